@@ -1,0 +1,20 @@
+#!/usr/bin/env bash
+# Builds one libFuzzer target with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer, then runs it: scripts/fuzz.sh json|bot|calc [seconds]
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+target=${1:?usage: scripts/fuzz.sh json|bot|calc [seconds]}
+seconds=${2:-300}
+"$root/scripts/setup.sh" >/dev/null
+if ! command -v clang++ >/dev/null || ! dpkg-query -W libclang-rt-14-dev >/dev/null 2>&1; then
+  sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  "${sudo[@]}" apt-get install -y -q clang libclang-rt-14-dev
+fi
+build="$root/build-fuzz"
+CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DPLUMORA_FUZZ=ON \
+  -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined" >/dev/null
+cmake --build "$build" --target "${target}_fuzz"
+corpus="$build/corpus-$target"
+mkdir -p "$corpus"
+exec "$build/bin/${target}_fuzz" "$corpus" -max_total_time="$seconds" -timeout=5

@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Sets up and builds what is missing, then runs the whole test suite headless.
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+"$root/scripts/setup.sh"
+export QT_QPA_PLATFORM=offscreen
+exec ctest --test-dir "$root/build" --output-on-failure -j "$(nproc)"

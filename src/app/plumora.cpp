@@ -1,0 +1,165 @@
+#include "app/plumora.h"
+
+#include <QLayout>
+#include <QVBoxLayout>
+
+#include "store/json_file.h"
+#include "store/paths.h"
+#include "store/settings_file.h"
+#include "ui/look.h"
+#include "ui/platform.h"
+
+using namespace plumora;
+
+namespace {
+
+QString folder_text(const std::filesystem::path& file) {
+    return QString::fromStdString(file.parent_path().string());
+}
+
+QString file_text(const std::filesystem::path& file) {
+    return QString::fromStdString(file.filename().string());
+}
+
+}  // namespace
+
+Plumora::Plumora(Platform& platform, QWidget* parent)
+    : QMainWindow(parent), platform_(platform) {
+    apply_window_settings(Screen::Start);
+
+    base_path = data_folder(home_folder());
+    settings_file = base_path / "settings.json";
+    users_file = base_path / "users.json";
+
+    current_user.reset();
+    current_lang = default_language;
+    show_pass = false;
+    txt = build_text_table();
+
+    if (!load_settings() || !load_users()) return;
+
+    main_container = look::frame(this, "#000000");
+    main_container->setObjectName("main_container");
+    auto* layout = new QVBoxLayout(main_container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setCentralWidget(main_container);
+
+    started_ = true;
+    resume_or_sign_in();
+}
+
+void Plumora::clear_screen() {
+    // Secondary windows are top-level children of the main window, not of the
+    // container, so they survive. The old screen may be running the very click
+    // that navigates: detach it now, delete it once that click has returned.
+    for (QObject* child : main_container->children()) {
+        if (auto* widget = qobject_cast<QWidget*>(child)) {
+            widget->hide();
+            widget->setParent(nullptr);
+            widget->deleteLater();
+        }
+    }
+    // A screen may have installed its own layout; start each screen on a clean one.
+    delete main_container->layout();
+    auto* layout = new QVBoxLayout(main_container);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+}
+
+QString Plumora::t(const QString& key) const {
+    return txt.value(current_lang).labels.value(key);
+}
+
+QString Plumora::subject_display_name(const QString& stored_name) const {
+    for (const auto& [stored, shown] : txt.value(current_lang).subjects)
+        if (stored == stored_name) return shown;
+    return stored_name;
+}
+
+std::filesystem::path Plumora::get_user_path(const QString& username) const {
+    return user_folder(base_path, username.toStdString());
+}
+
+void Plumora::report_save_failure(const std::filesystem::path& file, const std::string& reason) {
+    platform_.error(this, "Erreur",
+                    QString("Impossible d'enregistrer « %1 » dans le dossier « %2 » : %3\n\n"
+                            "La modification n'a pas été enregistrée.")
+                        .arg(file_text(file), folder_text(file), QString::fromStdString(reason)));
+}
+
+namespace {
+
+// Loads one of the two start-up files. Missing: nothing loaded, no error.
+// Damaged or of the wrong shape: a box naming the file, and false.
+enum class StartFile { Missing, Loaded, Refused };
+
+StartFile load_start_file(Platform& platform, QWidget* window, const std::filesystem::path& file,
+                          std::optional<std::string> (*shape_error)(const json::Value&),
+                          json::Object& into) {
+    LoadedJson loaded = load_json_file(file);
+    if (loaded.status == LoadedJson::Status::Missing) return StartFile::Missing;
+    std::string reason = loaded.error;
+    if (loaded.status == LoadedJson::Status::Ok) {
+        if (auto bad = shape_error(loaded.value)) reason = *bad;
+        else {
+            into = std::move(*loaded.value.as_object());
+            return StartFile::Loaded;
+        }
+    }
+    platform.error(window, "Erreur",
+                   QString("Le fichier « %1 » du dossier « %2 » ne peut pas être lu : %3\n\n"
+                           "Plumora s'arrête sans rien modifier. Réparez ou déplacez ce fichier, "
+                           "puis relancez Plumora.")
+                       .arg(file_text(file), folder_text(file), QString::fromStdString(reason)));
+    return StartFile::Refused;
+}
+
+}  // namespace
+
+bool Plumora::load_settings() {
+    std::error_code ec;
+    std::filesystem::create_directories(base_path, ec);
+    if (ec) {
+        platform_.error(this, "Erreur",
+                        QString("Impossible de créer le dossier de données « %1 » : %2\n\n"
+                                "Plumora s'arrête.")
+                            .arg(QString::fromStdString(base_path.string()),
+                                 QString::fromStdString(ec.message())));
+        return false;
+    }
+    switch (load_start_file(platform_, this, settings_file, settings_shape_error, settings)) {
+    case StartFile::Refused: return false;
+    case StartFile::Missing: settings = default_settings(); return save_settings();
+    case StartFile::Loaded: break;
+    }
+    // A language this program does not know falls back to French; the file keeps it.
+    const json::Value* language = settings.find("language");
+    const std::string* name = language ? language->as_string() : nullptr;
+    const QString chosen = name ? QString::fromStdString(*name) : default_language;
+    current_lang = interface_languages.contains(chosen) ? chosen : default_language;
+    return true;
+}
+
+bool Plumora::save_settings() {
+    std::string reason;
+    if (save_json_file(settings_file, json::Value(settings), &reason)) return true;
+    report_save_failure(settings_file, reason);
+    return false;
+}
+
+bool Plumora::load_users() {
+    switch (load_start_file(platform_, this, users_file, users_shape_error, users)) {
+    case StartFile::Refused: return false;
+    case StartFile::Missing: users = json::Object(); return save_users();
+    case StartFile::Loaded: return true;
+    }
+    return false;
+}
+
+bool Plumora::save_users() {
+    std::string reason;
+    if (save_json_file(users_file, json::Value(users), &reason)) return true;
+    report_save_failure(users_file, reason);
+    return false;
+}

@@ -1,0 +1,105 @@
+#pragma once
+#include <QList>
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+#include <filesystem>
+#include <functional>
+#include <optional>
+
+#include "app/texts.h"
+#include "store/json.h"
+
+class Platform;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QTextEdit;
+
+// Which screen a builder is putting up; decides the window's size, resizability and title.
+enum class Screen {
+    Start, Login, Locked, CreateAccount, Tutorial, Dashboard, Agenda, Chat, Gradebook,
+    Subject, Bot, Admin
+};
+
+// The one main window. It owns all state of a running instance; each screen
+// builder empties the content container and builds its screen anew from
+// this state. Operations are defined in the file of their subsystem.
+class Plumora : public QMainWindow {
+    Q_OBJECT
+
+public:
+    // Runs the start-up sequence. When a settings or account file cannot be
+    // used, an error box has been shown and started() is false: the caller ends
+    // the program without anything having been written.
+    explicit Plumora(Platform& platform, QWidget* parent = nullptr);
+    bool started() const { return started_; }
+
+    // --- state -----------------------------------------------------------
+    std::filesystem::path base_path, settings_file, users_file;
+    plumora::json::Object settings;
+    plumora::json::Object users;
+    std::optional<QString> current_user;
+    QString current_lang;
+    QHash<QString, LanguageTexts> txt;
+    QWidget* main_container = nullptr;
+    bool show_pass = false;
+    QPointer<QComboBox> lang_menu;
+    QPointer<QLineEdit> u_entry, p_entry;
+    QPointer<QCheckBox> remember_check;
+    int tutorial_page = 0;
+    plumora::json::Array subjects_data;
+    plumora::json::Array notes_data;
+    QPointer<QTextEdit> chat;
+    QPointer<QLineEdit> entry_bot;
+
+    // --- main window (app/) ----------------------------------------------
+    void clear_screen();
+    void apply_window_settings(Screen screen);
+    // The label of `key` in the current language.
+    QString t(const QString& key) const;
+    QString subject_display_name(const QString& stored_name) const;
+    std::filesystem::path get_user_path(const QString& username) const;
+    // Makes `username` the current pupil, runs `once_current` (sign-in writes
+    // its remember-me settings there), then loads the workspace. False, with an
+    // error box shown, nobody signed in and nothing written, when the workspace
+    // cannot be opened safely.
+    bool open_workspace(const QString& username, const std::function<void()>& once_current = {});
+    Platform& platform() { return platform_; }
+
+    // --- data files (app/) -----------------------------------------------
+    bool load_settings();
+    bool save_settings();
+    bool load_users();
+    bool save_users();
+
+    // --- sign-in (signin/) -----------------------------------------------
+    void show_login();
+    void change_lang(const QString& language);
+    void toggle_pass();
+    void check_auth();
+    bool is_banned(const QString& username);
+    void show_app_locked_screen(const QString& username);
+    void logout();
+
+    // Secondary windows of the signed-in pupil that take no modal grab; sign-out closes them.
+    QList<QPointer<QWidget>> pupil_windows;
+
+    // --- account creation and tutorial (signin/) ---------------------------
+    void show_create_account();
+    void show_tutorial();
+
+    // --- workspace (workspace/) ------------------------------------------
+    void show_dashboard();
+
+    // --- administration (admin/) ----------------------------------------
+    void show_admin_panel();
+
+private:
+    // Shows a French error box about a file that could not be written.
+    void report_save_failure(const std::filesystem::path& file, const std::string& reason);
+    void resume_or_sign_in();
+
+    Platform& platform_;
+    bool started_ = false;
+};

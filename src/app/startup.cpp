@@ -1,0 +1,44 @@
+#include "app/plumora.h"
+#include "store/paths.h"
+#include "ui/platform.h"
+
+using namespace plumora;
+
+void Plumora::resume_or_sign_in() {
+    const json::Value* remember = settings.find("remember_me");
+    const json::Value* saved = settings.find("saved_user");
+    const std::string* saved_name = saved ? saved->as_string() : nullptr;
+    if (remember && remember->truthy() && saved->truthy() && saved_name &&
+        users.contains(*saved_name)) {
+        const QString username = QString::fromStdString(*saved_name);
+        if (is_banned(username)) {
+            settings.set("remember_me", false);
+            save_settings();
+            show_login();
+            return;
+        }
+        const json::Value* locked = users.find(*saved_name)->as_object()->find("app_banned");
+        if (locked && locked->truthy()) {
+            show_app_locked_screen(username);
+            return;
+        }
+        if (open_workspace(username)) {
+            show_dashboard();
+            return;
+        }
+    }
+    show_login();
+}
+
+bool Plumora::open_workspace(const QString& username, const std::function<void()>& once_current) {
+    if (!is_path_safe(username.toStdString())) {
+        platform_.error(this, "Erreur",
+                        QString("Le nom d'utilisateur « %1 » ne peut pas servir de nom de dossier : "
+                                "son espace de travail ne peut pas être ouvert.")
+                            .arg(username));
+        return false;
+    }
+    current_user = username;
+    if (once_current) once_current();
+    return true;
+}

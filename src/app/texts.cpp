@@ -1,0 +1,65 @@
+#include "app/texts.h"
+
+namespace {
+
+struct Row {
+    const char* key;
+    const char* fr;
+    const char* en;
+    const char* es;
+    const char* de;
+};
+
+constexpr Row label_rows[] = {
+    {"u", "Utilisateur", "Username", "Usuario", "Benutzername"},
+    {"p", "Mot de passe", "Password", "Contraseña", "Passwort"},
+    {"b", "Connexion", "Log in", "Iniciar sesión", "Anmelden"},
+    {"m", "Menu principal", "Main menu", "Menú principal", "Hauptmenü"},
+    {"s", "⚙️ Paramètres", "⚙️ Settings", "⚙️ Ajustes", "⚙️ Einstellungen"},
+    {"i", "📥 Importer", "📥 Import", "📥 Importar", "📥 Importieren"},
+    {"add", "+ Ajouter", "+ Add", "+ Añadir", "+ Hinzufügen"},
+    {"empty", "Aucun fichier ici !", "No files here !", "¡No hay archivos aquí!",
+     "Keine Dateien hier!"},
+    {"notes", "📝 Carnet de Notes", "📝 Gradebook", "📝 Cuaderno de notas", "📝 Notenheft"},
+    {"agenda", "📅 Agenda", "📅 Agenda", "📅 Agenda", "📅 Agenda"},
+    {"plumchat", "💬 PlumChat", "💬 PlumChat", "💬 PlumChat", "💬 PlumChat"},
+    {"create_account", "Créer un compte", "Create account", "Crear cuenta", "Konto erstellen"},
+    {"birth_year", "Année de naissance", "Birth year", "Año de nacimiento", "Geburtsjahr"},
+    {"next", "Suivant", "Next", "Siguiente", "Weiter"},
+    {"skip", "Passer", "Skip", "Omitir", "Überspringen"},
+    {"logout", "Déconnexion", "Log out", "Cerrar sesión", "Abmelden"},
+    {"remember", "Se souvenir de moi", "Remember me", "Recuérdame", "Angemeldet bleiben"},
+};
+
+constexpr Row subject_rows[] = {
+    {"Maths", "Maths", "Math", "Matemáticas", "Mathematik"},
+    {"Français", "Français", "French", "Francés", "Französisch"},
+    {"Anglais", "Anglais", "English", "Inglés", "Englisch"},
+    {"Histoire", "Histoire", "History", "Historia", "Geschichte"},
+    {"Géographie", "Géographie", "Geography", "Geografía", "Geographie"},
+    {"Techno", "Techno", "Technology", "Tecnología", "Technik"},
+    {"Arts", "Arts", "Arts", "Arte", "Kunst"},
+    {"Musique", "Musique", "Music", "Música", "Musik"},
+    {"Euro", "Physique-Chimie", "Physics-Chemistry", "física-química", "Physik-Chemie"},
+    {"Plumie", "Plumie", "Plumie", "Plumie", "Plumie"},
+};
+
+const char* column(const Row& row, int language) {
+    const char* columns[] = {row.fr, row.en, row.es, row.de};
+    return columns[language];
+}
+
+}  // namespace
+
+QHash<QString, LanguageTexts> build_text_table() {
+    QHash<QString, LanguageTexts> table;
+    for (int language = 0; language < interface_languages.size(); ++language) {
+        LanguageTexts& texts = table[interface_languages[language]];
+        for (const Row& row : label_rows)
+            texts.labels.insert(row.key, QString::fromUtf8(column(row, language)));
+        for (const Row& row : subject_rows)
+            texts.subjects.append({QString::fromUtf8(row.key),
+                                   QString::fromUtf8(column(row, language))});
+    }
+    return table;
+}

@@ -1,0 +1,33 @@
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/plumora.h"
+#include "ui/look.h"
+
+void Plumora::show_app_locked_screen(const QString& username) {
+    Q_UNUSED(username);  // the screen shows no name
+    clear_screen();
+    apply_window_settings(Screen::Locked);
+
+    auto* background = look::frame(main_container, look::grey_111);
+    main_container->layout()->addWidget(background);
+    auto* column = new QVBoxLayout(background);
+    column->setAlignment(Qt::AlignCenter);
+    column->setSpacing(16);
+
+    column->addWidget(look::label(background, "🔒", look::font(look::Face::Regular, 60)), 0,
+                      Qt::AlignHCenter);
+    column->addWidget(look::label(background, "Application bloquée",
+                                  look::font(look::Face::Regular, 22, true), look::red),
+                      0, Qt::AlignHCenter);
+    auto* text = look::label(background, "Votre accès a été bloqué par l'administration.",
+                             look::font(look::Face::Regular, 14), "gray");
+    text->setWordWrap(true);
+    text->setAlignment(Qt::AlignCenter);
+    column->addWidget(text, 0, Qt::AlignHCenter);
+
+    auto* back = look::button(background, "← Retour");
+    look::name(back, "locked.back", "← Retour");
+    connect(back, &QPushButton::clicked, this, &Plumora::show_login);
+    column->addWidget(back, 0, Qt::AlignHCenter);
+}

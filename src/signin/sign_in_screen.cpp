@@ -1,0 +1,127 @@
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/plumora.h"
+#include "ui/look.h"
+
+using namespace plumora;
+
+namespace {
+
+struct AccountLine {
+    const char* label;
+    const char* link;
+};
+
+// Not in the text table: any language past the first three gets the German pair.
+AccountLine account_line(const QString& language) {
+    if (language == "Français") return {"Vous n'avez pas de compte ? ", "Créez-en un !"};
+    if (language == "English") return {"Don't have an account? ", "Create one!"};
+    if (language == "Español") return {"¿No tienes cuenta? ", "¡Crea una!"};
+    return {"Kein Konto? ", "Erstellen!"};
+}
+
+}  // namespace
+
+void Plumora::show_login() {
+    clear_screen();
+    apply_window_settings(Screen::Login);
+    show_pass = false;
+
+    auto* background = look::frame(main_container, look::grey_111);
+    main_container->layout()->addWidget(background);
+    auto* column = new QVBoxLayout(background);
+    column->setAlignment(Qt::AlignHCenter);
+    column->setContentsMargins(0, 40, 0, 20);
+    column->setSpacing(12);
+
+    auto* heading = look::label(background, "Plumora", look::font(look::Face::Light, 55));
+    column->addWidget(heading, 0, Qt::AlignHCenter);
+
+    lang_menu = new QComboBox(background);
+    look::name(lang_menu, "login.language", "Langue");
+    lang_menu->addItems(interface_languages);
+    lang_menu->setCurrentText(current_lang);
+    lang_menu->setFixedWidth(200);
+    lang_menu->setStyleSheet("QComboBox { background: #333333; border-radius: 0px; }");
+    connect(lang_menu, &QComboBox::textActivated, this, &Plumora::change_lang);
+    column->addWidget(lang_menu, 0, Qt::AlignHCenter);
+
+    u_entry = look::entry(background, t("u"));
+    look::name(u_entry, "login.user", t("u"));
+    u_entry->setFixedSize(300, 40);
+    connect(u_entry, &QLineEdit::returnPressed, this, &Plumora::check_auth);
+    column->addWidget(u_entry, 0, Qt::AlignHCenter);
+
+    auto* password_row = new QHBoxLayout;
+    password_row->setSpacing(0);
+    p_entry = look::entry(background, t("p"));
+    look::name(p_entry, "login.password", t("p"));
+    p_entry->setFixedSize(260, 40);
+    p_entry->setEchoMode(QLineEdit::Password);
+    connect(p_entry, &QLineEdit::returnPressed, this, &Plumora::check_auth);
+    auto* eye = look::button(background, "👁️", "#444444");
+    look::name(eye, "login.eye", "Afficher le mot de passe");
+    eye->setFixedSize(40, 40);
+    eye->setFont(look::font(look::Face::Regular, 18));
+    connect(eye, &QPushButton::clicked, this, &Plumora::toggle_pass);
+    password_row->addWidget(p_entry);
+    password_row->addWidget(eye);
+    auto* password_holder = new QWidget(background);
+    password_holder->setLayout(password_row);
+    password_row->setContentsMargins(0, 0, 0, 0);
+    column->addWidget(password_holder, 0, Qt::AlignHCenter);
+
+    remember_check = new QCheckBox(t("remember"), background);
+    look::name(remember_check, "login.remember", t("remember"));
+    const json::Value* remember = settings.find("remember_me");
+    remember_check->setChecked(remember && remember->truthy());
+    remember_check->setStyleSheet(
+        "QCheckBox::indicator { border: 2px solid #0078d7; border-radius: 0px; }"
+        " QCheckBox::indicator:checked { background: #0078d7; }");
+    auto* remember_row = new QHBoxLayout;
+    remember_row->setContentsMargins(75, 0, 0, 0);
+    remember_row->addWidget(remember_check);
+    remember_row->addStretch();
+    column->addLayout(remember_row);
+
+    auto* submit = look::button(background, t("b"), look::blue, look::blue_hover);
+    look::name(submit, "login.submit", t("b"));
+    submit->setFixedSize(300, 50);
+    submit->setFont(look::font(look::Face::Regular, 15, true));
+    connect(submit, &QPushButton::clicked, this, &Plumora::check_auth);
+    column->addWidget(submit, 0, Qt::AlignHCenter);
+
+    const AccountLine line = account_line(current_lang);
+    auto* account_row = new QHBoxLayout;
+    account_row->setSpacing(0);
+    account_row->addStretch();
+    account_row->addWidget(look::label(background, QString::fromUtf8(line.label),
+                                       look::font(look::Face::Regular, 12), "gray"));
+    auto* link = look::button(background, QString::fromUtf8(line.link), "transparent",
+                              look::grey_222, look::blue);
+    look::name(link, "login.create_account", QString::fromUtf8(line.link));
+    link->setFixedSize(100, 25);
+    connect(link, &QPushButton::clicked, this, &Plumora::show_create_account);
+    account_row->addWidget(link);
+    account_row->addStretch();
+    column->addLayout(account_row);
+    column->addStretch();
+}
+
+void Plumora::change_lang(const QString& language) {
+    current_lang = language;
+    settings.set("language", json::Value(language.toStdString()));
+    save_settings();
+    show_login();
+}
+
+void Plumora::toggle_pass() {
+    show_pass = !show_pass;
+    p_entry->setEchoMode(show_pass ? QLineEdit::Normal : QLineEdit::Password);
+}

@@ -1,0 +1,29 @@
+#pragma once
+#include <filesystem>
+#include <string>
+
+#include "store/json.h"
+
+namespace plumora {
+
+struct LoadedJson {
+    enum class Status { Missing, Ok, Damaged };
+    Status status = Status::Missing;
+    json::Value value;      // meaningful when Ok
+    std::string error;      // French reason when Damaged (unreadable or not JSON)
+};
+
+// Missing is not an error; a file that exists but cannot be read or parsed is Damaged.
+LoadedJson load_json_file(const std::filesystem::path& file);
+
+// Writes json::write(value) to a temporary file in the same folder, flushes and
+// fsyncs it, then renames it over `file`: a reader never meets a half-written
+// file. Returns false with a French reason on any failure (the old file stays).
+bool save_json_file(const std::filesystem::path& file, const json::Value& value,
+                    std::string* error = nullptr);
+
+// Renames a damaged file to "<name>.damaged", or "<name>.damaged.2", ".3" ...
+// so that no earlier copy is overwritten. Returns false when it cannot.
+bool move_aside(const std::filesystem::path& file);
+
+}  // namespace plumora

@@ -1,0 +1,23 @@
+#pragma once
+#include <filesystem>
+#include <string_view>
+
+namespace plumora {
+
+// The operating-system user's home folder (HOME, else the password database);
+// empty when neither knows it.
+std::filesystem::path home_folder();
+
+// <home>/Documents/Plumora, built literally.
+std::filesystem::path data_folder(const std::filesystem::path& home);
+
+// <data folder>/user_<name>; touches nothing on disk.
+std::filesystem::path user_folder(const std::filesystem::path& data, std::string_view user_name);
+
+// A name read from a file (UTF-8) as a path, whatever the system's encoding.
+std::filesystem::path utf8_path(std::string_view text);
+
+// Not empty, no '/' nor '\' nor NUL, neither "." nor "..".
+bool is_path_safe(std::string_view name);
+
+}  // namespace plumora

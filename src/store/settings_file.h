@@ -1,0 +1,20 @@
+#pragma once
+#include <optional>
+#include <string>
+
+#include "store/json.h"
+
+namespace plumora {
+
+// {"language": "Français", "remember_me": false, "saved_user": null}
+json::Object default_settings();
+
+// Nothing when `value` is a usable settings file; otherwise the French
+// reason (not an object, a known key of the wrong type).
+std::optional<std::string> settings_shape_error(const json::Value& value);
+
+// Nothing when `value` is a usable account file (an object of objects whose
+// known fields have their types); otherwise the French reason.
+std::optional<std::string> users_shape_error(const json::Value& value);
+
+}  // namespace plumora

@@ -1,0 +1,29 @@
+#pragma once
+#include <compare>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plumora {
+
+// A local date and time without zone.
+struct DateTime {
+    int year = 1970, month = 1, day = 1;
+    int hour = 0, minute = 0, second = 0, microsecond = 0;
+    auto operator<=>(const DateTime&) const = default;
+};
+
+// YYYY-MM-DDTHH:MM:SS.ffffff, the fraction left out when it is zero.
+std::string timestamp_text(const DateTime& t);
+
+// Accepts both forms above (fraction of 1 to 6 digits); refuses a zone
+// suffix, out-of-range fields and anything else.
+std::optional<DateTime> parse_timestamp(std::string_view text);
+
+// DD/MM/YYYY.
+std::string day_text(const DateTime& t);
+
+// The same clock time `days` calendar days earlier (proleptic Gregorian).
+DateTime minus_days(const DateTime& t, int days);
+
+}  // namespace plumora

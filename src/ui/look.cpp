@@ -1,0 +1,131 @@
+#include "ui/look.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPalette>
+#include <QPushButton>
+#include <QStyleFactory>
+
+namespace look {
+
+namespace {
+
+QStringList families(Face face) {
+    const QStringList installed = QFontDatabase::families();
+    QStringList chosen;
+    const QString segoe = face == Face::Light ? "Segoe UI Light" : "Segoe UI";
+    if (installed.contains(segoe)) chosen << segoe;
+    chosen << "Noto Sans" << "Noto Color Emoji";
+    return chosen;
+}
+
+QString entry_sheet(const QString& border_color, int border_width) {
+    return QString("QLineEdit { background: %1; color: %2; border: %3px solid %4;"
+                   " border-radius: 0px; padding: 0 6px; }")
+        .arg(theme_entry, theme_text)
+        .arg(border_width)
+        .arg(border_color);
+}
+
+}  // namespace
+
+QFont font(Face face, int pixel_size, bool bold) {
+    QFont f;
+    f.setFamilies(families(face));
+    f.setPixelSize(pixel_size);
+    f.setWeight(bold ? QFont::Bold : face == Face::Light ? QFont::Light : QFont::Normal);
+    return f;
+}
+
+void apply(QApplication& app) {
+    app.setStyle(QStyleFactory::create("Fusion"));
+    QPalette p;
+    const QColor window(theme_window), text(theme_text);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, QColor(theme_entry));
+    p.setColor(QPalette::AlternateBase, QColor(theme_frame));
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, QColor(theme_button));
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Highlight, QColor(theme_button));
+    p.setColor(QPalette::HighlightedText, text);
+    p.setColor(QPalette::PlaceholderText, QColor("gray"));
+    p.setColor(QPalette::ToolTipBase, QColor(theme_frame));
+    p.setColor(QPalette::ToolTipText, text);
+    app.setPalette(p);
+    app.setFont(font(Face::Regular, 13));
+    app.setStyleSheet(QString(R"(
+        QWidget { color: %1; }
+        QMainWindow, QDialog { background: %2; }
+        QPushButton { background: %3; border: none; border-radius: 0px; padding: 4px 8px; }
+        QPushButton:hover { background: %4; }
+        QLineEdit, QTextEdit, QPlainTextEdit { background: %5; border: 1px solid %6;
+            border-radius: 0px; }
+        QComboBox { background: %3; border: none; border-radius: 0px; padding: 4px 8px; }
+        QComboBox QAbstractItemView { background: %7; border-radius: 0px; }
+        QMenu { background: %7; border-radius: 0px; }
+        QCheckBox::indicator { width: 18px; height: 18px; border: 2px solid %3;
+            border-radius: 0px; background: transparent; }
+        QCheckBox::indicator:checked { background: %3; }
+        QScrollArea { background: transparent; border: none; }
+        QScrollBar:vertical { background: %2; width: 12px; }
+        QScrollBar::handle:vertical { background: #555555; min-height: 20px; }
+    )")
+                          .arg(theme_text, theme_window, theme_button, theme_button_hover,
+                               theme_entry, theme_entry_border, theme_frame));
+}
+
+void name(QWidget* widget, const QString& object_name, const QString& accessible) {
+    widget->setObjectName(object_name);
+    widget->setAccessibleName(accessible.isEmpty() ? object_name : accessible);
+}
+
+QPushButton* button(QWidget* parent, const QString& text, const QString& color,
+                    const QString& hover, const QString& text_color) {
+    auto* b = new QPushButton(text, parent);
+    b->setCursor(Qt::PointingHandCursor);
+    QString sheet = "QPushButton { border: none; border-radius: 0px;";
+    if (!color.isEmpty()) sheet += " background: " + color + ";";
+    if (!text_color.isEmpty()) sheet += " color: " + text_color + ";";
+    sheet += " }";
+    if (!hover.isEmpty()) sheet += " QPushButton:hover { background: " + hover + "; }";
+    b->setStyleSheet(sheet);
+    return b;
+}
+
+QLabel* label(QWidget* parent, const QString& text, const QFont& f, const QString& text_color) {
+    auto* l = new QLabel(text, parent);
+    l->setFont(f);
+    l->setStyleSheet("background: transparent;" +
+                     (text_color.isEmpty() ? QString() : " color: " + text_color + ";"));
+    return l;
+}
+
+QLineEdit* entry(QWidget* parent, const QString& placeholder) {
+    auto* e = new QLineEdit(parent);
+    e->setPlaceholderText(placeholder);
+    e->setFont(font(Face::Regular, 13));
+    set_entry_border(e, theme_entry_border, 2);
+    return e;
+}
+
+void set_entry_border(QLineEdit* e, const QString& color, int width) {
+    e->setStyleSheet(entry_sheet(color, width));
+    e->setProperty("border_color", color);
+    e->setProperty("border_width", width);
+}
+
+QWidget* frame(QWidget* parent, const QString& color) {
+    auto* f = new QWidget(parent);
+    f->setAttribute(Qt::WA_StyledBackground, true);
+    // ".QWidget" matches plain frames only, so labels and buttons inside keep their own look.
+    f->setStyleSheet(".QWidget { background: " + (color.isEmpty() ? QString("transparent") : color) +
+                     "; }");
+    return f;
+}
+
+}  // namespace look
+

@@ -1,0 +1,49 @@
+#pragma once
+#include <QFont>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+
+class QApplication;
+
+namespace look {
+
+// Colours the screens share, and the theme's own where a screen keeps the default.
+inline const QString blue = "#0078d7", blue_hover = "#005a9e", red = "#a20021",
+                     green = "#008a00", grey_111 = "#111111", grey_1a = "#1a1a1a",
+                     grey_222 = "#222222", grey_333 = "#333333";
+inline const QString theme_window = "#242424", theme_frame = "#2b2b2b",
+                     theme_button = "#1f6aa5", theme_button_hover = "#144870",
+                     theme_entry = "#343638", theme_entry_border = "#565b5e",
+                     theme_text = "#dce4ee";
+
+enum class Face { Regular, Light };
+
+// "Segoe UI" or "Segoe UI Light" where installed, else their Noto stand-ins,
+// with the colour emoji font behind them; sizes are pixels.
+QFont font(Face face, int pixel_size, bool bold = false);
+
+// Dark palette and the square-cornered style sheet for the whole application.
+void apply(QApplication& app);
+
+// Every interactive widget gets an object name (tests find it) and the same
+// text as accessible name (screen readers read it).
+void name(QWidget* widget, const QString& object_name, const QString& accessible = {});
+
+// A flat button with a fill and a hover fill; an empty colour keeps the theme's.
+QPushButton* button(QWidget* parent, const QString& text, const QString& color = {},
+                    const QString& hover = {}, const QString& text_color = {});
+
+QLabel* label(QWidget* parent, const QString& text, const QFont& font,
+              const QString& text_color = {});
+
+// A dark single-line entry; `border_color`/`border_width` draw the frame the
+// sign-in screen turns red after a failure.
+QLineEdit* entry(QWidget* parent, const QString& placeholder = {});
+void set_entry_border(QLineEdit* entry, const QString& color, int width);
+
+// A plain frame filled with `color` (transparent when empty).
+QWidget* frame(QWidget* parent, const QString& color = {});
+
+}  // namespace look

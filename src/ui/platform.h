@@ -1,0 +1,37 @@
+#pragma once
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+// Everything a test cannot click or must control: standard dialogs, the
+// desktop shell and the clock. The application passes QtPlatform; tests pass
+// a scripted one that answers and records.
+class Platform {
+public:
+    enum class BoxKind { Information, Warning, Error };
+
+    virtual ~Platform() = default;
+
+    // Modal; returns when the user has closed the box.
+    virtual void message_box(QWidget* parent, BoxKind kind, const QString& title,
+                             const QString& text) = 0;
+    virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) = 0;
+    virtual std::optional<QString> open_file(QWidget* parent, const QString& title) = 0;
+    // A colour text #rrggbb, or nothing when cancelled.
+    virtual std::optional<QString> choose_color(QWidget* parent, const QString& initial) = 0;
+    virtual bool open_with_desktop(const QString& path) = 0;
+    // Local time.
+    virtual QDateTime now() const = 0;
+
+    void information(QWidget* parent, const QString& title, const QString& text) {
+        message_box(parent, BoxKind::Information, title, text);
+    }
+    void warning(QWidget* parent, const QString& title, const QString& text) {
+        message_box(parent, BoxKind::Warning, title, text);
+    }
+    void error(QWidget* parent, const QString& title, const QString& text) {
+        message_box(parent, BoxKind::Error, title, text);
+    }
+};

@@ -1,0 +1,39 @@
+#include "ui/qt_platform.h"
+
+#include <QColorDialog>
+#include <QDesktopServices>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QUrl>
+
+void QtPlatform::message_box(QWidget* parent, BoxKind kind, const QString& title,
+                             const QString& text) {
+    switch (kind) {
+    case BoxKind::Information: QMessageBox::information(parent, title, text); break;
+    case BoxKind::Warning: QMessageBox::warning(parent, title, text); break;
+    case BoxKind::Error: QMessageBox::critical(parent, title, text); break;
+    }
+}
+
+bool QtPlatform::ask_yes_no(QWidget* parent, const QString& title, const QString& text) {
+    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
+           QMessageBox::Yes;
+}
+
+std::optional<QString> QtPlatform::open_file(QWidget* parent, const QString& title) {
+    const QString path = QFileDialog::getOpenFileName(parent, title);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
+std::optional<QString> QtPlatform::choose_color(QWidget* parent, const QString& initial) {
+    const QColor chosen = QColorDialog::getColor(QColor(initial), parent);
+    if (!chosen.isValid()) return std::nullopt;
+    return chosen.name(QColor::HexRgb);
+}
+
+bool QtPlatform::open_with_desktop(const QString& path) {
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+QDateTime QtPlatform::now() const { return QDateTime::currentDateTime(); }

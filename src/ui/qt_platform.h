@@ -1,0 +1,13 @@
+#pragma once
+#include "ui/platform.h"
+
+class QtPlatform final : public Platform {
+public:
+    void message_box(QWidget* parent, BoxKind kind, const QString& title,
+                     const QString& text) override;
+    bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QString> open_file(QWidget* parent, const QString& title) override;
+    std::optional<QString> choose_color(QWidget* parent, const QString& initial) override;
+    bool open_with_desktop(const QString& path) override;
+    QDateTime now() const override;
+};

@@ -1,0 +1,43 @@
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+// Starts the real program on an empty home folder and checks what the first
+// start leaves on disk.
+class FirstStartTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void first_start_creates_the_data_folder_and_its_two_files() {
+        QTemporaryDir home;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("HOME", home.path());
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+        QProcess program;
+        program.setProcessEnvironment(env);
+        program.start(PLUMORA_EXE, {});
+        QVERIFY(program.waitForStarted());
+
+        const QString data = home.path() + "/Documents/Plumora/";
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(data + "users.json"), 20000);
+        QTest::qWait(300);  // the program keeps running: it must not write anything more
+        QCOMPARE(program.state(), QProcess::Running);
+        program.kill();
+        program.waitForFinished();
+
+        QFile settings(data + "settings.json"), users(data + "users.json");
+        QVERIFY(settings.open(QIODevice::ReadOnly));
+        QVERIFY(users.open(QIODevice::ReadOnly));
+        QCOMPARE(settings.readAll(),
+                 QByteArray("{\n  \"language\": \"Fran\xC3\xA7" "ais\",\n  \"remember_me\": false,\n"
+                            "  \"saved_user\": null\n}"));
+        QCOMPARE(users.readAll(), QByteArray("{}"));
+        QCOMPARE(QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList({"settings.json", "users.json"}));
+    }
+};
+
+QTEST_MAIN(FirstStartTest)
+#include "first_start_test.moc"

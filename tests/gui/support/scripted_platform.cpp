@@ -1,0 +1,25 @@
+#include "scripted_platform.h"
+
+void ScriptedPlatform::message_box(QWidget*, BoxKind kind, const QString& title,
+                                   const QString& text) {
+    boxes.append({kind, title, text});
+    if (on_box) on_box(boxes.last());
+}
+
+bool ScriptedPlatform::ask_yes_no(QWidget*, const QString& title, const QString& text) {
+    boxes.append({BoxKind::Information, title, text});
+    return answers.isEmpty() ? false : answers.dequeue();
+}
+
+std::optional<QString> ScriptedPlatform::open_file(QWidget*, const QString&) {
+    return files.isEmpty() ? std::nullopt : files.dequeue();
+}
+
+std::optional<QString> ScriptedPlatform::choose_color(QWidget*, const QString&) {
+    return colors.isEmpty() ? std::nullopt : colors.dequeue();
+}
+
+bool ScriptedPlatform::open_with_desktop(const QString& path) {
+    opened.append(path);
+    return true;
+}

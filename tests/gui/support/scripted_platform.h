@@ -1,0 +1,36 @@
+#pragma once
+#include <QDateTime>
+#include <QList>
+#include <QQueue>
+#include <QString>
+#include <functional>
+
+#include "ui/platform.h"
+
+// A Platform for tests: records every box, answers questions and dialogs from
+// queues, and reads a clock the test sets.
+class ScriptedPlatform final : public Platform {
+public:
+    struct Box {
+        BoxKind kind;
+        QString title;
+        QString text;
+    };
+
+    QList<Box> boxes;
+    QQueue<bool> answers;                   // for ask_yes_no; empty means "no"
+    QQueue<std::optional<QString>> files;   // for open_file; empty means cancelled
+    QQueue<std::optional<QString>> colors;  // for choose_color; empty means cancelled
+    QStringList opened;                     // paths given to open_with_desktop
+    QDateTime clock = QDateTime(QDate(2025, 3, 5), QTime(14, 30, 0));
+    // Runs while a box is "open", i.e. before message_box returns.
+    std::function<void(const Box&)> on_box;
+
+    void message_box(QWidget* parent, BoxKind kind, const QString& title,
+                     const QString& text) override;
+    bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override;
+    std::optional<QString> open_file(QWidget* parent, const QString& title) override;
+    std::optional<QString> choose_color(QWidget* parent, const QString& initial) override;
+    bool open_with_desktop(const QString& path) override;
+    QDateTime now() const override { return clock; }
+};
