@@ -36,8 +36,8 @@ public:
     void set(std::string key, Value value);
     bool erase(std::string_view key);
 
-    std::size_t size() const { return members_.size(); }
-    bool empty() const { return members_.empty(); }
+    std::size_t size() const;  // defined below Value, which they need complete
+    bool empty() const;
     auto begin() const { return members_.begin(); }
     auto end() const { return members_.end(); }
     auto begin() { return members_.begin(); }
@@ -90,6 +90,9 @@ public:
 private:
     Storage storage_;
 };
+
+inline std::size_t Object::size() const { return members_.size(); }
+inline bool Object::empty() const { return members_.empty(); }
 
 struct ParseError {
     std::size_t offset = 0;   // byte offset where reading stopped

@@ -1,0 +1,165 @@
+#include "store/json_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+
+#include "store/system_error_text.h"
+
+namespace plumora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::error_code last_error() { return {errno, std::system_category()}; }
+
+// "ligne 3, colonne 7", counting characters rather than bytes.
+std::string position_text(std::string_view text, std::size_t offset) {
+    std::size_t line = 1, column = 1;
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        if (byte == '\n') {
+            ++line;
+            column = 1;
+        } else if ((byte & 0xC0) != 0x80) {
+            ++column;
+        }
+    }
+    return "ligne " + std::to_string(line) + ", colonne " + std::to_string(column);
+}
+
+// The whole content, or the system's error. ENOENT is how a missing file shows.
+std::error_code read_whole_file(const fs::path& file, std::string& content) {
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return last_error();
+    char buffer[65536];
+    std::error_code error;
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0) break;
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            error = last_error();
+            break;
+        }
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return error;
+}
+
+bool write_all(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// A new file beside `file`, created exclusively so that two instances saving
+// at once never share one.
+int create_temporary(const fs::path& file, fs::path& temporary) {
+    static std::atomic<unsigned> counter{0};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        temporary = file;
+        temporary += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The rename is only durable once the folder's entry is on disk. A failure
+// here does not make the save wrong: every reader already sees the new file.
+void sync_folder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool fail(std::string* error, const std::string& what, const std::error_code& cause) {
+    if (error) *error = what + " : " + system_error_text(cause);
+    return false;
+}
+
+}  // namespace
+
+LoadedJson load_json_file(const fs::path& file) {
+    LoadedJson result;
+    std::string content;
+    if (const auto error = read_whole_file(file, content)) {
+        if (error.value() == ENOENT) return result;
+        result.status = LoadedJson::Status::Damaged;
+        result.error = "lecture impossible : " + system_error_text(error);
+        return result;
+    }
+    json::ParseError parse_error;
+    if (auto value = json::parse(content, &parse_error)) {
+        result.status = LoadedJson::Status::Ok;
+        result.value = std::move(*value);
+    } else {
+        result.status = LoadedJson::Status::Damaged;
+        result.error = "JSON invalide (" + position_text(content, parse_error.offset) + ") : " +
+                       parse_error.message;
+    }
+    return result;
+}
+
+bool save_json_file(const fs::path& file, const json::Value& value, std::string* error) {
+    const std::string text = json::write(value);
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+
+    fs::path temporary;
+    const int fd = create_temporary(file, temporary);
+    if (fd < 0)
+        return fail(error, "impossible d'écrire dans le dossier « " + folder.string() + " »", last_error());
+
+    // A replaced file keeps its permissions; a new one gets the usual ones.
+    struct stat old_file;
+    if (::stat(file.c_str(), &old_file) == 0) ::fchmod(fd, old_file.st_mode & 07777);
+
+    const std::string name = "« " + file.filename().string() + " »";
+    const bool written = write_all(fd, text) && ::fsync(fd) == 0;
+    const std::error_code write_cause = last_error();
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed) {
+        const std::error_code cause = written ? last_error() : write_cause;
+        ::unlink(temporary.c_str());
+        return fail(error, "écriture de " + name + " interrompue", cause);
+    }
+    if (::rename(temporary.c_str(), file.c_str()) != 0) {
+        const std::error_code cause = last_error();
+        ::unlink(temporary.c_str());
+        return fail(error, "impossible de remplacer " + name, cause);
+    }
+    sync_folder(folder);
+    return true;
+}
+
+bool move_aside(const fs::path& file) {
+    for (int copy = 1; copy <= 1000; ++copy) {
+        fs::path target = file;
+        target += copy == 1 ? ".damaged" : ".damaged." + std::to_string(copy);
+        std::error_code error;
+        const auto type = fs::symlink_status(target, error).type();
+        if (type == fs::file_type::none) return false;
+        if (type != fs::file_type::not_found) continue;
+        error.clear();
+        fs::rename(file, target, error);
+        return !error;
+    }
+    return false;
+}
+
+}  // namespace plumora

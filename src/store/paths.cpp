@@ -1,0 +1,36 @@
+#include "store/paths.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace plumora {
+
+namespace fs = std::filesystem;
+
+fs::path home_folder() {
+    if (const char* home = std::getenv("HOME"); home && *home) return fs::path(home);
+    if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return fs::path(entry->pw_dir);
+    return {};
+}
+
+fs::path data_folder(const fs::path& home) { return home / "Documents" / "Plumora"; }
+
+fs::path user_folder(const fs::path& data, std::string_view user_name) {
+    return data / utf8_path("user_" + std::string(user_name));
+}
+
+fs::path utf8_path(std::string_view text) {
+    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(text.data()), text.size()));
+}
+
+bool is_path_safe(std::string_view name) {
+    // A NUL would cut the name short in every system call, so "..\0x" would
+    // reach the parent folder.
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+}
+
+}  // namespace plumora

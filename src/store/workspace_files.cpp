@@ -1,0 +1,121 @@
+#include "store/workspace_files.h"
+
+#include <initializer_list>
+
+#include "store/paths.h"
+#include "store/system_error_text.h"
+
+namespace plumora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Kind { Text, Number, WholeNumber };
+
+struct Field {
+    std::string_view key;
+    Kind kind;
+};
+
+bool has_kind(const json::Value& value, Kind kind) {
+    switch (kind) {
+        case Kind::Text: return value.as_string() != nullptr;
+        case Kind::Number: return value.as_number().has_value();
+        // Whole numbers past 64 bits would not fit any grid position or scale.
+        case Kind::WholeNumber: return value.as_int64().has_value();
+    }
+    return false;
+}
+
+const char* kind_text(Kind kind) {
+    switch (kind) {
+        case Kind::Text: return "un texte";
+        case Kind::Number: return "un nombre";
+        case Kind::WholeNumber: return "un nombre entier";
+    }
+    return "";
+}
+
+// `record_name` says what one element is ("la tuile", "la note") in the reason.
+std::optional<std::string> list_shape_error(const json::Value& value, std::string_view record_name,
+                                            std::initializer_list<Field> fields) {
+    const json::Array* list = value.as_array();
+    if (!list) return "le fichier ne contient pas une liste JSON";
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const std::string which = std::string(record_name) + " n° " + std::to_string(i + 1);
+        const json::Object* record = (*list)[i].as_object();
+        if (!record) return which + " n'est pas un objet JSON";
+        for (const Field& field : fields) {
+            const json::Value* member = record->find(field.key);
+            if (!member || !has_kind(*member, field.kind))
+                return which + " : « " + std::string(field.key) + " » doit être " + kind_text(field.kind);
+        }
+    }
+    return std::nullopt;
+}
+
+json::Object tile(const char* name, const char* color, int r, int c, int w, int h) {
+    json::Object tile;
+    tile.set("name", name);
+    tile.set("color", color);
+    tile.set("r", r);
+    tile.set("c", c);
+    tile.set("w", w);
+    tile.set("h", h);
+    return tile;
+}
+
+}  // namespace
+
+json::Array default_tiles() {
+    return {
+        tile("Maths", "#008a00", 1, 0, 2, 2),
+        tile("Français", "#a20021", 1, 2, 2, 1),
+        tile("Anglais", "#0050ef", 2, 2, 2, 1),
+        tile("Histoire", "#7f00ff", 3, 0, 2, 1),
+        tile("Géographie", "#60a917", 3, 2, 2, 1),
+        tile("Techno", "#6d8764", 4, 0, 1, 1),
+        tile("Arts", "#d80073", 4, 1, 1, 1),
+        tile("Musique", "#9f00a7", 4, 2, 1, 1),
+        tile("Option", "#1ba1e2", 4, 3, 1, 1),
+        tile("Plumie", "#fa6800", 5, 0, 4, 2),
+    };
+}
+
+std::optional<std::string> tiles_shape_error(const json::Value& value) {
+    return list_shape_error(value, "la tuile",
+                            {{"name", Kind::Text}, {"color", Kind::Text}, {"r", Kind::WholeNumber},
+                             {"c", Kind::WholeNumber}, {"w", Kind::WholeNumber}, {"h", Kind::WholeNumber}});
+}
+
+std::optional<std::string> grades_shape_error(const json::Value& value) {
+    return list_shape_error(value, "la note",
+                            {{"date", Kind::Text}, {"value", Kind::Number},
+                             {"scale", Kind::WholeNumber}, {"subject", Kind::Text}});
+}
+
+std::vector<std::string> setup_subject_folders(const fs::path& user_folder, const json::Array& tiles) {
+    std::vector<std::string> failures;
+    for (const json::Value& entry : tiles) {
+        const json::Object* tile = entry.as_object();
+        const json::Value* name_value = tile ? tile->find("name") : nullptr;
+        const std::string* name = name_value ? name_value->as_string() : nullptr;
+        if (!name || *name == "Plumie" || !is_path_safe(*name)) continue;
+
+        const fs::path folder = user_folder / utf8_path(*name);
+        std::error_code error;
+        const auto type = fs::symlink_status(folder, error).type();
+        if (type == fs::file_type::not_found) {
+            error.clear();
+            fs::create_directories(folder, error);
+        } else if (type != fs::file_type::none) {
+            continue;  // a folder, or a file that must not be replaced
+        }
+        if (error)
+            failures.push_back("dossier « " + *name + " » non créé : " + system_error_text(error));
+    }
+    return failures;
+}
+
+}  // namespace plumora

@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "store/paths.h"
+
+namespace {
+
+TEST(Paths, PathSafeNames) {
+    const struct {
+        std::string name;
+        bool safe;
+    } cases[] = {
+        {"Maths", true},     {"Géographie", true}, {"a.b", true},   {"...", true},  {" ", true},
+        {".hidden", true},   {"", false},          {".", false},    {"..", false},  {"a/b", false},
+        {"/", false},        {"a\\b", false},      {"..\\x", false}, {std::string("..\0x", 4), false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plumora::is_path_safe(c.name), c.safe) << c.name;
+}
+
+TEST(Paths, FoldersAreBuiltLiterally) {
+    const auto data = plumora::data_folder("/home/zoé");
+    EXPECT_EQ(data, std::filesystem::path("/home/zoé/Documents/Plumora"));
+    EXPECT_EQ(plumora::user_folder(data, "Élodie B"), data / "user_Élodie B");
+}
+
+TEST(Paths, HomeComesFromTheEnvironmentFirst) {
+    const char* saved = std::getenv("HOME");
+    const std::string restore = saved ? saved : "";
+    ::setenv("HOME", "/tmp/somewhere else", 1);
+    EXPECT_EQ(plumora::home_folder(), std::filesystem::path("/tmp/somewhere else"));
+    ::unsetenv("HOME");
+    EXPECT_FALSE(plumora::home_folder().empty());  // the password database knows it
+    if (saved) ::setenv("HOME", restore.c_str(), 1);
+}
+
+}  // namespace

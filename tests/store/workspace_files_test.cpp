@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "store/json.h"
+#include "store/workspace_files.h"
+#include "temp_folder.h"
+
+namespace fs = std::filesystem;
+namespace json = plumora::json;
+
+namespace {
+
+json::Array tiles_named(std::initializer_list<json::Value> names) {
+    json::Array tiles;
+    for (const json::Value& name : names) {
+        json::Object tile;
+        tile.set("name", name);
+        tiles.push_back(std::move(tile));
+    }
+    return tiles;
+}
+
+TEST(DefaultTiles, AreTheFirstConfigFileByteForByte) {
+    EXPECT_EQ(json::write(plumora::default_tiles()), read_file(PLUMORA_FIXTURES "/store/default_config.json"));
+    EXPECT_EQ(plumora::tiles_shape_error(plumora::default_tiles()), std::nullopt);
+}
+
+struct ShapeCase {
+    const char* text;
+    bool usable;
+};
+
+TEST(Tiles, ShapeCheck) {
+    const ShapeCase cases[] = {
+        {R"([])", true},
+        {R"([{"name": "Maths", "color": "#008a00", "r": 1, "c": 0, "w": 2, "h": 2, "extra": 1}])", true},
+        {R"([{"name": "A", "color": "#000000", "r": -1, "c": 99, "w": 0, "h": 0}])", true},
+        {R"({})", false},
+        {R"([1])", false},
+        {R"([{"color": "#000000", "r": 1, "c": 0, "w": 1, "h": 1}])", false},
+        {R"([{"name": 5, "color": "#000000", "r": 1, "c": 0, "w": 1, "h": 1}])", false},
+        {R"([{"name": "A", "color": null, "r": 1, "c": 0, "w": 1, "h": 1}])", false},
+        {R"([{"name": "A", "color": "#000000", "r": 1.0, "c": 0, "w": 1, "h": 1}])", false},
+        {R"([{"name": "A", "color": "#000000", "r": 1, "c": 0, "w": "1", "h": 1}])", false},
+        {R"([{"name": "A", "color": "#000000", "r": 1, "c": 0, "w": 1, "h": 99999999999999999999}])", false},
+    };
+    for (const auto& c : cases) {
+        const auto error = plumora::tiles_shape_error(*json::parse(c.text));
+        EXPECT_EQ(!error, c.usable) << c.text;
+    }
+}
+
+TEST(Grades, ShapeCheck) {
+    const ShapeCase cases[] = {
+        {R"([])", true},
+        {R"([{"date": "05/03/2024", "value": 15.0, "scale": 20, "subject": "Maths"}])", true},
+        {R"([{"date": "hier", "value": 15, "scale": 20, "subject": "Euro", "extra": null}])", true},
+        {R"([{"date": "x", "value": NaN, "scale": 0, "subject": ""}])", true},
+        {R"({"date": "x"})", false},
+        {R"(["05/03/2024"])", false},
+        {R"([{"value": 15.0, "scale": 20, "subject": "Maths"}])", false},
+        {R"([{"date": "x", "value": "15", "scale": 20, "subject": "Maths"}])", false},
+        {R"([{"date": "x", "value": 15.0, "scale": 20.0, "subject": "Maths"}])", false},
+        {R"([{"date": "x", "value": 15.0, "scale": 20, "subject": null}])", false},
+    };
+    for (const auto& c : cases) {
+        const auto error = plumora::grades_shape_error(*json::parse(c.text));
+        EXPECT_EQ(!error, c.usable) << c.text;
+    }
+}
+
+TEST(SubjectFolders, DefaultTilesGiveNineFoldersAndNoneForTheBot) {
+    TempFolder temp;
+    const auto user = temp.path() / "Documents" / "Plumora" / "user_Zoé";
+    EXPECT_TRUE(plumora::setup_subject_folders(user, plumora::default_tiles()).empty());
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(user)) {
+        EXPECT_TRUE(entry.is_directory());
+        names.push_back(entry.path().filename());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"Anglais", "Arts", "Français", "Géographie", "Histoire",
+                                               "Maths", "Musique", "Option", "Techno"}));
+}
+
+TEST(SubjectFolders, LeaveWhatExistsAndSkipUnsafeNames) {
+    TempFolder temp;
+    const auto user = temp.path() / "user_Zoé";
+    fs::create_directories(user / "Maths");
+    write_file(user / "Maths" / "cours.pdf", "pdf");
+    write_file(user / "Arts", "a file named like a subject");
+    fs::create_directory(user / "Ancienne");
+
+    const auto tiles = tiles_named({"Maths", "Maths", "Arts", "..", ".", "a/b", "", "Plumie", 7, "Techno"});
+    EXPECT_TRUE(plumora::setup_subject_folders(user, tiles).empty());
+
+    EXPECT_EQ(read_file(user / "Maths" / "cours.pdf"), "pdf");
+    EXPECT_EQ(read_file(user / "Arts"), "a file named like a subject");
+    EXPECT_TRUE(fs::is_directory(user / "Techno"));
+    EXPECT_TRUE(fs::is_directory(user / "Ancienne"));
+    EXPECT_FALSE(fs::exists(user / "Plumie"));
+    EXPECT_FALSE(fs::exists(user / "a"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(user), fs::directory_iterator()), 4);
+    EXPECT_EQ(std::distance(fs::directory_iterator(temp.path()), fs::directory_iterator()), 1);
+}
+
+TEST(SubjectFolders, ReportFailuresWithoutStopping) {
+    TempFolder temp;
+    write_file(temp.path() / "user_Zoé", "not a folder");
+    const auto failures = plumora::setup_subject_folders(temp.path() / "user_Zoé", tiles_named({"Maths", "Arts"}));
+    ASSERT_EQ(failures.size(), 2u);
+    EXPECT_NE(failures[0].find("Maths"), std::string::npos);
+    EXPECT_NE(failures[1].find("Arts"), std::string::npos);
+}
+
+}  // namespace

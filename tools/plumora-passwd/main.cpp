@@ -1,0 +1,159 @@
+// plumora-passwd: sets or removes the administrator's password in settings.json.
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "password_input.h"
+#include "store/json_file.h"
+#include "store/passwords.h"
+#include "store/paths.h"
+#include "store/settings_file.h"
+#include "store/system_error_text.h"
+
+namespace fs = std::filesystem;
+using namespace plumora;
+
+namespace {
+
+constexpr std::string_view credential_key = "admin_password_hash";
+
+enum class Mode { Ask, Stdin, Remove, Help };
+
+struct Settings {
+    json::Object values;
+    bool exists = false;
+};
+
+int fail(const std::string& message) {
+    std::fprintf(stderr, "plumora-passwd : %s\n", message.c_str());
+    return 1;
+}
+
+void print_help(const fs::path& settings_file) {
+    std::printf(
+        "Utilisation : plumora-passwd [--stdin | --remove | --help]\n"
+        "\n"
+        "Définit le mot de passe de l'administrateur de Plumora (connexion « Admin »).\n"
+        "Seule son empreinte est enregistrée, dans %s ;\n"
+        "les autres réglages restent tels quels.\n"
+        "\n"
+        "  (sans option)  demande le mot de passe deux fois, sans l'afficher\n"
+        "  --stdin        lit le mot de passe sur une ligne de l'entrée standard\n"
+        "  --remove       supprime le mot de passe : la connexion « Admin » est désactivée\n"
+        "  --help         affiche cette aide\n",
+        settings_file.string().c_str());
+}
+
+std::optional<Mode> mode_from_arguments(int argc, char** argv) {
+    if (argc == 1) return Mode::Ask;
+    if (argc > 2) return std::nullopt;
+    const std::string_view option = argv[1];
+    if (option == "--stdin") return Mode::Stdin;
+    if (option == "--remove") return Mode::Remove;
+    if (option == "--help" || option == "-h") return Mode::Help;
+    return std::nullopt;
+}
+
+// The current settings, or the first start's defaults when there is no file.
+// A file that cannot be used is reported and never rewritten.
+std::optional<Settings> read_settings(const fs::path& file, std::string& problem) {
+    LoadedJson loaded = load_json_file(file);
+    if (loaded.status == LoadedJson::Status::Missing) return Settings{default_settings(), false};
+    std::optional<std::string> reason;
+    if (loaded.status == LoadedJson::Status::Damaged)
+        reason = loaded.error;
+    else
+        reason = settings_shape_error(loaded.value);
+    if (reason) {
+        problem = "« " + file.string() + " » est endommagé (" + *reason +
+                  ") ; il n'a pas été modifié. Corrigez-le ou déplacez-le, puis recommencez.";
+        return std::nullopt;
+    }
+    return Settings{std::move(*loaded.value.as_object()), true};
+}
+
+std::optional<std::string> ask_password(std::string& problem) {
+    if (!passwd::stdin_is_terminal()) {
+        problem = "l'entrée standard n'est pas un terminal ; pour fournir le mot de passe "
+                  "par un script, utilisez plumora-passwd --stdin";
+        return std::nullopt;
+    }
+    auto first = passwd::read_hidden_line("Nouveau mot de passe administrateur : ");
+    if (!first) {
+        problem = "le mot de passe n'a pas pu être lu au terminal";
+        return std::nullopt;
+    }
+    if (first->empty()) return first;  // refused by the caller, no need to confirm
+    auto second = passwd::read_hidden_line("Confirmez le mot de passe : ");
+    if (!second || *second != *first) {
+        problem = "les deux saisies diffèrent ; rien n'a été modifié";
+        return std::nullopt;
+    }
+    return first;
+}
+
+bool save(const fs::path& file, json::Object settings, std::string& problem) {
+    std::string reason;
+    if (save_json_file(file, std::move(settings), &reason)) return true;
+    problem = "« " + file.string() + " » n'a pas pu être enregistré : " + reason;
+    return false;
+}
+
+int remove_password(const fs::path& file) {
+    std::string problem;
+    auto settings = read_settings(file, problem);
+    if (!settings) return fail(problem);
+    if (!settings->values.erase(credential_key)) {
+        std::printf("Aucun mot de passe administrateur n'était défini ; rien n'a été modifié.\n");
+        return 0;
+    }
+    if (!save(file, std::move(settings->values), problem)) return fail(problem);
+    std::printf("Mot de passe administrateur supprimé : la connexion « Admin » est désactivée.\n");
+    return 0;
+}
+
+int set_password(const fs::path& file, Mode mode) {
+    std::string problem;
+    auto settings = read_settings(file, problem);
+    if (!settings) return fail(problem);
+
+    auto password = mode == Mode::Stdin ? passwd::read_stdin_line() : ask_password(problem);
+    if (!password)
+        return fail(problem.empty() ? "aucun mot de passe sur l'entrée standard" : problem);
+    if (password->empty()) return fail("le mot de passe ne peut pas être vide ; rien n'a été modifié");
+
+    auto hash = hash_password(*password);
+    if (!hash) return fail("le calcul de l'empreinte du mot de passe a échoué (mémoire insuffisante ?)");
+
+    if (!settings->exists) {
+        std::error_code error;
+        fs::create_directories(file.parent_path(), error);
+        if (error)
+            return fail("le dossier « " + file.parent_path().string() +
+                        " » n'a pas pu être créé : " + system_error_text(error));
+    }
+    settings->values.set(std::string(credential_key), std::move(*hash));
+    if (!save(file, std::move(settings->values), problem)) return fail(problem);
+    std::printf("Mot de passe administrateur enregistré dans « %s ».\n", file.string().c_str());
+    return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto mode = mode_from_arguments(argc, argv);
+    const fs::path home = home_folder();
+    const fs::path file = data_folder(home) / "settings.json";
+    if (!mode) {
+        std::fprintf(stderr, "plumora-passwd : option non reconnue ; voir plumora-passwd --help\n");
+        return 2;
+    }
+    if (*mode == Mode::Help) {
+        print_help(file);
+        return 0;
+    }
+    if (home.empty()) return fail("le dossier personnel de l'utilisateur est introuvable");
+    return *mode == Mode::Remove ? remove_password(file) : set_password(file, *mode);
+}
