@@ -21,6 +21,8 @@ struct LayoutCase {
     const char* bytes;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.label; }
+
 class WriteLayout : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(WriteLayout, GivesExactBytes) { EXPECT_EQ(json::write(GetParam().value), GetParam().bytes); }
