@@ -1,7 +1,6 @@
 #include "ui/look.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -12,13 +11,9 @@ namespace look {
 
 namespace {
 
+// The toolkit falls through the list by itself, so no font listing is needed.
 QStringList families(Face face) {
-    const QStringList installed = QFontDatabase::families();
-    QStringList chosen;
-    const QString segoe = face == Face::Light ? "Segoe UI Light" : "Segoe UI";
-    if (installed.contains(segoe)) chosen << segoe;
-    chosen << "Noto Sans" << "Noto Color Emoji";
-    return chosen;
+    return {face == Face::Light ? "Segoe UI Light" : "Segoe UI", "Noto Sans", "Noto Color Emoji"};
 }
 
 QString entry_sheet(const QString& border_color, int border_width) {

@@ -1,0 +1,16 @@
+// Plumora's start-up up to the drawn sign-in screen.
+#include "app/plumora.h"
+#include "first_paint.h"
+#include "ui/look.h"
+#include "ui/qt_platform.h"
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    look::apply(app);
+    QtPlatform platform;
+    Plumora window(platform);
+    if (!window.started()) return 1;
+    QuitOnFirstPaint quit(window);
+    window.show();
+    return app.exec();
+}

@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Launch-to-drawn time of Plumora's sign-in screen against an empty Qt window
+# and against one showing a single label, all under Xvfb in one hyperfine run.
+# Needs a built tree (scripts/setup.sh).
+set -euo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+bin="$root/build/bin"
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+# A first start writes the data folder; measure the ordinary start after it.
+HOME="$home" QT_QPA_PLATFORM=offscreen "$bin/startup_plumora_window"
+xvfb-run -a -s "-screen 0 1024x768x24" \
+  env HOME="$home" hyperfine -N --warmup 5 --runs 40 \
+  "$bin/startup_minimal_window" "$bin/startup_labelled_window" "$bin/startup_plumora_window"
