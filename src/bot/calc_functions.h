@@ -1,0 +1,21 @@
+#pragma once
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "bot/calc_value.h"
+
+namespace plumora::bot::calc {
+
+struct Function;
+
+// The names an expression may use, case-sensitive. Null or nothing when the
+// name is not one of them.
+std::optional<double> find_constant(std::string_view name);
+const Function* find_function(std::string_view name);
+
+// Fails on a wrong number of arguments, an argument of the wrong kind, and a
+// domain or range error.
+Value call(const Function& function, std::span<const Value> args);
+
+}  // namespace plumora::bot::calc

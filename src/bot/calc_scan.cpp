@@ -1,0 +1,70 @@
+#include "bot/calc_scan.h"
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace plumora::bot::calc {
+
+namespace {
+
+constexpr std::string_view kDigits = "0123456789";
+
+std::size_t skip_white_space(std::string_view text, std::size_t pos) {
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
+    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+    auto i = static_cast<std::int32_t>(pos);
+    while (i < length) {
+        std::int32_t next = i;
+        UChar32 c = 0;
+        U8_NEXT(bytes, next, length, c);
+        if (c < 0 || !u_isUWhiteSpace(c)) break;
+        i = next;
+    }
+    return static_cast<std::size_t>(i);
+}
+
+}  // namespace
+
+std::string_view first_run(std::string_view text, std::string_view allowed) {
+    const auto start = text.find_first_of(allowed);
+    if (start == std::string_view::npos) return {};
+    const auto end = std::min(text.find_first_not_of(allowed, start), text.size());
+    return text.substr(start, end - start);
+}
+
+std::vector<std::string_view> digit_runs(std::string_view text, std::size_t limit) {
+    std::vector<std::string_view> runs;
+    while (runs.size() < limit) {
+        const std::string_view run = first_run(text, kDigits);
+        if (run.empty()) break;
+        runs.push_back(run);
+        text.remove_prefix(static_cast<std::size_t>(run.data() + run.size() - text.data()));
+    }
+    return runs;
+}
+
+std::optional<std::string_view> table_number(std::string_view text) {
+    constexpr std::string_view kTable = "table", kDe = "de";
+    for (auto pos = text.find(kTable); pos != std::string_view::npos; pos = text.find(kTable, pos + 1)) {
+        const std::size_t after_table = pos + kTable.size();
+        const std::size_t de = skip_white_space(text, after_table);
+        if (de == after_table || text.substr(de, kDe.size()) != kDe) continue;
+        const std::size_t after_de = de + kDe.size();
+        const std::size_t digits = skip_white_space(text, after_de);
+        if (digits == after_de) continue;
+        const std::size_t end = std::min(text.find_first_not_of(kDigits, digits), text.size());
+        if (end > digits) return text.substr(digits, end - digits);
+    }
+    return std::nullopt;
+}
+
+std::string_view without_leading_zeros(std::string_view digits) {
+    const auto first = digits.find_first_not_of('0');
+    if (first == std::string_view::npos) return digits.substr(0, std::min<std::size_t>(digits.size(), 1));
+    return digits.substr(first);
+}
+
+}  // namespace plumora::bot::calc

@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace plumora::bot {
+
+// Drops leading and trailing Unicode White_Space (ASCII blanks and controls
+// \t \n \v \f \r, U+0085, no-break and ideographic spaces, line and paragraph
+// separators): the same set the window's entry trims, so a question typed
+// there and one piped into the terminal tool read alike. Bytes that are not
+// valid UTF-8 are never white space and stop the trimming.
+std::string_view trim_white_space(std::string_view text);
+
+// The full Unicode lower-case mapping, independent of the user's locale
+// («ÉNERGIE» -> "énergie", a final capital sigma -> "ς"). Invalid UTF-8
+// comes back with each bad sequence replaced by U+FFFD.
+std::string lower_case(std::string_view text);
+
+// First character upper-cased, the others lower-cased ("états-unis" ->
+// "États-unis"), as the bot names the country or tense it found.
+std::string capitalise(std::string_view text);
+
+}  // namespace plumora::bot

@@ -1,0 +1,136 @@
+#include "bot/cascade.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+#include "question_guard.h"
+#include "text_fixture.h"
+
+namespace plumora::bot {
+namespace {
+
+// Always the same small-talk answer, so that every case is exact.
+std::size_t first_of(std::size_t) { return 0; }
+
+struct Case {
+    std::string question;
+    std::string expected;  // name of the expected text in the bot fixtures
+};
+
+// Keywords are substrings of the lower-cased question, tried rule after
+// rule: a keyword inside a longer word counts, an earlier rule wins, and an
+// accent or a missing word makes the difference.
+TEST(Cascade, RulesAnswerInTheirOrder) {
+    const Case cases[] = {
+        {"Quelle est la capitale de la France", "capital | france"},
+        {"CAPITALE DE L'ÉGYPTE", "capital | égypte"},
+        {"capitale et fleuve de la France", "capital | france"},
+        {"fleuve", "river | rien de connu"},
+        {"la plus haute montagne de france", "mountains_france"},
+        {"mont everest", "mountains_world"},
+        {"habitants de la chine", "population | chine"},
+        {"photosynthèse et adn", "photosynthesis"},
+        {"adn de la cellule", "dna"},
+        {"constitution de la cellule", "fallback"},
+        {"ÉVOLUTION des espèces", "evolution"},
+        {"évolution", "fallback"},
+        {"vitesse lumière", "speed_of_light"},
+        {"newton", "fallback"},
+        {"FORCE DE NEWTON", "newton"},
+        {"ÉNERGIE FORMULE", "energy"},
+        {"ohm", "ohm"},
+        {"résistance", "fallback"},
+        {"état", "fallback"},
+        {"métaphore", "acid_base"},                 // "ph"
+        {"géographie", "acid_base"},
+        {"volume d'une sphère", "acid_base"},
+        {"base chimie", "acid_base"},
+        {"base", "fallback"},
+        {"Théorème de Pythagore", "pythagoras"},
+        {"tales", "thales"},
+        {"aire du carré dans un cercle", "geometry_square"},
+        {"périmètre du disque", "geometry_circle"},
+        {"parallélépipède volume", "geometry_box"},
+        {"grammaire", "geometry_formulas"},         // "aire"
+        {"voltaire", "geometry_formulas"},
+        {"les puissances", "powers"},
+        {"le mode", "statistics"},
+        {"conjuguer au passé simple", "tense | passé simple"},
+        {"conjugaison du passé simple", "fallback"},  // not "conjugu"
+        {"conjuguer", "tense | rien de connu"},
+        {"temps du verbe", "tense | rien de connu"},
+        {"nature du mot", "word_classes"},
+        {"personnification", "fallback"},
+        {"figure de rhétorique", "figures_overview"},
+        {"accord du passé", "participle"},
+        {"révolution française et napoleon", "event | révolution française"},
+        {"napoleon", "event | napoleon"},
+        {"Napoléon", "fallback"},                   // the key has no accent
+        {"guerre froide", "event | guerre froide"},
+        {"1ère guerre mondiale", "fallback"},
+        {"darwin", "figure | darwin"},
+        {"einstein", "figure | einstein"},
+        {"traduction anglais merci", "translation | merci"},
+        {"traduction anglais", "translation | rien de connu"},
+        {"organisation du travail", "time_management"},
+        {"dnb", "brevet"},
+        {"épreuves du bac", "baccalaureat"},
+        {"tabac", "fallback"},
+        {"aide bye", "help"},
+        {"au revoir", "goodbye"},
+        {"à plus", "goodbye"},
+        {"Bonjour", "greeting 1"},
+        {"merci bonjour", "greeting 1"},
+        {"merci", "thanks 1"},
+        {"superficie", "thanks 1"},                 // "super"
+        {"c'est bon", "thanks 1"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_FALSE(could_reach_computing_rule(c.question)) << c.question;
+        EXPECT_EQ(compute_response(c.question, first_of), bot_text(c.expected)) << c.question;
+    }
+}
+
+TEST(Cascade, SmallTalkGivesThePickedText) {
+    for (std::size_t i = 0; i < 4; ++i) {
+        auto pick = [i](std::size_t count) {
+            EXPECT_EQ(count, 4u);
+            return i;
+        };
+        const std::string n = std::to_string(i + 1);
+        EXPECT_EQ(compute_response("salut", pick), bot_text("greeting " + n));
+        EXPECT_EQ(compute_response("génial", pick), bot_text("thanks " + n));
+    }
+}
+
+// 200 draws miss one of four texts with a chance of about 1e-25.
+TEST(Cascade, SmallTalkDrawsAmongAllFourTexts) {
+    for (const auto& [question, kind] :
+         {std::pair{"coucou", "greeting "}, std::pair{"parfait", "thanks "}}) {
+        std::set<std::string> expected;
+        for (int i = 1; i <= 4; ++i) expected.insert(bot_text(kind + std::to_string(i)));
+        std::set<std::string> seen;
+        for (int draw = 0; draw < 200; ++draw) seen.insert(compute_response(question));
+        EXPECT_EQ(seen, expected) << question;
+    }
+}
+
+TEST(Cascade, OddInputStillGetsAnAnswer) {
+    const Case cases[] = {
+        {"", "fallback"},
+        {" \t\u3000aide\u00A0\r\n", "help"},
+        {"\xFF\xFE aide \xC3", "help"},             // invalid UTF-8 around a keyword
+        {std::string(10'000, 'x'), "fallback"},
+        {std::string(10'000, 'x') + " brevet", "brevet"},
+        {std::string("ohm\0ohm", 7), "ohm"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(compute_response(c.question, first_of), bot_text(c.expected))
+            << c.question.substr(0, 40);
+    }
+}
+
+}  // namespace
+}  // namespace plumora::bot

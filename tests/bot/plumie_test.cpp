@@ -1,0 +1,81 @@
+// Runs the real plumie program, as a script would.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+
+#include "bot/cascade.h"
+#include "store/json.h"
+
+namespace {
+
+using plumora::bot::compute_response;
+using plumora::json::quote;
+
+struct Outcome {
+    std::string out;
+    int status = -1;
+};
+
+Outcome run_plumie(const std::string& arguments, const std::string& input) {
+    const std::string input_path = testing::TempDir() + "plumie_input.txt";
+    std::ofstream(input_path, std::ios::binary) << input;
+    const std::string command =
+        std::string("'") + PLUMIE_PROGRAM + "' " + arguments + " < '" + input_path + "' 2>/dev/null";
+    FILE* pipe = popen(command.c_str(), "r");
+    if (pipe == nullptr) return {};
+    Outcome run;
+    char buffer[4096];
+    std::size_t n;
+    while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
+    const int status = pclose(pipe);
+    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+struct Case {
+    std::string arguments;  // shell words
+    std::string input;
+    std::string expected;
+};
+
+TEST(Plumie, AnswersLikeTheWindow) {
+    const std::string help = compute_response("aide");
+    const std::string goodbye = compute_response("ciao");
+    const Case cases[] = {
+        // one question given as words, trimmed and joined by single spaces
+        {"ciao", "", goodbye + "\n"},
+        {"'  au'  'revoir '", "", compute_response("au revoir") + "\n"},
+        {"'   '", "", ""},
+        {"-- --ciao", "", compute_response("--ciao") + "\n"},
+        // standard input, not a terminal: no prompt, no welcome, blank lines skipped
+        {"", "aide\n\n \t\n  ciao\r\nbye", help + "\n\n" + goodbye + "\n\n" +
+                                               compute_response("bye") + "\n\n"},
+        // JSON lines: one line out per line in, null for a blank one
+        {"--jsonl", "aide\n\n   \n  ciao \r\nbye",
+         quote(help) + "\nnull\nnull\n" + quote(goodbye) + "\n" + quote(compute_response("bye")) +
+             "\n"},
+        {"--jsonl", "", ""},
+    };
+    for (const Case& c : cases) {
+        const Outcome run = run_plumie(c.arguments, c.input);
+        EXPECT_EQ(run.status, 0) << c.arguments;
+        EXPECT_EQ(run.out, c.expected) << c.arguments;
+    }
+}
+
+TEST(Plumie, HelpAndMisuse) {
+    const Outcome help = run_plumie("--help", "");
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("--jsonl"), std::string::npos) << help.out;
+
+    for (const char* misuse : {"--bavarde", "--jsonl aide", "--help aide"}) {
+        const Outcome run = run_plumie(misuse, "aide\n");
+        EXPECT_EQ(run.status, 2) << misuse;
+        EXPECT_EQ(run.out, "") << misuse;
+    }
+}
+
+}  // namespace
