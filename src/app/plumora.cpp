@@ -53,7 +53,8 @@ void Plumora::clear_screen() {
     // Secondary windows are top-level children of the main window, not of the
     // container, so they survive. The old screen may be running the very click
     // that navigates: detach it now, delete it once that click has returned.
-    for (QObject* child : main_container->children()) {
+    const QObjectList children = main_container->children();  // detaching edits the live list
+    for (QObject* child : children) {
         if (auto* widget = qobject_cast<QWidget*>(child)) {
             widget->hide();
             widget->setParent(nullptr);

@@ -13,6 +13,7 @@
 class Platform;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QLineEdit;
 class QTextEdit;
 
@@ -73,6 +74,19 @@ public:
     bool load_users();
     bool save_users();
 
+    // --- the current pupil's workspace files (app/) ------------------------
+    // Workspace opening reads and checks both lists before the pupil becomes
+    // current, then hands them over here. `stored` is nothing when config.json
+    // is missing: the ten default tiles are then written at once.
+    void load_user_config(std::optional<plumora::json::Array> stored);
+    void load_user_notes(plumora::json::Array stored);
+    // False, with an error box shown, when the file could not be written.
+    bool save_user_config();
+    bool save_user_notes();
+    void setup_user_folders();
+    // Records a visit of the current pupil; nothing when nobody is signed in.
+    void log_activity(const QString& section);
+
     // --- sign-in (signin/) -----------------------------------------------
     void show_login();
     void change_lang(const QString& language);
@@ -88,9 +102,19 @@ public:
     // --- account creation and tutorial (signin/) ---------------------------
     void show_create_account();
     void show_tutorial();
+    void display_tutorial_step();
+    void next_page();
+    void skip_tutorial();
 
     // --- workspace (workspace/) ------------------------------------------
     void show_dashboard();
+    void check_admin_popup();
+    void close_popup();
+    void open_bot();
+    void bot_engine();
+    void clear_chat();
+    // The administrator's notice while it is open.
+    QPointer<QDialog> admin_notice;
 
     // --- administration (admin/) ----------------------------------------
     void show_admin_panel();
@@ -98,6 +122,13 @@ public:
 private:
     // Shows a French error box about a file that could not be written.
     void report_save_failure(const std::filesystem::path& file, const std::string& reason);
+    struct WorkspaceLists {
+        std::optional<plumora::json::Array> tiles;  // nothing: config.json missing
+        plumora::json::Array grades;
+    };
+    // Both lists of the pupil's folder, checked; nothing, with an error box
+    // naming the file, when one of them is damaged.
+    std::optional<WorkspaceLists> read_workspace_lists(const QString& username);
     void resume_or_sign_in();
 
     Platform& platform_;

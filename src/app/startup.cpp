@@ -38,7 +38,14 @@ bool Plumora::open_workspace(const QString& username, const std::function<void()
                             .arg(username));
         return false;
     }
+    // Both lists are checked before anything changes: a damaged one keeps the
+    // pupil out of a half-loaded workspace, and nothing has been written.
+    std::optional<WorkspaceLists> lists = read_workspace_lists(username);
+    if (!lists) return false;
     current_user = username;
     if (once_current) once_current();
+    load_user_config(std::move(lists->tiles));
+    load_user_notes(std::move(lists->grades));
+    setup_user_folders();
     return true;
 }

@@ -18,7 +18,7 @@ QStringList families(Face face) {
 
 QString entry_sheet(const QString& border_color, int border_width) {
     return QString("QLineEdit { background: %1; color: %2; border: %3px solid %4;"
-                   " border-radius: 0px; padding: 0 6px; }")
+                   " border-radius: 0px; padding: 0 6px; lineedit-password-character: 42; }")
         .arg(theme_entry, theme_text)
         .arg(border_width)
         .arg(border_color);

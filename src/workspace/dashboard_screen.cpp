@@ -1,12 +1,223 @@
-// Temporary landing screen until the dashboard is built.
+#include <QColor>
+#include <QDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/plumora.h"
+#include "store/timestamp.h"
 #include "ui/look.h"
 
+using namespace plumora;
+
+namespace {
+
+struct SidebarTool {
+    const char* key;
+    const char* object_name;
+    const char* color;
+    const char* hover;
+};
+
+// Their screens are not reachable from here yet: the buttons stand in place.
+constexpr SidebarTool sidebar_tools[] = {
+    {"i", "dashboard.import", "#006400", "#004d00"},
+    {"notes", "dashboard.gradebook", "#B8860B", "#997008"},
+    {"agenda", "dashboard.agenda", "#8B0000", "#660000"},
+    {"plumchat", "dashboard.chat", "#4682B4", "#36648B"},
+    {"s", "dashboard.settings", "#000050", "#000033"},
+};
+
+constexpr int tile_row_minimum = 140;
+// Grid places come from the pupil's file unchecked. A negative place or an
+// empty span has no meaning on a grid, and a huge one would make the grid
+// allocate without end: both are brought into this range.
+constexpr std::int64_t grid_limit = 100;
+
+struct GridPlace {
+    int row, column, rows, columns;
+};
+
+int clamped(const json::Object& tile, std::string_view key, std::int64_t low) {
+    const json::Value* value = tile.find(key);
+    const std::int64_t number = value ? value->as_int64().value_or(low) : low;
+    return static_cast<int>(std::clamp(number, low, grid_limit));
+}
+
+GridPlace grid_place(const json::Object& tile) {
+    return {clamped(tile, "r", 0), clamped(tile, "c", 0), clamped(tile, "h", 1),
+            clamped(tile, "w", 1)};
+}
+
+QString text_member(const json::Object& record, std::string_view key) {
+    const json::Value* value = record.find(key);
+    const std::string* text = value ? value->as_string() : nullptr;
+    return text ? QString::fromStdString(*text) : QString();
+}
+
+// A colour that is not a colour falls back to the theme's button colour
+// rather than reaching a style sheet.
+QString tile_color(const json::Object& tile) {
+    const QColor color(text_member(tile, "color"));
+    return color.isValid() ? color.name() : look::theme_button;
+}
+
+// "05/03/2025 à 14:07", or "?" when `sent_at` is not timestamp text.
+QString received_text(const json::Object& popup) {
+    const std::optional<DateTime> sent = parse_timestamp(text_member(popup, "sent_at").toStdString());
+    if (!sent) return "?";
+    return QString("%1 à %2:%3")
+        .arg(QString::fromStdString(day_text(*sent)))
+        .arg(sent->hour, 2, 10, QChar('0'))
+        .arg(sent->minute, 2, 10, QChar('0'));
+}
+
+json::Object* admin_popup_of(json::Object& users, const std::optional<QString>& user) {
+    json::Value* account = user ? users.find(user->toStdString()) : nullptr;
+    json::Object* record = account ? account->as_object() : nullptr;
+    json::Value* popup = record ? record->find("admin_popup") : nullptr;
+    return popup ? popup->as_object() : nullptr;
+}
+
+}  // namespace
+
 void Plumora::show_dashboard() {
+    check_admin_popup();
     clear_screen();
     apply_window_settings(Screen::Dashboard);
-    auto* title = look::label(main_container, t("m"), look::font(look::Face::Light, 45));
-    main_container->layout()->addWidget(title);
+    // Opened over the window as it was; keep it centred on the window as it is now.
+    if (admin_notice) admin_notice->move(geometry().center() - admin_notice->rect().center());
+    log_activity("Menu Principal");
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    static_cast<QVBoxLayout*>(main_container->layout())->addLayout(row);
+
+    auto* sidebar = look::frame(main_container, look::grey_1a);
+    sidebar->setFixedWidth(180);
+    auto* stack = new QVBoxLayout(sidebar);
+    stack->setContentsMargins(0, 3, 0, 20);
+    stack->setSpacing(6);
+    for (const SidebarTool& tool : sidebar_tools) {
+        auto* button = look::button(sidebar, t(tool.key), tool.color, tool.hover);
+        look::name(button, tool.object_name, t(tool.key));
+        button->setMinimumHeight(28);
+        stack->addWidget(button);
+    }
+    stack->addStretch();
+    auto* sign_out = look::button(sidebar, t("logout"), "#8B0000", "#660000");
+    look::name(sign_out, "dashboard.logout", t("logout"));
+    sign_out->setMinimumHeight(28);
+    connect(sign_out, &QPushButton::clicked, this, &Plumora::logout);
+    stack->addWidget(sign_out);
+    row->addWidget(sidebar);
+
+    auto* area = new QScrollArea(main_container);
+    area->setObjectName("dashboard.tiles");
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->viewport()->setStyleSheet("background: transparent;");
+    auto* sheet = look::frame(area);
+    auto* grid = new QGridLayout(sheet);
+    grid->setObjectName("dashboard.grid");
+    // 20 around the area, and every tile keeps 5 on each side of it.
+    grid->setContentsMargins(25, 25, 25, 25);
+    grid->setSpacing(10);
+    for (int column = 0; column < 4; ++column) grid->setColumnStretch(column, 1);
+
+    auto* title = look::label(sheet, t("m"), look::font(look::Face::Light, 45));
+    title->setObjectName("dashboard.title");
+    title->setContentsMargins(0, 0, 0, 25);
+    grid->addWidget(title, 0, 0, 1, 4, Qt::AlignLeft);
+
+    int last_row = 0;
+    for (std::size_t index = 0; index < subjects_data.size(); ++index) {
+        const json::Object* tile = subjects_data[index].as_object();
+        if (!tile) continue;
+        const GridPlace place = grid_place(*tile);
+        auto* button = look::button(sheet, subject_display_name(text_member(*tile, "name")),
+                                    tile_color(*tile), look::theme_button_hover);
+        look::name(button, QString("dashboard.tile.%1").arg(index), button->text());
+        button->setFont(look::font(look::Face::Regular, 16, true));
+        button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+        grid->addWidget(button, place.row, place.column, place.rows, place.columns);
+        grid->setRowMinimumHeight(place.row, tile_row_minimum);
+        // Where tiles overlap, the later one in the list is the one seen.
+        button->raise();
+        // The name as built decides, even if the tile list changes meanwhile.
+        if (text_member(*tile, "name") == "Plumie")
+            connect(button, &QPushButton::clicked, this, &Plumora::open_bot);
+        last_row = std::max(last_row, place.row + place.rows - 1);
+    }
+    // The tiles keep their heights at the top; spare height goes below them.
+    grid->setRowStretch(last_row + 1, 1);
+
+    area->setWidget(sheet);
+    row->addWidget(area, 1);
+}
+
+void Plumora::check_admin_popup() {
+    if (admin_notice) return;  // still open from the previous build
+    const json::Object* popup = admin_popup_of(users, current_user);
+    if (!popup || popup->empty()) return;
+    const json::Value* read = popup->find("read");
+    if (!read || read->truthy()) return;
+
+    auto* notice = new QDialog(this, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    look::name(notice, "dashboard.notice", "Message de l'administration");
+    notice->setWindowTitle("📨 Message de l'administration");
+    notice->setFixedSize(420, 280);
+    connect(notice, &QDialog::finished, notice, &QObject::deleteLater);
+
+    auto* column = new QVBoxLayout(notice);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* band = look::frame(notice, look::blue);
+    band->setFixedHeight(50);
+    column->addWidget(band);
+    column->addSpacing(15);
+    column->addWidget(look::label(notice, "📨 Message privé de l'administration",
+                                  look::font(look::Face::Regular, 15, true)),
+                      0, Qt::AlignHCenter);
+    column->addSpacing(5);
+    auto* received = look::label(notice, "Reçu le " + received_text(*popup),
+                                 look::font(look::Face::Regular, 11), "gray");
+    received->setObjectName("notice.received");
+    column->addWidget(received, 0, Qt::AlignHCenter);
+
+    auto* inset = new QVBoxLayout;
+    inset->setContentsMargins(20, 10, 20, 10);
+    inset->setSpacing(10);
+    auto* message = new QTextEdit(notice);
+    look::name(message, "notice.message", "Message");
+    message->setFixedHeight(100);
+    message->setFont(look::font(look::Face::Regular, 13));
+    message->setPlainText(text_member(*popup, "message"));
+    message->setReadOnly(true);
+    inset->addWidget(message);
+    auto* confirm = look::button(notice, "✅ J'ai lu ce message", look::green);
+    look::name(confirm, "notice.confirm", "J'ai lu ce message");
+    confirm->setMinimumHeight(28);
+    connect(confirm, &QPushButton::clicked, this, &Plumora::close_popup);
+    inset->addWidget(confirm);
+    column->addLayout(inset);
+    column->addStretch();
+
+    admin_notice = notice;
+    notice->open();
+}
+
+void Plumora::close_popup() {
+    if (json::Object* popup = admin_popup_of(users, current_user)) {
+        popup->set("read", true);
+        save_users();
+    }
+    if (admin_notice) admin_notice->accept();
 }

@@ -131,6 +131,27 @@ private slots:
         if (file == "settings.json") QVERIFY(!home.exists("users.json"));
     }
 
+    void each_screen_replaces_the_whole_previous_one() {
+        TestHome home;
+        home.write("users.json", account());
+        home.write("settings.json", R"({"remember_me": true, "saved_user": "lea"})");
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        const auto screen_parts = [&] {
+            return w.main_container->findChildren<QWidget*>(Qt::FindDirectChildrenOnly).size();
+        };
+        const qsizetype dashboard = screen_parts();
+        QVERIFY(dashboard > 1);
+        w.show_dashboard();
+        QCOMPARE(screen_parts(), dashboard);
+        w.show_admin_panel();
+        const qsizetype admin = screen_parts();
+        w.show_admin_panel();
+        QCOMPARE(screen_parts(), admin);
+        w.show_login();
+        QCOMPARE(screen_parts(), 1);
+    }
+
     void a_failed_save_is_reported() {
         TestHome home;
         ScriptedPlatform platform;

@@ -1,0 +1,109 @@
+#include <QtGlobal>
+#include <string>
+#include <vector>
+
+#include "app/plumora.h"
+#include "store/activity_log.h"
+#include "store/json_file.h"
+#include "store/system_error_text.h"
+#include "store/workspace_files.h"
+#include "ui/clock.h"
+#include "ui/platform.h"
+
+using namespace plumora;
+
+namespace {
+
+const char* const tiles_file = "config.json";
+const char* const grades_file = "notes.json";
+
+struct ListFile {
+    bool missing = false;
+    json::Array list;
+    std::optional<std::string> error;  // the French reason when damaged
+};
+
+ListFile read_list_file(const std::filesystem::path& file,
+                        std::optional<std::string> (*shape_error)(const json::Value&)) {
+    LoadedJson loaded = load_json_file(file);
+    switch (loaded.status) {
+    case LoadedJson::Status::Missing: return {true, {}, {}};
+    case LoadedJson::Status::Damaged: return {false, {}, loaded.error};
+    case LoadedJson::Status::Ok: break;
+    }
+    if (auto bad = shape_error(loaded.value)) return {false, {}, bad};
+    return {false, std::move(*loaded.value.as_array()), {}};
+}
+
+}  // namespace
+
+std::optional<Plumora::WorkspaceLists> Plumora::read_workspace_lists(const QString& username) {
+    const std::filesystem::path folder = get_user_path(username);
+    const auto refuse = [&](const char* file, const std::string& reason) {
+        platform_.error(this, "Erreur",
+                        QString("Le fichier « %1 » du dossier « %2 » ne peut pas être lu : %3\n\n"
+                                "L'espace de travail de « %4 » n'est pas ouvert et rien n'a été "
+                                "modifié. Réparez ou déplacez ce fichier, puis reconnectez-vous.")
+                            .arg(file, QString::fromStdString(folder.string()),
+                                 QString::fromStdString(reason), username));
+        return std::nullopt;
+    };
+    ListFile tiles = read_list_file(folder / tiles_file, tiles_shape_error);
+    if (tiles.error) return refuse(tiles_file, *tiles.error);
+    ListFile grades = read_list_file(folder / grades_file, grades_shape_error);
+    if (grades.error) return refuse(grades_file, *grades.error);
+
+    WorkspaceLists lists;
+    if (!tiles.missing) lists.tiles = std::move(tiles.list);
+    lists.grades = std::move(grades.list);
+    return lists;
+}
+
+void Plumora::load_user_config(std::optional<json::Array> stored) {
+    if (stored) {
+        subjects_data = std::move(*stored);
+        return;
+    }
+    subjects_data = default_tiles();
+    save_user_config();
+}
+
+void Plumora::load_user_notes(json::Array stored) { notes_data = std::move(stored); }
+
+bool Plumora::save_user_config() {
+    const std::filesystem::path file = get_user_path(*current_user) / tiles_file;
+    std::error_code folder_error;
+    std::filesystem::create_directories(file.parent_path(), folder_error);
+    std::string reason = folder_error ? system_error_text(folder_error) : std::string();
+    if (!folder_error && save_json_file(file, json::Value(subjects_data), &reason)) return true;
+    report_save_failure(file, reason);
+    return false;
+}
+
+bool Plumora::save_user_notes() {
+    const std::filesystem::path file = get_user_path(*current_user) / grades_file;
+    std::string reason;
+    if (save_json_file(file, json::Value(notes_data), &reason)) return true;
+    report_save_failure(file, reason);
+    return false;
+}
+
+void Plumora::setup_user_folders() {
+    const std::vector<std::string> failures =
+        setup_subject_folders(get_user_path(*current_user), subjects_data);
+    if (failures.empty()) return;
+    QString lines;
+    for (const std::string& failure : failures) lines += "\n• " + QString::fromStdString(failure);
+    platform_.error(this, "Erreur",
+                    "Certains dossiers de matières n'ont pas pu être créés :" + lines);
+}
+
+void Plumora::log_activity(const QString& section) {
+    if (!current_user) return;
+    std::string reason;
+    // The log only serves the administrator's review: a pupil is not stopped
+    // over it, but the failure is not hidden either.
+    if (!record_activity(get_user_path(*current_user), section.toStdString(),
+                         to_datetime(platform_.now()), &reason))
+        qWarning("Journal d'activité non enregistré : %s", reason.c_str());
+}

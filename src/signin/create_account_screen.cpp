@@ -1,0 +1,116 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/plumora.h"
+#include "signin/account_rules.h"
+#include "store/passwords.h"
+#include "ui/look.h"
+#include "ui/platform.h"
+
+using namespace plumora;
+
+namespace {
+
+QComboBox* birth_year_menu(QWidget* parent) {
+    auto* menu = new QComboBox(parent);
+    look::name(menu, "create.year", "Année de naissance");
+    for (const std::string& year : birth_year_choices()) menu->addItem(QString::fromStdString(year));
+    // Shown until a year is chosen, and never offered as a choice.
+    menu->setPlaceholderText(QString::fromUtf8(unchosen_birth_year.data(),
+                                               static_cast<qsizetype>(unchosen_birth_year.size())));
+    menu->setCurrentIndex(-1);
+    menu->setFixedWidth(300);
+    menu->setStyleSheet("QComboBox { background: #333333; border-radius: 0px; }");
+    return menu;
+}
+
+}  // namespace
+
+void Plumora::show_create_account() {
+    clear_screen();
+    apply_window_settings(Screen::CreateAccount);
+
+    auto* background = look::frame(main_container, look::grey_111);
+    main_container->layout()->addWidget(background);
+    auto* column = new QVBoxLayout(background);
+    column->setAlignment(Qt::AlignHCenter);
+    column->setContentsMargins(0, 30, 0, 20);
+    column->setSpacing(6);
+
+    const auto add_centred = [column](QWidget* widget) { column->addWidget(widget, 0, Qt::AlignHCenter); };
+    const QFont label_font = look::font(look::Face::Regular, 12);
+
+    add_centred(look::label(background, "Plumora", look::font(look::Face::Light, 40)));
+    add_centred(look::label(background, t("create_account"), look::font(look::Face::Regular, 18)));
+    column->addSpacing(14);
+
+    add_centred(look::label(background, t("u"), label_font));
+    QPointer<QLineEdit> user = look::entry(background);
+    look::name(user, "create.user", t("u"));
+    user->setFixedSize(300, 40);
+    add_centred(user);
+
+    add_centred(look::label(background, t("p"), label_font));
+    QPointer<QLineEdit> password = look::entry(background);
+    look::name(password, "create.password", t("p"));
+    password->setFixedSize(300, 40);
+    password->setEchoMode(QLineEdit::Password);
+    add_centred(password);
+
+    add_centred(look::label(background, t("birth_year"), label_font));
+    QPointer<QComboBox> year = birth_year_menu(background);
+    add_centred(year);
+    column->addSpacing(20);
+
+    auto* submit = look::button(background, t("create_account"), look::green);
+    look::name(submit, "create.submit", t("create_account"));
+    submit->setFixedSize(300, 50);
+    add_centred(submit);
+
+    auto* back = look::button(background, "←", look::grey_333);
+    look::name(back, "create.back", "Retour");
+    back->setFixedWidth(100);
+    connect(back, &QPushButton::clicked, this, &Plumora::show_login);
+    add_centred(back);
+    column->addStretch();
+
+    const auto create = [this, user, password, year] {
+        const QString name = user->text().trimmed();
+        const std::string key = name.toStdString();
+        const std::string typed_password = password->text().toStdString();
+        const std::string year_text = year->currentIndex() < 0 ? std::string(unchosen_birth_year)
+                                                               : year->currentText().toStdString();
+        if (const auto refusal = account_refusal({key, typed_password, year_text}, users,
+                                                 platform_.now().date().year())) {
+            platform_.error(this, "Erreur", QString::fromStdString(*refusal));
+            return;
+        }
+        const std::optional<std::string> hash = hash_password(typed_password);
+        if (!hash) {
+            platform_.error(this, "Erreur",
+                            "Le mot de passe n'a pas pu être chiffré : le compte n'a pas été créé.");
+            return;
+        }
+        json::Object record;
+        record.set("password_hash", *hash);
+        record.set("birth_year", *read_birth_year(year_text));
+        record.set("tutorial_done", false);
+        users.set(key, std::move(record));
+        if (!save_users()) {
+            // Not on disk, so not an account: the pupil may try again.
+            users.erase(key);
+            return;
+        }
+        // The account exists now; if its folder cannot be opened, signing in is the way on.
+        if (!open_workspace(name)) {
+            show_login();
+            return;
+        }
+        show_tutorial();
+    };
+    connect(submit, &QPushButton::clicked, this, create);
+}

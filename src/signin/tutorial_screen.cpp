@@ -1,0 +1,132 @@
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <iostream>
+
+#include "app/plumora.h"
+#include "signin/tutorial_texts.h"
+#include "ui/look.h"
+
+using namespace plumora;
+
+namespace {
+
+QString from_utf8(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QScrollArea* text_card(QWidget* parent, const QString& text) {
+    auto* card = new QScrollArea(parent);
+    card->setObjectName("tutorial.card");
+    card->setWidgetResizable(true);
+    card->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    card->setStyleSheet(
+        "QScrollArea { background: #1a1a1a; border: none; border-radius: 0px; }"
+        " QScrollBar:vertical { background: #1a1a1a; width: 12px; }"
+        " QScrollBar::handle:vertical { background: #444444; min-height: 20px; }"
+        " QScrollBar::handle:vertical:hover { background: #555555; }"
+        " QScrollBar::add-line, QScrollBar::sub-line { height: 0px; }");
+
+    auto* inside = look::frame(card, "#1a1a1a");
+    auto* column = new QVBoxLayout(inside);
+    column->setContentsMargins(20, 20, 20, 20);
+    auto* body = look::label(inside, text, look::font(look::Face::Regular, 13), "#e0e0e0");
+    body->setObjectName("tutorial.text");
+    body->setTextFormat(Qt::PlainText);
+    body->setWordWrap(true);
+    // A fixed width lets the label reckon its wrapped height for the width it gets.
+    body->setFixedWidth(660);
+    body->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    column->addWidget(body);
+    column->addStretch();
+    card->setWidget(inside);
+    return card;
+}
+
+}  // namespace
+
+void Plumora::show_tutorial() {
+    tutorial_page = 0;
+    display_tutorial_step();
+}
+
+void Plumora::display_tutorial_step() {
+    clear_screen();
+    apply_window_settings(Screen::Tutorial);
+
+    const auto& content = get_tutorial_content();
+    const auto language = content.find(current_lang.toStdString());
+    if (language == content.end()) {
+        std::cout << "Erreur: 'Langue non supportée: " << current_lang.toStdString() << "'"
+                  << std::endl;
+        show_dashboard();
+        return;
+    }
+    const std::vector<TutorialPage>& pages = language->second;
+    if (tutorial_page < 0 || tutorial_page >= static_cast<int>(pages.size())) {
+        std::cout << "Erreur : Page de tutoriel inexistante." << std::endl;
+        show_dashboard();
+        return;
+    }
+    const TutorialPage& page = pages[static_cast<std::size_t>(tutorial_page)];
+
+    auto* background = look::frame(main_container, "#0d0d0d");
+    main_container->layout()->addWidget(background);
+    auto* column = new QVBoxLayout(background);
+    column->setContentsMargins(0, 40, 0, 30);
+    column->setSpacing(20);
+
+    auto* title = look::label(background, from_utf8(page.title),
+                              look::font(look::Face::Light, 36), "white");
+    title->setObjectName("tutorial.title");
+    column->addWidget(title, 0, Qt::AlignHCenter);
+
+    auto* card_row = new QHBoxLayout;
+    card_row->setContentsMargins(40, 0, 40, 0);
+    card_row->addWidget(text_card(background, from_utf8(page.text)));
+    column->addLayout(card_row, 1);
+
+    auto* bar = look::frame(background, "#0d0d0d");
+    auto* buttons = new QHBoxLayout(bar);
+    buttons->setContentsMargins(0, 0, 0, 0);
+    buttons->setSpacing(10);
+    buttons->addStretch();
+    const bool last = tutorial_page == static_cast<int>(pages.size()) - 1;
+    const QString forward_text =
+        !last ? t("next") : current_lang == "Français" ? QString("Accéder") : QString("Finish");
+    auto* forward = look::button(bar, forward_text, look::blue, look::blue_hover);
+    look::name(forward, "tutorial.next", forward_text);
+    forward->setFixedSize(200, 50);
+    forward->setFont(look::font(look::Face::Regular, 14));
+    connect(forward, &QPushButton::clicked, this, &Plumora::next_page);
+    buttons->addWidget(forward);
+    auto* skip = look::button(bar, t("skip"), "#555555", "#444444");
+    look::name(skip, "tutorial.skip", t("skip"));
+    skip->setFixedSize(150, 50);
+    skip->setFont(look::font(look::Face::Regular, 14));
+    connect(skip, &QPushButton::clicked, this, &Plumora::skip_tutorial);
+    buttons->addWidget(skip);
+    buttons->addStretch();
+    column->addWidget(bar);
+}
+
+void Plumora::next_page() {
+    if (tutorial_page < 2) {
+        ++tutorial_page;
+        display_tutorial_step();
+        return;
+    }
+    // Finishing records exactly what skipping does.
+    skip_tutorial();
+}
+
+void Plumora::skip_tutorial() {
+    json::Value* record = current_user ? users.find(current_user->toStdString()) : nullptr;
+    if (record && record->as_object()) {
+        record->as_object()->set("tutorial_done", true);
+        save_users();
+    }
+    show_dashboard();
+}

@@ -1,0 +1,87 @@
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QVBoxLayout>
+
+#include "app/plumora.h"
+#include "bot/cascade.h"
+#include "bot/welcome_text.h"
+#include "ui/look.h"
+
+namespace {
+
+// Read-only stops the pupil's typing, not the program's own insertions.
+void append(QTextEdit* transcript, const QString& text) {
+    QTextCursor end = transcript->textCursor();
+    end.movePosition(QTextCursor::End);
+    end.insertText(text);
+}
+
+}  // namespace
+
+void Plumora::open_bot() {
+    clear_screen();
+    apply_window_settings(Screen::Bot);
+    log_activity("Plumie");
+
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    static_cast<QVBoxLayout*>(main_container->layout())->addLayout(row);
+
+    auto* sidebar = look::frame(main_container, look::grey_1a);
+    sidebar->setFixedWidth(180);
+    auto* side = new QVBoxLayout(sidebar);
+    side->setContentsMargins(10, 20, 10, 20);
+    auto* back = look::button(sidebar, "←");
+    look::name(back, "bot.back", "Retour au menu");
+    back->setMinimumHeight(32);
+    connect(back, &QPushButton::clicked, this, &Plumora::show_dashboard);
+    auto* clear = look::button(sidebar, "Effacer", look::red);
+    look::name(clear, "bot.clear", "Effacer");
+    clear->setMinimumHeight(32);
+    connect(clear, &QPushButton::clicked, this, &Plumora::clear_chat);
+    side->addWidget(back);
+    side->addWidget(clear);
+    side->addStretch();
+    row->addWidget(sidebar);
+
+    auto* view = look::frame(main_container);
+    auto* column = new QVBoxLayout(view);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(10);
+    column->addWidget(look::label(view, "Plumie", look::font(look::Face::Light, 50)), 0,
+                      Qt::AlignLeft);
+
+    chat = new QTextEdit(view);
+    look::name(chat, "bot.transcript", "Conversation avec Plumie");
+    chat->setAcceptRichText(false);
+    chat->setFont(look::font(look::Face::Regular, 12));
+    append(chat, QString::fromUtf8(plumora::bot::welcome_text.data(), plumora::bot::welcome_text.size()));
+    chat->setReadOnly(true);
+    column->addWidget(chat, 1);
+
+    entry_bot = look::entry(view, "Posez votre question ou tapez un calcul...");
+    look::name(entry_bot, "bot.entry", "Question pour Plumie");
+    entry_bot->setFixedHeight(40);
+    connect(entry_bot, &QLineEdit::returnPressed, this, &Plumora::bot_engine);
+    column->addWidget(entry_bot);
+    row->addWidget(view, 1);
+}
+
+void Plumora::bot_engine() {
+    const QString query = entry_bot->text().trimmed();
+    if (query.isEmpty()) return;
+    const std::string answer = plumora::bot::compute_response(query.toStdString());
+    append(chat, "Vous: " + query + "\n");
+    append(chat, QString::fromStdString(answer) + "\n");
+    chat->verticalScrollBar()->setValue(chat->verticalScrollBar()->maximum());
+    entry_bot->clear();
+}
+
+void Plumora::clear_chat() {
+    chat->clear();
+    append(chat, "Plumie: Conversation effacée. Comment puis-je vous aider ?\n\n");
+}

@@ -1,0 +1,85 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTextEdit>
+
+#include "app/plumora.h"
+#include "bot/cascade.h"
+#include "pupil_fixture.h"
+#include "scripted_platform.h"
+#include "test_home.h"
+#include "widgets.h"
+
+namespace {
+
+const QString welcome =
+    "Plumie: Bonjour ! Je suis Plumie, votre assistant scolaire intelligent.\n"
+    "Je peux vous aider avec :\n"
+    "  • Calculs mathématiques (ex: 15*7+32, sqrt(144), 2^10)\n"
+    "  • Conversions d'unités (ex: convertir 5 km en m, 3 kg en g)\n"
+    "  • Géographie (capitales, pays, fleuves, montagnes...)\n"
+    "  • Sciences (biologie, physique, chimie...)\n"
+    "  • Histoire (dates, événements, personnages...)\n"
+    "  • Maths (théorèmes, formules, tables de multiplication...)\n"
+    "  • Français (grammaire, conjugaison, figures de style...)\n"
+    "  • Aide aux devoirs et explications détaillées\n"
+    "\n";
+
+QString answer_to(const char* question) {
+    return QString::fromStdString(plumora::bot::compute_response(question));
+}
+
+void ask(Plumora& w, const QString& question) {
+    auto* entry = widget<QLineEdit>(w, "bot.entry");
+    entry->setText(question);
+    QTest::keyClick(entry, Qt::Key_Return);
+}
+
+}  // namespace
+
+class BotScreenTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void the_plumie_tile_opens_a_conversation_that_can_be_cleared() {
+        TestHome home;
+        home.write("users.json", one_pupil("lea", "pw", true));
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        sign_in(w, "lea", "pw");
+        // The tenth default tile is the bot's.
+        QTest::mouseClick(widget<QPushButton>(w, "dashboard.tile.9"), Qt::LeftButton);
+
+        auto* transcript = widget<QTextEdit>(w, "bot.transcript");
+        QVERIFY(transcript->isReadOnly());
+        QCOMPARE(transcript->toPlainText(), welcome);
+        QCOMPARE(widget<QLineEdit>(w, "bot.entry")->placeholderText(),
+                 QString("Posez votre question ou tapez un calcul..."));
+        QVERIFY(home.read("user_lea/activity.json").contains("\"section\": \"Plumie\""));
+
+        ask(w, "  Qu'est-ce que la photosynthèse ?  ");
+        ask(w, "Table de 7");
+        QCOMPARE(transcript->toPlainText(),
+                 welcome + "Vous: Qu'est-ce que la photosynthèse ?\n" +
+                     answer_to("Qu'est-ce que la photosynthèse ?") + "\nVous: Table de 7\n" +
+                     answer_to("Table de 7") + "\n");
+        QCOMPARE(widget<QLineEdit>(w, "bot.entry")->text(), QString());
+
+        auto* entry = widget<QLineEdit>(w, "bot.entry");
+        const QString before = transcript->toPlainText();
+        ask(w, "   ");
+        QCOMPARE(transcript->toPlainText(), before);
+        QCOMPARE(entry->text(), QString("   "));
+
+        QTest::mouseClick(widget<QPushButton>(w, "bot.clear"), Qt::LeftButton);
+        QCOMPARE(transcript->toPlainText(),
+                 QString("Plumie: Conversation effacée. Comment puis-je vous aider ?\n\n"));
+        QCOMPARE(entry->text(), QString("   "));
+
+        QTest::mouseClick(widget<QPushButton>(w, "bot.back"), Qt::LeftButton);
+        QVERIFY(w.findChild<QPushButton*>("dashboard.tile.9"));
+    }
+};
+
+QTEST_MAIN(BotScreenTest)
+#include "bot_screen_test.moc"

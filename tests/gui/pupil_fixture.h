@@ -1,0 +1,46 @@
+#pragma once
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QString>
+#include <QTest>
+#include <filesystem>
+
+#include "app/plumora.h"
+#include "store/json.h"
+#include "store/passwords.h"
+#include "test_home.h"
+#include "widgets.h"
+
+// users.json holding one pupil; `extra_members` is appended to the record as
+// JSON text (", \"admin_popup\": {...}").
+inline QByteArray one_pupil(const QString& name, const char* password, bool tutorial_done,
+                            const QString& extra_members = {}) {
+    return QString(R"({"%1": {"password_hash": "%2", "birth_year": 2008, "tutorial_done": %3%4}})")
+        .arg(name, QString::fromStdString(*plumora::hash_password(password)),
+             tutorial_done ? "true" : "false", extra_members)
+        .toUtf8();
+}
+
+inline void sign_in(Plumora& w, const QString& name, const QString& password) {
+    widget<QLineEdit>(w, "login.user")->setText(name);
+    widget<QLineEdit>(w, "login.password")->setText(password);
+    QTest::mouseClick(widget<QPushButton>(w, "login.submit"), Qt::LeftButton);
+}
+
+inline plumora::json::Value read_json(const TestHome& home, const std::filesystem::path& file) {
+    return plumora::json::parse(home.read(file).toStdString()).value_or(plumora::json::Value());
+}
+
+// The record of `name` in users.json; an empty one when absent.
+inline plumora::json::Object account_on_disk(const TestHome& home, const std::string& name) {
+    const plumora::json::Value users = read_json(home, "users.json");
+    const plumora::json::Value* record = users.as_object() ? users.as_object()->find(name) : nullptr;
+    return record && record->as_object() ? *record->as_object() : plumora::json::Object();
+}
+
+// The names in `folder`, sorted by code point (capitals first).
+inline QStringList folder_entries(const std::filesystem::path& folder) {
+    return QDir(QString::fromStdString(folder.string()))
+        .entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+}
