@@ -112,6 +112,8 @@ void Plumora::show_login() {
     account_row->addStretch();
     column->addLayout(account_row);
     column->addStretch();
+    // Tab follows the screen from top to bottom; typing starts with the name.
+    u_entry->setFocus();
 }
 
 void Plumora::change_lang(const QString& language) {

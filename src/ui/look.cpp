@@ -1,6 +1,8 @@
 #include "ui/look.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
@@ -122,5 +124,16 @@ QWidget* frame(QWidget* parent, const QString& color) {
     return f;
 }
 
-}  // namespace look
+SidebarLayout sidebar_layout(QWidget* container, int width, const QString& color) {
+    auto* row = new QHBoxLayout;
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    static_cast<QBoxLayout*>(container->layout())->addLayout(row);
+    auto* sidebar = frame(container, color);
+    sidebar->setFixedWidth(width);
+    auto* column = new QVBoxLayout(sidebar);
+    row->addWidget(sidebar);
+    return {sidebar, column, row};
+}
 
+}  // namespace look

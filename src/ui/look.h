@@ -6,6 +6,8 @@
 #include <QString>
 
 class QApplication;
+class QHBoxLayout;
+class QVBoxLayout;
 
 namespace look {
 
@@ -45,5 +47,14 @@ void set_entry_border(QLineEdit* entry, const QString& color, int width);
 
 // A plain frame filled with `color` (transparent when empty).
 QWidget* frame(QWidget* parent, const QString& color = {});
+
+// The tool screens' layout: a full-height sidebar of fixed width on the left
+// of `container` and a row to put the screen's own content into beside it.
+struct SidebarLayout {
+    QWidget* sidebar;
+    QVBoxLayout* sidebar_column;
+    QHBoxLayout* row;
+};
+SidebarLayout sidebar_layout(QWidget* container, int width, const QString& color);
 
 }  // namespace look

@@ -26,14 +26,7 @@ void Plumora::open_bot() {
     apply_window_settings(Screen::Bot);
     log_activity("Plumie");
 
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    static_cast<QVBoxLayout*>(main_container->layout())->addLayout(row);
-
-    auto* sidebar = look::frame(main_container, look::grey_1a);
-    sidebar->setFixedWidth(180);
-    auto* side = new QVBoxLayout(sidebar);
+    const auto [sidebar, side, row] = look::sidebar_layout(main_container, 180, look::grey_1a);
     side->setContentsMargins(10, 20, 10, 20);
     auto* back = look::button(sidebar, "←");
     look::name(back, "bot.back", "Retour au menu");
@@ -46,7 +39,6 @@ void Plumora::open_bot() {
     side->addWidget(back);
     side->addWidget(clear);
     side->addStretch();
-    row->addWidget(sidebar);
 
     auto* view = look::frame(main_container);
     auto* column = new QVBoxLayout(view);

@@ -94,14 +94,7 @@ void Plumora::show_dashboard() {
     if (admin_notice) admin_notice->move(geometry().center() - admin_notice->rect().center());
     log_activity("Menu Principal");
 
-    auto* row = new QHBoxLayout;
-    row->setContentsMargins(0, 0, 0, 0);
-    row->setSpacing(0);
-    static_cast<QVBoxLayout*>(main_container->layout())->addLayout(row);
-
-    auto* sidebar = look::frame(main_container, look::grey_1a);
-    sidebar->setFixedWidth(180);
-    auto* stack = new QVBoxLayout(sidebar);
+    const auto [sidebar, stack, row] = look::sidebar_layout(main_container, 180, look::grey_1a);
     stack->setContentsMargins(0, 3, 0, 20);
     stack->setSpacing(6);
     for (const SidebarTool& tool : sidebar_tools) {
@@ -116,7 +109,6 @@ void Plumora::show_dashboard() {
     sign_out->setMinimumHeight(28);
     connect(sign_out, &QPushButton::clicked, this, &Plumora::logout);
     stack->addWidget(sign_out);
-    row->addWidget(sidebar);
 
     auto* area = new QScrollArea(main_container);
     area->setObjectName("dashboard.tiles");
