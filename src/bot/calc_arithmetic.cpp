@@ -8,7 +8,7 @@ namespace plumora::bot::calc {
 
 namespace {
 
-mpz_class integer_power(const mpz_class& base, const mpz_class& exponent) {
+mpz_class integer_power(const mpz_class& base, const mpz_class& exponent, WorkMeter& meter) {
     if (exponent == 0 || base == 1) return 1;
     if (base == 0) return 0;
     if (base == -1) return mpz_odd_p(exponent.get_mpz_t()) ? -1 : 1;
@@ -16,13 +16,20 @@ mpz_class integer_power(const mpz_class& base, const mpz_class& exponent) {
     // give a number of more than 10^18 digits.
     if (!mpz_fits_ulong_p(exponent.get_mpz_t())) throw EvalError{};
     const unsigned long e = exponent.get_ui();
-    refuse_beyond_digit_bound(static_cast<double>(e) * log10_abs(base));
+    const double log10_result = static_cast<double>(e) * log10_abs(base);
+    refuse_beyond_digit_bound(log10_result);
+    const double limbs = log10_result / 19 + 1;
+    meter.charge(limbs * limbs);
     mpz_class result;
     mpz_pow_ui(result.get_mpz_t(), base.get_mpz_t(), e);
     return result;
 }
 
-mpz_class integer_op(BinaryOp op, const mpz_class& a, const mpz_class& b) {
+mpz_class integer_op(BinaryOp op, const mpz_class& a, const mpz_class& b, WorkMeter& meter) {
+    // Sums cost no more than reading the operands; products and quotients
+    // are charged for their quadratic part.
+    if (op == BinaryOp::multiply || op == BinaryOp::floor_divide || op == BinaryOp::remainder)
+        meter.charge(product_units(a, b));
     mpz_class result;
     switch (op) {
         case BinaryOp::add: result = a + b; break;
@@ -39,10 +46,11 @@ mpz_class integer_op(BinaryOp op, const mpz_class& a, const mpz_class& b) {
             if (b == 0) throw EvalError{};
             mpz_fdiv_r(result.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
             break;
-        case BinaryOp::power: result = integer_power(a, b); break;
+        case BinaryOp::power: result = integer_power(a, b, meter); break;
         case BinaryOp::divide: break;  // always real, handled by the caller
     }
-    return within_digit_bound(result);
+    within_digit_bound(result);
+    return result;
 }
 
 // Floor quotient and remainder of doubles; snapping the quotient to the
@@ -99,16 +107,17 @@ double real_power(double x, double y) {
     return result;
 }
 
-Value apply(BinaryOp op, const Value& left, const Value& right) {
+Value apply(BinaryOp op, const Value& left, const Value& right, WorkMeter& meter) {
     const auto* a = std::get_if<mpz_class>(&left);
     const auto* b = std::get_if<mpz_class>(&right);
     if (a && b) {
         if (op == BinaryOp::divide) {
             if (*b == 0) throw EvalError{};
+            meter.charge(product_units(*a, *b));
             return quotient_to_real(*a, *b);
         }
         // A negative integer exponent gives a real, like any real operand.
-        if (!(op == BinaryOp::power && *b < 0)) return integer_op(op, *a, *b);
+        if (!(op == BinaryOp::power && *b < 0)) return integer_op(op, *a, *b, meter);
     }
     return real_op(op, to_real(left), to_real(right));
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "bot/calc_arithmetic.h"
+#include "bot/calc_combinatorics.h"
 #include "bot/calc_real.h"
 
 namespace plumora::bot::calc {
@@ -17,7 +18,7 @@ struct Function {
     std::string_view name;
     std::size_t min_args;
     std::size_t max_args;
-    Value (*body)(std::span<const Value> args);
+    Value (*body)(std::span<const Value> args, WorkMeter& meter);
 };
 
 namespace {
@@ -38,21 +39,21 @@ const mpz_class& natural_arg(const Value& v) {
 // A library result is an error when it is undefined although no input was,
 // or infinite although every input was finite.
 double checked(double result, std::initializer_list<double> inputs) {
-    const bool any_nan = std::any_of(inputs.begin(), inputs.end(), [](double x) { return std::isnan(x); });
-    const bool all_finite = std::all_of(inputs.begin(), inputs.end(), [](double x) { return std::isfinite(x); });
+    const bool any_nan = std::ranges::any_of(inputs, [](double x) { return std::isnan(x); });
+    const bool all_finite = std::ranges::all_of(inputs, [](double x) { return std::isfinite(x); });
     if (std::isnan(result) && !any_nan) throw EvalError{};
     if (std::isinf(result) && all_finite) throw EvalError{};
     return result;
 }
 
 template <auto F>
-Value real_of_one(std::span<const Value> args) {
+Value real_of_one(std::span<const Value> args, WorkMeter&) {
     const double x = to_real(args[0]);
     return checked(F(x), {x});
 }
 
 template <auto F>
-Value real_of_two(std::span<const Value> args) {
+Value real_of_two(std::span<const Value> args, WorkMeter&) {
     const double x = to_real(args[0]);
     const double y = to_real(args[1]);
     return checked(F(x, y), {x, y});
@@ -75,97 +76,86 @@ double logarithm(const Value& v) {
 }
 
 template <auto F>
-Value logarithm_of_one(std::span<const Value> args) {
+Value logarithm_of_one(std::span<const Value> args, WorkMeter&) {
     return logarithm<F>(args[0]);
 }
 
 constexpr auto natural_log = [](double x) { return std::log(x); };
 
-Value log_with_base(std::span<const Value> args) {
+Value log_with_base(std::span<const Value> args, WorkMeter& meter) {
     const double value = logarithm<natural_log>(args[0]);
     if (args.size() == 1) return value;
-    return apply(BinaryOp::divide, value, logarithm<natural_log>(args[1]));
+    return apply(BinaryOp::divide, value, logarithm<natural_log>(args[1]), meter);
 }
 
 template <auto F>
-Value whole_part(std::span<const Value> args) {
+Value whole_part(std::span<const Value> args, WorkMeter&) {
     if (std::holds_alternative<mpz_class>(args[0])) return args[0];
     const double x = std::get<double>(args[0]);
     if (!std::isfinite(x)) throw EvalError{};
     return mpz_class(F(x));
 }
 
-// n (n-1) ... (n-k+1), each factor at least 1, so the product only grows:
-// it stops at the first partial product past the digit bound, after at most
-// some 14,300 factors of 2 or more.
-mpz_class falling_factorial(const mpz_class& n, const mpz_class& k) {
-    mpz_class product = 1;
-    mpz_class factor = n;
-    for (mpz_class left = k; left > 0; --left, --factor) {
-        product *= factor;
-        within_digit_bound(product);
-    }
-    return product;
-}
-
-Value factorial(std::span<const Value> args) {
+Value factorial(std::span<const Value> args, WorkMeter& meter) {
     const mpz_class& n = natural_arg(args[0]);
-    return falling_factorial(n, n);
+    return falling_factorial(n, n, meter);
 }
 
-Value perm(std::span<const Value> args) {
+Value perm(std::span<const Value> args, WorkMeter& meter) {
     const mpz_class& n = natural_arg(args[0]);
     const mpz_class& k = args.size() == 2 ? natural_arg(args[1]) : n;
     if (k > n) return mpz_class(0);
-    return falling_factorial(n, k);
+    return falling_factorial(n, k, meter);
 }
 
-// C(n-k+i, i) for i = 1..k with k <= n-k: each step multiplies by
-// (n-k+i)/i >= 2, so the bound stops the loop as early as for a product.
-Value comb(std::span<const Value> args) {
+Value comb(std::span<const Value> args, WorkMeter& meter) {
     const mpz_class& n = natural_arg(args[0]);
     const mpz_class& k = natural_arg(args[1]);
     if (k > n) return mpz_class(0);
-    const mpz_class smaller = std::min(k, mpz_class(n - k));
-    const mpz_class base = n - smaller;
-    mpz_class result = 1;
-    for (unsigned long i = 1; cmp(smaller, i) >= 0; ++i) {
-        result *= base + i;
-        mpz_divexact_ui(result.get_mpz_t(), result.get_mpz_t(), i);
-        within_digit_bound(result);
+    return binomial(n, k, meter);
+}
+
+Value isqrt(std::span<const Value> args, WorkMeter& meter) {
+    const mpz_class& n = natural_arg(args[0]);
+    meter.charge(product_units(n, n));
+    return mpz_class(sqrt(n));
+}
+
+// Euclid's steps on big numbers cost several times a product of the same
+// sizes.
+constexpr double kEuclidUnitsPerProduct = 8;
+
+Value gcd(std::span<const Value> args, WorkMeter& meter) {
+    mpz_class result = 0;
+    for (const Value& v : args) {
+        const mpz_class& n = integer_arg(v);
+        meter.charge(kEuclidUnitsPerProduct * product_units(result, n));
+        mpz_gcd(result.get_mpz_t(), result.get_mpz_t(), n.get_mpz_t());
     }
     return result;
 }
 
-Value isqrt(std::span<const Value> args) {
-    return mpz_class(sqrt(natural_arg(args[0])));
-}
-
-Value gcd(std::span<const Value> args) {
-    mpz_class result = 0;
-    for (const Value& v : args) mpz_gcd(result.get_mpz_t(), result.get_mpz_t(), integer_arg(v).get_mpz_t());
-    return result;
-}
-
-Value lcm(std::span<const Value> args) {
+Value lcm(std::span<const Value> args, WorkMeter& meter) {
     mpz_class result = 1;
     for (const Value& v : args) {
-        mpz_lcm(result.get_mpz_t(), result.get_mpz_t(), integer_arg(v).get_mpz_t());
+        const mpz_class& n = integer_arg(v);
+        meter.charge(kEuclidUnitsPerProduct * product_units(result, n));
+        mpz_lcm(result.get_mpz_t(), result.get_mpz_t(), n.get_mpz_t());
         within_digit_bound(result);
     }
     return result;
 }
 
-Value absolute(std::span<const Value> args) {
+Value absolute(std::span<const Value> args, WorkMeter&) {
     if (const auto* n = std::get_if<mpz_class>(&args[0])) return mpz_class(abs(*n));
     return std::fabs(std::get<double>(args[0]));
 }
 
-Value to_integer(std::span<const Value> args) {
-    return whole_part<[](double x) { return std::trunc(x); }>(args);
+Value to_integer(std::span<const Value> args, WorkMeter& meter) {
+    return whole_part<[](double x) { return std::trunc(x); }>(args, meter);
 }
 
-Value to_float(std::span<const Value> args) { return to_real(args[0]); }
+Value to_float(std::span<const Value> args, WorkMeter&) { return to_real(args[0]); }
 
 // Half-way cases go to the even neighbour.
 mpz_class round_quotient(const mpz_class& numerator, const mpz_class& denominator) {
@@ -183,11 +173,12 @@ mpz_class power_of_ten(unsigned long exponent) {
     return p;
 }
 
-mpz_class round_integer(const mpz_class& x, const mpz_class& places) {
+mpz_class round_integer(const mpz_class& x, const mpz_class& places, WorkMeter& meter) {
     if (places >= 0) return x;
     // |x| < 10^4300, so rounding to a unit of 10^4301 or more gives 0.
     if (places < -(kMaxDigits + 1)) return 0;
     const mpz_class unit = power_of_ten(mpz_class(-places).get_ui());
+    meter.charge(product_units(x, unit));
     return within_digit_bound(round_quotient(x, unit) * unit);
 }
 
@@ -216,26 +207,32 @@ double round_real(double x, const mpz_class& places) {
     return to_real(mpz_class(rounded * power_of_ten(static_cast<unsigned long>(-n))));
 }
 
-Value round_value(std::span<const Value> args) {
-    if (args.size() == 1) return whole_part<[](double x) { return std::nearbyint(x); }>(args);
+Value round_value(std::span<const Value> args, WorkMeter& meter) {
+    if (args.size() == 1) return whole_part<[](double x) { return std::nearbyint(x); }>(args, meter);
     const mpz_class& places = integer_arg(args[1]);
-    if (const auto* n = std::get_if<mpz_class>(&args[0])) return round_integer(*n, places);
+    if (const auto* n = std::get_if<mpz_class>(&args[0])) return round_integer(*n, places, meter);
     return round_real(std::get<double>(args[0]), places);
 }
 
-Value hypot(std::span<const Value> args) {
+Value hypot(std::span<const Value> args, WorkMeter&) {
     std::vector<double> values;
     values.reserve(args.size());
     for (const Value& v : args) values.push_back(to_real(v));
     return calc::hypot(values);
 }
 
-Value power(std::span<const Value> args) {
+Value power(std::span<const Value> args, WorkMeter&) {
     return real_power(to_real(args[0]), to_real(args[1]));
 }
 
-Value degrees(std::span<const Value> args) { return to_real(args[0]) * (180.0 / std::numbers::pi); }
-Value radians(std::span<const Value> args) { return to_real(args[0]) * (std::numbers::pi / 180.0); }
+// Plain products, like "*" on reals: infinity is only an intermediate value.
+Value degrees(std::span<const Value> args, WorkMeter&) {
+    return to_real(args[0]) * (180.0 / std::numbers::pi);
+}
+
+Value radians(std::span<const Value> args, WorkMeter&) {
+    return to_real(args[0]) * (std::numbers::pi / 180.0);
+}
 
 // Offered names. Constants: pi, e, tau, inf, nan. Functions: sqrt, cbrt,
 // exp, exp2, expm1, log (natural, or to the base of a second argument),
@@ -317,9 +314,9 @@ const Function* find_function(std::string_view name) {
     return nullptr;
 }
 
-Value call(const Function& function, std::span<const Value> args) {
+Value call(const Function& function, std::span<const Value> args, WorkMeter& meter) {
     if (args.size() < function.min_args || args.size() > function.max_args) throw EvalError{};
-    return function.body(args);
+    return function.body(args, meter);
 }
 
 }  // namespace plumora::bot::calc

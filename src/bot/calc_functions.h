@@ -15,7 +15,7 @@ std::optional<double> find_constant(std::string_view name);
 const Function* find_function(std::string_view name);
 
 // Fails on a wrong number of arguments, an argument of the wrong kind, and a
-// domain or range error.
-Value call(const Function& function, std::span<const Value> args);
+// domain or range error. Big-number work is charged to the meter.
+Value call(const Function& function, std::span<const Value> args, WorkMeter& meter);
 
 }  // namespace plumora::bot::calc

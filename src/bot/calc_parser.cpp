@@ -1,5 +1,6 @@
 #include "bot/calc_parser.h"
 
+#include <charconv>
 #include <cmath>
 #include <span>
 #include <vector>
@@ -48,10 +49,18 @@ bool binary_op_of(TokenKind kind, BinaryOp& op) {
 }
 
 Value literal(const Token& token) {
-    if (token.kind == TokenKind::real) return *parse_decimal(token.text);
-    // Count the digits before converting, so that a huge literal costs nothing.
+    if (token.kind == TokenKind::real) {
+        if (const auto real = parse_decimal(token.text)) return *real;
+        throw EvalError{};
+    }
+    unsigned long small = 0;
+    const char* end = token.text.data() + token.text.size();
+    const auto [ptr, error] = std::from_chars(token.text.data(), end, small);
+    if (error == std::errc{} && ptr == end) return mpz_class(small);
+    // Past an unsigned long, so some digit is not 0. Count the digits before
+    // converting, so that a huge literal costs nothing.
     const auto first = token.text.find_first_not_of('0');
-    if (first != std::string_view::npos && token.text.size() - first > kMaxDigits) throw EvalError{};
+    if (token.text.size() - first > kMaxDigits) throw EvalError{};
     return mpz_class(std::string(token.text), 10);
 }
 
@@ -82,8 +91,8 @@ private:
             case TokenKind::integer:
             case TokenKind::real: values_.push_back(literal(token)); return false;
             case TokenKind::name: return name(token.text);
-            case TokenKind::plus: operators_.push_back({Pending::Kind::unary, {}, UnaryOp::plus}); return true;
-            case TokenKind::minus: operators_.push_back({Pending::Kind::unary, {}, UnaryOp::minus}); return true;
+            case TokenKind::plus: push_sign(UnaryOp::plus); return true;
+            case TokenKind::minus: push_sign(UnaryOp::minus); return true;
             case TokenKind::left_paren: open({Pending::Kind::group}); return true;
             case TokenKind::right_paren:
                 // Only a call may close here: right after its name and
@@ -105,9 +114,11 @@ private:
             const Pending pending{Pending::Kind::binary, op};
             const Precedence p = precedence(pending);
             const bool right_grouping = p == Precedence::power;
-            while (!operators_.empty() && is_operator(operators_.back()) &&
-                   (precedence(operators_.back()) > p || (!right_grouping && precedence(operators_.back()) == p)))
+            while (!operators_.empty() && is_operator(operators_.back())) {
+                const Precedence top = precedence(operators_.back());
+                if (top < p || (top == p && right_grouping)) break;
                 reduce_one();
+            }
             operators_.push_back(pending);
             return true;
         }
@@ -145,6 +156,8 @@ private:
         return false;
     }
 
+    void push_sign(UnaryOp sign) { operators_.push_back({Pending::Kind::unary, {}, sign}); }
+
     void open(const Pending& marker) {
         if (++depth_ > kMaxNesting) throw EvalError{};
         operators_.push_back(marker);
@@ -154,8 +167,9 @@ private:
         const Pending marker = operators_.back();
         operators_.pop_back();
         --depth_;
-        const std::span<const Value> args(values_.data() + marker.first_arg, values_.size() - marker.first_arg);
-        Value result = call(*marker.function, args);
+        const std::span<const Value> args(values_.begin() + static_cast<std::ptrdiff_t>(marker.first_arg),
+                                          values_.end());
+        Value result = call(*marker.function, args, meter_);
         values_.resize(marker.first_arg);
         values_.push_back(std::move(result));
     }
@@ -177,13 +191,14 @@ private:
         }
         Value right = std::move(values_.back());
         values_.pop_back();
-        values_.back() = apply(p.binary, values_.back(), right);
+        values_.back() = apply(p.binary, values_.back(), right, meter_);
     }
 
     Lexer lexer_;
     std::vector<Value> values_;
     std::vector<Pending> operators_;
     int depth_ = 0;
+    WorkMeter meter_;
 };
 
 }  // namespace

@@ -18,8 +18,12 @@ const mpz_class& ten_to_max_digits() {
 
 }  // namespace
 
+bool fits_digit_bound(const mpz_class& n) {
+    return mpz_cmpabs(n.get_mpz_t(), ten_to_max_digits().get_mpz_t()) < 0;
+}
+
 const mpz_class& within_digit_bound(const mpz_class& n) {
-    if (mpz_cmpabs(n.get_mpz_t(), ten_to_max_digits().get_mpz_t()) >= 0) throw EvalError{};
+    if (!fits_digit_bound(n)) throw EvalError{};
     return n;
 }
 
@@ -34,6 +38,15 @@ void refuse_beyond_digit_bound(double log10_estimate) {
     // The estimate is off by far less than one digit; one digit of slack
     // keeps every exact-boundary decision for within_digit_bound.
     if (log10_estimate > kMaxDigits + 1.0) throw EvalError{};
+}
+
+void WorkMeter::charge(double units) {
+    used_ += units;
+    if (used_ > kBudget) throw EvalError{};
+}
+
+double product_units(const mpz_class& a, const mpz_class& b) {
+    return static_cast<double>(mpz_size(a.get_mpz_t())) * static_cast<double>(mpz_size(b.get_mpz_t()));
 }
 
 }  // namespace plumora::bot::calc

@@ -23,16 +23,20 @@ constexpr std::string_view kConversionHelp =
 const std::string kTooLarge =
     "Plumie: Nombre trop grand : je calcule avec " + std::to_string(calc::kMaxDigits) + " chiffres au plus.";
 
-// The first two runs of digits of the query as integers; nothing when there
-// are fewer than two. Sets too_large instead when one has too many digits.
-std::optional<std::pair<mpz_class, mpz_class>> two_integers(std::string_view typed, bool& too_large) {
+struct TwoNumbers {
+    mpz_class a, b;
+    bool too_large = false;  // then a and b are left 0
+};
+
+// The first two runs of digits of the query, as integers; nothing when it
+// holds fewer than two.
+std::optional<TwoNumbers> first_two_numbers(std::string_view typed) {
     const auto runs = calc::digit_runs(typed, 2);
     if (runs.size() < 2) return std::nullopt;
     const std::string_view a = calc::without_leading_zeros(runs[0]);
     const std::string_view b = calc::without_leading_zeros(runs[1]);
-    too_large = a.size() > calc::kMaxDigits || b.size() > calc::kMaxDigits;
-    if (too_large) return std::pair<mpz_class, mpz_class>{};
-    return std::pair{mpz_class(std::string(a)), mpz_class(std::string(b))};
+    if (a.size() > calc::kMaxDigits || b.size() > calc::kMaxDigits) return TwoNumbers{0, 0, true};
+    return TwoNumbers{mpz_class(std::string(a)), mpz_class(std::string(b))};
 }
 
 }  // namespace
@@ -95,28 +99,28 @@ std::optional<std::string> multiplication_table_rule(const Query& q) {
 std::optional<std::string> gcd_lcm_rule(const Query& q) {
     const bool wants_gcd = contains(q.lower, "pgcd");
     if (!wants_gcd && !contains(q.lower, "ppcm")) return std::nullopt;
-    bool too_large = false;
-    const auto numbers = two_integers(q.typed, too_large);
+    const auto numbers = first_two_numbers(q.typed);
     if (!numbers) return std::nullopt;
-    if (too_large) return kTooLarge;
-    const auto& [a, b] = *numbers;
+    if (numbers->too_large) return kTooLarge;
+    const mpz_class& a = numbers->a;
+    const mpz_class& b = numbers->b;
     const std::string operands = "(" + a.get_str() + ", " + b.get_str() + ") = ";
     const mpz_class g = gcd(a, b);
     if (wants_gcd) return "Plumie: PGCD" + operands + g.get_str();
     // Both 0: the multiples of 0 are just 0, so the PPCM is 0 as for any a and 0.
     const mpz_class m = lcm(a, b);
-    if (m.get_str().size() > calc::kMaxDigits) return kTooLarge;
+    if (!calc::fits_digit_bound(m)) return kTooLarge;
     return "Plumie: PPCM" + operands + m.get_str();
 }
 
 std::optional<std::string> fraction_rule(const Query& q) {
     if (!contains(q.lower, "fraction")) return std::nullopt;
     if (!contains_any(q.lower, {"simplif", "réduire"})) return std::nullopt;
-    bool too_large = false;
-    const auto numbers = two_integers(q.typed, too_large);
+    const auto numbers = first_two_numbers(q.typed);
     if (!numbers) return std::nullopt;
-    if (too_large) return kTooLarge;
-    const auto& [a, b] = *numbers;
+    if (numbers->too_large) return kTooLarge;
+    const mpz_class& a = numbers->a;
+    const mpz_class& b = numbers->b;
     const std::string fraction = a.get_str() + "/" + b.get_str();
     if (a == 0 && b == 0) return "Plumie: " + fraction + " ne peut pas être simplifiée.";
     const mpz_class g = gcd(a, b);
