@@ -17,4 +17,10 @@ CXX=clang++ cmake -S "$root" -B "$build" -G Ninja -DPLUMORA_FUZZ=ON \
 cmake --build "$build" --target "${target}_fuzz"
 corpus="$build/corpus-$target"
 mkdir -p "$corpus"
-exec "$build/bin/${target}_fuzz" "$corpus" -max_total_time="$seconds" -timeout=5
+# Seeds and a token dictionary, where a target has them, start it off closer to its language.
+extra=()
+seeds="$root/tests/fixtures/$target/seeds"
+dictionary="$root/tests/fixtures/$target/$target.dict"
+[ -d "$seeds" ] && extra+=("$seeds")
+[ -f "$dictionary" ] && extra+=("-dict=$dictionary")
+exec "$build/bin/${target}_fuzz" "$corpus" "${extra[@]}" -max_total_time="$seconds" -timeout=5
