@@ -18,6 +18,8 @@ struct DecimalCase {
     std::optional<double> value;
 };
 
+void PrintTo(const DecimalCase& c, std::ostream* out) { *out << c.text; }
+
 class ParseDecimal : public testing::TestWithParam<DecimalCase> {};
 
 TEST_P(ParseDecimal, ReadsOnlyPlainDecimals) {
