@@ -1,9 +1,13 @@
 #!/usr/bin/env bash
 # Launch-to-drawn time of Plumora's sign-in screen against an empty Qt window
 # and against one showing a single label, all under Xvfb in one hyperfine run.
-# Needs a built tree (scripts/setup.sh).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+"$root/scripts/setup.sh" >/dev/null
+if ! command -v xvfb-run >/dev/null || ! command -v hyperfine >/dev/null; then
+  sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q xvfb xauth hyperfine
+fi
 bin="$root/build/bin"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
