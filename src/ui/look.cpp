@@ -1,6 +1,7 @@
 #include "ui/look.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <QLabel>
@@ -13,9 +14,16 @@ namespace look {
 
 namespace {
 
-// The toolkit falls through the list by itself, so no font listing is needed.
+// Only installed families are named: asking for a missing one first sends
+// every lookup through the system's slow substitution search.
 QStringList families(Face face) {
-    return {face == Face::Light ? "Segoe UI Light" : "Segoe UI", "Noto Sans", "Noto Color Emoji"};
+    static const bool segoe = QFontDatabase::hasFamily("Segoe UI");
+    static const bool segoe_light = QFontDatabase::hasFamily("Segoe UI Light");
+    QStringList chosen;
+    if (face == Face::Light && segoe_light) chosen << "Segoe UI Light";
+    else if (segoe) chosen << "Segoe UI";
+    chosen << "Noto Sans" << "Noto Color Emoji";
+    return chosen;
 }
 
 QString entry_sheet(const QString& border_color, int border_width) {
