@@ -23,6 +23,7 @@ void Plumora::show_app_locked_screen(const QString& username) {
     auto* text = look::label(background, "Votre accès a été bloqué par l'administration.",
                              look::font(look::Face::Regular, 14), "gray");
     text->setWordWrap(true);
+    text->setFixedWidth(400);
     text->setAlignment(Qt::AlignCenter);
     column->addWidget(text, 0, Qt::AlignHCenter);
 
