@@ -135,8 +135,7 @@ bool Plumora::load_settings() {
     case StartFile::Loaded: break;
     }
     // A language this program does not know falls back to French; the file keeps it.
-    const json::Value* language = settings.find("language");
-    const std::string* name = language ? language->as_string() : nullptr;
+    const std::string* name = settings.find_string("language");
     const QString chosen = name ? QString::fromStdString(*name) : default_language;
     current_lang = interface_languages.contains(chosen) ? chosen : default_language;
     return true;

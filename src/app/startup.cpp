@@ -5,10 +5,8 @@
 using namespace plumora;
 
 void Plumora::resume_or_sign_in() {
-    const json::Value* remember = settings.find("remember_me");
-    const json::Value* saved = settings.find("saved_user");
-    const std::string* saved_name = saved ? saved->as_string() : nullptr;
-    if (remember && remember->truthy() && saved->truthy() && saved_name &&
+    const std::string* saved_name = settings.find_string("saved_user");
+    if (settings.flag("remember_me") && settings.flag("saved_user") && saved_name &&
         users.contains(*saved_name)) {
         const QString username = QString::fromStdString(*saved_name);
         if (is_banned(username)) {
@@ -17,8 +15,7 @@ void Plumora::resume_or_sign_in() {
             show_login();
             return;
         }
-        const json::Value* locked = users.find(*saved_name)->as_object()->find("app_banned");
-        if (locked && locked->truthy()) {
+        if (users.find(*saved_name)->as_object()->flag("app_banned")) {
             show_app_locked_screen(username);
             return;
         }

@@ -22,8 +22,7 @@ BanVerdict ban_verdict(const json::Object& record, const DateTime& now) {
     const json::Value* until = record.find("banned_until");
     if (!until) return {};
 
-    const json::Value* reason_value = record.find("ban_reason");
-    const std::string* reason_text = reason_value ? reason_value->as_string() : nullptr;
+    const std::string* reason_text = record.find_string("ban_reason");
     const std::string reason = reason_text ? *reason_text : "Raison inconnue";
 
     const std::string* until_text = until->as_string();

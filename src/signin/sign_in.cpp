@@ -16,14 +16,8 @@ namespace {
 constexpr int red_frame_ms = 2000;
 
 bool admin_password_accepted(const json::Object& settings, const QString& password) {
-    const json::Value* stored = settings.find("admin_password_hash");
-    const std::string* hash = stored ? stored->as_string() : nullptr;
+    const std::string* hash = settings.find_string("admin_password_hash");
     return hash && verify_password_hash(*hash, password.toStdString());
-}
-
-bool flag(const json::Object& record, std::string_view key) {
-    const json::Value* value = record.find(key);
-    return value && value->truthy();
 }
 
 }  // namespace
@@ -65,7 +59,7 @@ void Plumora::check_auth() {
     if (check == PasswordCheck::AcceptedLegacy && upgrade_legacy_password(*record, password.toStdString()))
         save_users();
     if (is_banned(name)) return;
-    if (flag(*users.find(key)->as_object(), "app_banned")) {
+    if (users.find(key)->as_object()->flag("app_banned")) {
         show_app_locked_screen(name);
         return;
     }
@@ -77,7 +71,7 @@ void Plumora::check_auth() {
         save_settings();
     });
     if (!opened) return;
-    if (flag(*users.find(key)->as_object(), "tutorial_done")) show_dashboard();
+    if (users.find(key)->as_object()->flag("tutorial_done")) show_dashboard();
     else show_tutorial();
 }
 

@@ -79,8 +79,7 @@ void Plumora::show_login() {
 
     remember_check = new QCheckBox(t("remember"), background);
     look::name(remember_check, "login.remember", t("remember"));
-    const json::Value* remember = settings.find("remember_me");
-    remember_check->setChecked(remember && remember->truthy());
+    remember_check->setChecked(settings.flag("remember_me"));
     remember_check->setStyleSheet(
         "QCheckBox::indicator { border: 2px solid #0078d7; border-radius: 0px; }"
         " QCheckBox::indicator:checked { background: #0078d7; }");

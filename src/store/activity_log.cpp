@@ -9,8 +9,7 @@ namespace {
 // Only an entry whose time reads as timestamp text can be said to be old.
 bool is_recent(const json::Value& entry, const DateTime& cutoff) {
     const json::Object* fields = entry.as_object();
-    const json::Value* stamp = fields ? fields->find("timestamp") : nullptr;
-    const std::string* text = stamp ? stamp->as_string() : nullptr;
+    const std::string* text = fields ? fields->find_string("timestamp") : nullptr;
     const auto time = text ? parse_timestamp(*text) : std::nullopt;
     return !time || *time > cutoff;
 }

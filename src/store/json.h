@@ -32,6 +32,10 @@ public:
 
     const Value* find(std::string_view key) const;
     Value* find(std::string_view key);
+    // The member's text; nothing when it is absent or not a text.
+    const std::string* find_string(std::string_view key) const;
+    // The member read as a flag; a missing member counts as false.
+    bool flag(std::string_view key) const;
     bool contains(std::string_view key) const { return find(key) != nullptr; }
     void set(std::string key, Value value);
     bool erase(std::string_view key);

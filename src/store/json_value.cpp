@@ -18,6 +18,16 @@ Value* Object::find(std::string_view key) {
     return nullptr;
 }
 
+const std::string* Object::find_string(std::string_view key) const {
+    const Value* value = find(key);
+    return value ? value->as_string() : nullptr;
+}
+
+bool Object::flag(std::string_view key) const {
+    const Value* value = find(key);
+    return value && value->truthy();
+}
+
 void Object::set(std::string key, Value value) {
     if (Value* existing = find(key)) {
         *existing = std::move(value);

@@ -99,8 +99,7 @@ std::vector<std::string> setup_subject_folders(const fs::path& user_folder, cons
     std::vector<std::string> failures;
     for (const json::Value& entry : tiles) {
         const json::Object* tile = entry.as_object();
-        const json::Value* name_value = tile ? tile->find("name") : nullptr;
-        const std::string* name = name_value ? name_value->as_string() : nullptr;
+        const std::string* name = tile ? tile->find_string("name") : nullptr;
         if (!name || *name == "Plumie" || !is_path_safe(*name)) continue;
 
         const fs::path folder = user_folder / utf8_path(*name);

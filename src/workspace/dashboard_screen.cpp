@@ -55,8 +55,7 @@ GridPlace grid_place(const json::Object& tile) {
 }
 
 QString text_member(const json::Object& record, std::string_view key) {
-    const json::Value* value = record.find(key);
-    const std::string* text = value ? value->as_string() : nullptr;
+    const std::string* text = record.find_string(key);
     return text ? QString::fromStdString(*text) : QString();
 }
 
