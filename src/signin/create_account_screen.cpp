@@ -34,9 +34,7 @@ void Plumora::show_create_account() {
     clear_screen();
     apply_window_settings(Screen::CreateAccount);
 
-    auto* background = look::frame(main_container, look::grey_111);
-    main_container->layout()->addWidget(background);
-    auto* column = new QVBoxLayout(background);
+    const auto [background, column] = look::filled_column(main_container, look::grey_111);
     column->setAlignment(Qt::AlignHCenter);
     column->setContentsMargins(0, 30, 0, 20);
     column->setSpacing(6);

@@ -9,9 +9,7 @@ void Plumora::show_app_locked_screen(const QString& username) {
     clear_screen();
     apply_window_settings(Screen::Locked);
 
-    auto* background = look::frame(main_container, look::grey_111);
-    main_container->layout()->addWidget(background);
-    auto* column = new QVBoxLayout(background);
+    const auto [background, column] = look::filled_column(main_container, look::grey_111);
     column->setAlignment(Qt::AlignCenter);
     column->setSpacing(16);
 

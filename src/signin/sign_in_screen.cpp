@@ -33,9 +33,7 @@ void Plumora::show_login() {
     apply_window_settings(Screen::Login);
     show_pass = false;
 
-    auto* background = look::frame(main_container, look::grey_111);
-    main_container->layout()->addWidget(background);
-    auto* column = new QVBoxLayout(background);
+    const auto [background, column] = look::filled_column(main_container, look::grey_111);
     column->setAlignment(Qt::AlignHCenter);
     column->setContentsMargins(0, 40, 0, 20);
     column->setSpacing(12);

@@ -72,9 +72,7 @@ void Plumora::display_tutorial_step() {
     }
     const TutorialPage& page = pages[static_cast<std::size_t>(tutorial_page)];
 
-    auto* background = look::frame(main_container, "#0d0d0d");
-    main_container->layout()->addWidget(background);
-    auto* column = new QVBoxLayout(background);
+    const auto [background, column] = look::filled_column(main_container, "#0d0d0d");
     column->setContentsMargins(0, 40, 0, 30);
     column->setSpacing(20);
 

@@ -132,6 +132,12 @@ QWidget* frame(QWidget* parent, const QString& color) {
     return f;
 }
 
+FilledColumn filled_column(QWidget* container, const QString& color) {
+    auto* filled = frame(container, color);
+    container->layout()->addWidget(filled);
+    return {filled, new QVBoxLayout(filled)};
+}
+
 SidebarLayout sidebar_layout(QWidget* container, int width, const QString& color) {
     auto* row = new QHBoxLayout;
     row->setContentsMargins(0, 0, 0, 0);

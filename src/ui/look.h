@@ -48,6 +48,13 @@ void set_entry_border(QLineEdit* entry, const QString& color, int width);
 // A plain frame filled with `color` (transparent when empty).
 QWidget* frame(QWidget* parent, const QString& color = {});
 
+// A frame of `color` filling `container`, with a column for the screen's widgets.
+struct FilledColumn {
+    QWidget* frame;
+    QVBoxLayout* column;
+};
+FilledColumn filled_column(QWidget* container, const QString& color);
+
 // The tool screens' layout: a full-height sidebar of fixed width on the left
 // of `container` and a row to put the screen's own content into beside it.
 struct SidebarLayout {
