@@ -6,6 +6,7 @@
 #include "store/json_file.h"
 #include "store/paths.h"
 #include "store/settings_file.h"
+#include "store/system_error_text.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 
@@ -36,7 +37,7 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     show_pass = false;
     txt = build_text_table();
 
-    if (!load_settings() || !load_users()) return;
+    if (!load_settings() || !load_users() || !write_missing_start_files()) return;
 
     main_container = look::frame(this, "#000000");
     main_container->setObjectName("main_container");
@@ -82,13 +83,6 @@ std::filesystem::path Plumora::get_user_path(const QString& username) const {
     return user_folder(base_path, username.toStdString());
 }
 
-void Plumora::report_save_failure(const std::filesystem::path& file, const std::string& reason) {
-    platform_.error(this, "Erreur",
-                    QString("Impossible d'enregistrer « %1 » dans le dossier « %2 » : %3\n\n"
-                            "La modification n'a pas été enregistrée.")
-                        .arg(file_text(file), folder_text(file), QString::fromStdString(reason)));
-}
-
 namespace {
 
 // Loads one of the two start-up files. Missing: nothing loaded, no error.
@@ -116,6 +110,8 @@ StartFile load_start_file(Platform& platform, QWidget* window, const std::filesy
     return StartFile::Refused;
 }
 
+ChangeVerdict write_as_read(json::Value&) { return ChangeVerdict::write(); }
+
 }  // namespace
 
 bool Plumora::load_settings() {
@@ -126,12 +122,12 @@ bool Plumora::load_settings() {
                         QString("Impossible de créer le dossier de données « %1 » : %2\n\n"
                                 "Plumora s'arrête.")
                             .arg(QString::fromStdString(base_path.string()),
-                                 QString::fromStdString(ec.message())));
+                                 QString::fromStdString(system_error_text(ec))));
         return false;
     }
     switch (load_start_file(platform_, this, settings_file, settings_shape_error, settings)) {
     case StartFile::Refused: return false;
-    case StartFile::Missing: settings = default_settings(); return save_settings();
+    case StartFile::Missing: settings = default_settings(); settings_missing_ = true; break;
     case StartFile::Loaded: break;
     }
     // A language this program does not know falls back to French; the file keeps it.
@@ -141,25 +137,108 @@ bool Plumora::load_settings() {
     return true;
 }
 
-bool Plumora::save_settings() {
-    std::string reason;
-    if (save_json_file(settings_file, json::Value(settings), &reason)) return true;
-    report_save_failure(settings_file, reason);
-    return false;
-}
-
 bool Plumora::load_users() {
     switch (load_start_file(platform_, this, users_file, users_shape_error, users)) {
     case StartFile::Refused: return false;
-    case StartFile::Missing: users = json::Object(); return save_users();
+    case StartFile::Missing: users = json::Object(); users_missing_ = true; return true;
     case StartFile::Loaded: return true;
     }
     return false;
 }
 
-bool Plumora::save_users() {
-    std::string reason;
-    if (save_json_file(users_file, json::Value(users), &reason)) return true;
-    report_save_failure(users_file, reason);
-    return false;
+bool Plumora::write_missing_start_files() {
+    // Another copy may have created a file meanwhile: writing what is there now keeps it.
+    if (settings_missing_ && !change_settings(write_as_read)) return false;
+    if (users_missing_ && !change_users(write_as_read)) return false;
+    return true;
+}
+
+SharedFile Plumora::settings_target() const {
+    return {settings_file, json::Value(default_settings()), settings_shape_error, WhenDamaged::Refuse};
+}
+
+SharedFile Plumora::users_target() const {
+    return {users_file, json::Value(json::Object()), users_shape_error, WhenDamaged::Refuse};
+}
+
+std::optional<json::Value> Plumora::change_file(const SharedFile& target, const FileChange& change,
+                                                QWidget* box_parent) {
+    ChangeResult result = run_change(target, change, box_parent);
+    if (result.ok()) return std::move(result.value);
+    return std::nullopt;
+}
+
+ChangeResult Plumora::run_change(const SharedFile& target, const FileChange& change,
+                                 QWidget* box_parent) {
+    ChangeResult result = change_shared_file(target, change);
+    if (result.ok()) return result;
+    QWidget* parent = box_parent ? box_parent : this;
+    const QString reason = QString::fromStdString(result.error);
+    const QString file = file_text(target.file);
+    QString text;
+    switch (result.status) {
+    case ChangeResult::Status::Refused:
+        // The change's own answer ("Nom d'utilisateur déjà pris.") is the whole message.
+        platform_.error(parent, "Erreur", reason);
+        return result;
+    case ChangeResult::Status::Busy:
+        text = QString("Le fichier « %1 » est occupé par une autre fenêtre de Plumora.\n\n"
+                       "La modification n'a pas été enregistrée ; réessayez dans un instant.")
+                   .arg(file);
+        break;
+    case ChangeResult::Status::Damaged:
+        text = QString("Le fichier « %1 » du dossier « %2 » est endommagé : %3\n\n"
+                       "Il a été laissé tel quel et la modification n'a pas été enregistrée. "
+                       "Réparez ou déplacez ce fichier, puis recommencez.")
+                   .arg(file, folder_text(target.file), reason);
+        break;
+    default:
+        report_save_failure(target.file, result.error, parent);
+        return result;
+    }
+    platform_.error(parent, "Erreur", text);
+    return result;
+}
+
+bool Plumora::change_held_object(const SharedFile& target, const FileChange& change,
+                                 json::Object& held, QWidget* box_parent) {
+    ChangeResult result = run_change(target, change, box_parent);
+    // A refusal still tells what the file holds now; a failed write leaves memory as it was.
+    if (result.ok() || result.status == ChangeResult::Status::Refused)
+        held = std::move(*result.value.as_object());
+    return result.ok();
+}
+
+void Plumora::report_save_failure(const std::filesystem::path& file, const std::string& reason,
+                                  QWidget* box_parent) {
+    platform_.error(box_parent ? box_parent : this, "Erreur",
+                    QString("Le fichier « %1 » du dossier « %2 » n'a pas pu être enregistré : %3\n\n"
+                            "La modification n'a pas été enregistrée.")
+                        .arg(file_text(file), folder_text(file), QString::fromStdString(reason)));
+}
+
+bool Plumora::change_settings(const FileChange& change, QWidget* box_parent) {
+    return change_held_object(settings_target(), change, settings, box_parent);
+}
+
+bool Plumora::change_users(const FileChange& change, QWidget* box_parent) {
+    return change_held_object(users_target(), change, users, box_parent);
+}
+
+namespace {
+ChangeVerdict keep_as_read(json::Value&) { return ChangeVerdict::keep(); }
+}  // namespace
+
+bool Plumora::reload_users(QWidget* box_parent) { return change_users(keep_as_read, box_parent); }
+
+void Plumora::refresh_users() {
+    LoadedJson loaded = load_json_file(users_file);
+    if (loaded.status == LoadedJson::Status::Ok && !users_shape_error(loaded.value))
+        users = std::move(*loaded.value.as_object());
+    else if (loaded.status == LoadedJson::Status::Missing)
+        users = json::Object();
+}
+
+bool Plumora::reload_settings(QWidget* box_parent) {
+    return change_settings(keep_as_read, box_parent);
 }

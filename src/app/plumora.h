@@ -9,6 +9,7 @@
 
 #include "app/texts.h"
 #include "store/json.h"
+#include "store/shared_file.h"
 
 class Platform;
 class QCheckBox;
@@ -62,27 +63,56 @@ public:
     QString subject_display_name(const QString& stored_name) const;
     std::filesystem::path get_user_path(const QString& username) const;
     // Makes `username` the current pupil, runs `once_current` (sign-in writes
-    // its remember-me settings there), then loads the workspace. False, with an
-    // error box shown, nobody signed in and nothing written, when the workspace
-    // cannot be opened safely.
-    bool open_workspace(const QString& username, const std::function<void()>& once_current = {});
+    // its remember-me settings there; false when that failed), then loads the
+    // workspace. False, with an error box shown and nobody signed in, when the
+    // workspace cannot be opened safely.
+    [[nodiscard]] bool open_workspace(const QString& username,
+                                      const std::function<bool()>& once_current = {});
     Platform& platform() { return platform_; }
 
     // --- data files (app/) -----------------------------------------------
     bool load_settings();
-    bool save_settings();
     bool load_users();
-    bool save_users();
+
+    // Every write of a file that other running copies may also write is one
+    // change applied to the file as it is now (store/shared_file.h). On any
+    // failure a French box over `box_parent` (this window when null) says why
+    // and nothing is returned; the caller then leaves its screen and its state
+    // as they were.
+    [[nodiscard]] std::optional<plumora::json::Value>
+    change_file(const plumora::SharedFile& target, const plumora::FileChange& change,
+                QWidget* box_parent = nullptr);
+    // users.json and settings.json: `users` / `settings` become what the file
+    // holds now whenever it could be read (also when the change was refused).
+    [[nodiscard]] bool change_users(const plumora::FileChange& change, QWidget* box_parent = nullptr);
+    [[nodiscard]] bool change_settings(const plumora::FileChange& change,
+                                       QWidget* box_parent = nullptr);
+    // The account as users.json holds it at this moment (`users` refreshed);
+    // nothing, with a box shown, when the file cannot be read.
+    [[nodiscard]] bool reload_users(QWidget* box_parent = nullptr);
+    [[nodiscard]] bool reload_settings(QWidget* box_parent = nullptr);
+    // For screens that only show what users.json holds: re-reads it without a
+    // lock or a box (saves replace the file whole, so no read meets half of
+    // one); the copy in memory stays when the file cannot be used.
+    void refresh_users();
+    plumora::SharedFile users_target() const;
+    plumora::SharedFile settings_target() const;
 
     // --- the current pupil's workspace files (app/) ------------------------
     // Workspace opening reads and checks both lists before the pupil becomes
     // current, then hands them over here. `stored` is nothing when config.json
-    // is missing: the ten default tiles are then written at once.
-    void load_user_config(std::optional<plumora::json::Array> stored);
+    // is missing: the ten default tiles are then written at once (false, with
+    // a box shown, when they cannot be).
+    [[nodiscard]] bool load_user_config(std::optional<plumora::json::Array> stored);
     void load_user_notes(plumora::json::Array stored);
     // False, with an error box shown, when the file could not be written.
-    bool save_user_config();
-    bool save_user_notes();
+    [[nodiscard]] bool save_user_config();
+    // notes.json of a pupil's folder, as a shared file (the administrator's
+    // grade entry writes it too). After a change of the current pupil's file,
+    // `notes_data` is what was written.
+    plumora::SharedFile notes_target(const QString& username) const;
+    [[nodiscard]] bool change_user_notes(const plumora::FileChange& change,
+                                         QWidget* box_parent = nullptr);
     void setup_user_folders();
     // Records a visit of the current pupil; nothing when nobody is signed in.
     void log_activity(const QString& section);
@@ -120,8 +150,17 @@ public:
     void show_admin_panel();
 
 private:
-    // Shows a French error box about a file that could not be written.
-    void report_save_failure(const std::filesystem::path& file, const std::string& reason);
+    // The change, with its French box shown when it did not succeed.
+    plumora::ChangeResult run_change(const plumora::SharedFile& target,
+                                     const plumora::FileChange& change, QWidget* box_parent);
+    bool change_held_object(const plumora::SharedFile& target, const plumora::FileChange& change,
+                            plumora::json::Object& held, QWidget* box_parent);
+    // A French box about a file that could not be written.
+    void report_save_failure(const std::filesystem::path& file, const std::string& reason,
+                             QWidget* box_parent = nullptr);
+    // Start-up checks both files before writing either; a missing one is then written.
+    bool write_missing_start_files();
+    bool settings_missing_ = false, users_missing_ = false;
     struct WorkspaceLists {
         std::optional<plumora::json::Array> tiles;  // nothing: config.json missing
         plumora::json::Array grades;

@@ -10,8 +10,11 @@ void Plumora::resume_or_sign_in() {
         users.contains(*saved_name)) {
         const QString username = QString::fromStdString(*saved_name);
         if (is_banned(username)) {
-            settings.set("remember_me", false);
-            save_settings();
+            // A failure has been shown; the sign-in screen follows either way.
+            (void)change_settings([](json::Value& file) {
+                file.as_object()->set("remember_me", false);
+                return ChangeVerdict::write();
+            });
             show_login();
             return;
         }
@@ -27,7 +30,7 @@ void Plumora::resume_or_sign_in() {
     show_login();
 }
 
-bool Plumora::open_workspace(const QString& username, const std::function<void()>& once_current) {
+bool Plumora::open_workspace(const QString& username, const std::function<bool()>& once_current) {
     if (!is_path_safe(username.toStdString())) {
         platform_.error(this, "Erreur",
                         QString("Le nom d'utilisateur « %1 » ne peut pas servir de nom de dossier : "
@@ -40,8 +43,10 @@ bool Plumora::open_workspace(const QString& username, const std::function<void()
     std::optional<WorkspaceLists> lists = read_workspace_lists(username);
     if (!lists) return false;
     current_user = username;
-    if (once_current) once_current();
-    load_user_config(std::move(lists->tiles));
+    if ((once_current && !once_current()) || !load_user_config(std::move(lists->tiles))) {
+        current_user.reset();
+        return false;
+    }
     load_user_notes(std::move(lists->grades));
     setup_user_folders();
     return true;

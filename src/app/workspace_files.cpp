@@ -28,6 +28,7 @@ ListFile read_list_file(const std::filesystem::path& file,
     LoadedJson loaded = load_json_file(file);
     switch (loaded.status) {
     case LoadedJson::Status::Missing: return {true, {}, {}};
+    case LoadedJson::Status::Unreadable:
     case LoadedJson::Status::Damaged: return {false, {}, loaded.error};
     case LoadedJson::Status::Ok: break;
     }
@@ -59,13 +60,13 @@ std::optional<Plumora::WorkspaceLists> Plumora::read_workspace_lists(const QStri
     return lists;
 }
 
-void Plumora::load_user_config(std::optional<json::Array> stored) {
+bool Plumora::load_user_config(std::optional<json::Array> stored) {
     if (stored) {
         subjects_data = std::move(*stored);
-        return;
+        return true;
     }
     subjects_data = default_tiles();
-    save_user_config();
+    return save_user_config();
 }
 
 void Plumora::load_user_notes(json::Array stored) { notes_data = std::move(stored); }
@@ -80,12 +81,17 @@ bool Plumora::save_user_config() {
     return false;
 }
 
-bool Plumora::save_user_notes() {
-    const std::filesystem::path file = get_user_path(*current_user) / grades_file;
-    std::string reason;
-    if (save_json_file(file, json::Value(notes_data), &reason)) return true;
-    report_save_failure(file, reason);
-    return false;
+SharedFile Plumora::notes_target(const QString& username) const {
+    // The user folder exists from the tile loading: a change never creates it.
+    return {get_user_path(username) / grades_file, json::Value(json::Array()), grades_shape_error,
+            WhenDamaged::Refuse};
+}
+
+bool Plumora::change_user_notes(const FileChange& change, QWidget* box_parent) {
+    std::optional<json::Value> now = change_file(notes_target(*current_user), change, box_parent);
+    if (!now) return false;
+    notes_data = std::move(*now->as_array());
+    return true;
 }
 
 void Plumora::setup_user_folders() {

@@ -82,8 +82,10 @@ void Plumora::show_create_account() {
         const std::string typed_password = password->text().toStdString();
         const std::string year_text = year->currentIndex() < 0 ? std::string(unchosen_birth_year)
                                                                : year->currentText().toStdString();
-        if (const auto refusal = account_refusal({key, typed_password, year_text}, users,
-                                                 platform_.now().date().year())) {
+        // Checked against the accounts as the file holds them now.
+        if (!reload_users()) return;
+        const int current_year = platform_.now().date().year();
+        if (const auto refusal = account_refusal({key, typed_password, year_text}, users, current_year)) {
             platform_.error(this, "Erreur", QString::fromStdString(*refusal));
             return;
         }
@@ -93,16 +95,20 @@ void Plumora::show_create_account() {
                             "Le mot de passe n'a pas pu être chiffré : le compte n'a pas été créé.");
             return;
         }
-        json::Object record;
-        record.set("password_hash", *hash);
-        record.set("birth_year", *read_birth_year(year_text));
-        record.set("tutorial_done", false);
-        users.set(key, std::move(record));
-        if (!save_users()) {
-            // Not on disk, so not an account: the pupil may try again.
-            users.erase(key);
-            return;
-        }
+        const bool created = change_users([&](json::Value& file) {
+            json::Object& accounts = *file.as_object();
+            // Another window may have taken the name while the password was hashed.
+            if (const auto refusal = account_refusal({key, typed_password, year_text}, accounts,
+                                                     current_year))
+                return ChangeVerdict::refuse(*refusal);
+            json::Object record;
+            record.set("password_hash", *hash);
+            record.set("birth_year", *read_birth_year(year_text));
+            record.set("tutorial_done", false);
+            accounts.set(key, std::move(record));
+            return ChangeVerdict::write();
+        });
+        if (!created) return;  // the box has said why; what the pupil typed stays
         // The account exists now; if its folder cannot be opened, signing in is the way on.
         if (!open_workspace(name)) {
             show_login();

@@ -27,6 +27,10 @@ void Plumora::check_auth() {
     const QString password = p_entry->text();
     const std::string key = name.toStdString();
 
+    // Accounts and the administrator's credential as the files hold them now:
+    // another running copy may have created, banned or removed an account.
+    if (!reload_settings() || !reload_users()) return;
+
     if (name == "Admin" && admin_password_accepted(settings, password)) {
         show_admin_panel();
         return;
@@ -37,8 +41,8 @@ void Plumora::check_auth() {
         return;
     }
 
-    json::Value* record_value = users.find(key);
-    json::Object* record = record_value ? record_value->as_object() : nullptr;
+    const json::Value* record_value = users.find(key);
+    const json::Object* record = record_value ? record_value->as_object() : nullptr;
     const PasswordCheck check =
         record ? check_account_password(*record, password.toStdString()) : PasswordCheck::Rejected;
     if (check == PasswordCheck::Rejected) {
@@ -56,52 +60,91 @@ void Plumora::check_auth() {
         return;
     }
 
-    if (check == PasswordCheck::AcceptedLegacy && upgrade_legacy_password(*record, password.toStdString()))
-        save_users();
+    if (check == PasswordCheck::AcceptedLegacy) {
+        // Hashed before the lock is taken: the slow part never holds up another copy.
+        const std::optional<std::string> hash = hash_password(password.toStdString());
+        if (hash && !change_users([&](json::Value& file) {
+                json::Value* stored = file.as_object()->find(key);
+                json::Object* account = stored ? stored->as_object() : nullptr;
+                // Only the record that was accepted is upgraded, and only once.
+                if (!account || account->contains("password_hash") || !account->contains("password"))
+                    return ChangeVerdict::keep();
+                account->set("password_hash", *hash);
+                account->erase("password");
+                return ChangeVerdict::write();
+            }))
+            return;
+    }
     if (is_banned(name)) return;
-    if (users.find(key)->as_object()->flag("app_banned")) {
+    const json::Value* now_value = users.find(key);
+    if (!now_value) {  // removed by another copy while the password was checked
+        platform_.error(this, "Erreur", "Nom d'utilisateur ou mot de passe incorrect!");
+        return;
+    }
+    if (now_value->as_object()->flag("app_banned")) {
         show_app_locked_screen(name);
         return;
     }
 
     const bool remember = remember_check->isChecked();
     const bool opened = open_workspace(name, [&] {
-        settings.set("remember_me", remember);
-        settings.set("saved_user", remember ? json::Value(key) : json::Value());
-        save_settings();
+        return change_settings([&](json::Value& file) {
+            json::Object& values = *file.as_object();
+            values.set("remember_me", remember);
+            values.set("saved_user", remember ? json::Value(key) : json::Value());
+            return ChangeVerdict::write();
+        });
     });
     if (!opened) return;
-    if (users.find(key)->as_object()->flag("tutorial_done")) show_dashboard();
+    const json::Value* account = users.find(key);
+    if (account && account->as_object()->flag("tutorial_done")) show_dashboard();
     else show_tutorial();
 }
 
 bool Plumora::is_banned(const QString& username) {
-    json::Value* value = users.find(username.toStdString());
-    json::Object* record = value ? value->as_object() : nullptr;
+    const std::string key = username.toStdString();
+    const json::Value* value = users.find(key);
+    const json::Object* record = value ? value->as_object() : nullptr;
     if (!record) return false;
-    const BanVerdict verdict = ban_verdict(*record, to_datetime(platform_.now()));
+    const DateTime now = to_datetime(platform_.now());
+    const BanVerdict verdict = ban_verdict(*record, now);
     switch (verdict.state) {
     case BanVerdict::State::None: return false;
     case BanVerdict::State::Running:
         platform_.error(this, QString::fromStdString(verdict.title),
                         QString::fromStdString(verdict.text));
         return true;
-    case BanVerdict::State::Ended:
-        record->erase("banned_until");
-        record->erase("ban_reason");
-        save_users();
-        return false;
+    case BanVerdict::State::Ended: {
+        // The ban is lifted in the file only if the file still holds an ended one.
+        const bool lifted = change_users([&](json::Value& file) {
+            json::Value* stored = file.as_object()->find(key);
+            json::Object* account = stored ? stored->as_object() : nullptr;
+            if (!account || ban_verdict(*account, now).state != BanVerdict::State::Ended)
+                return ChangeVerdict::keep();
+            account->erase("banned_until");
+            account->erase("ban_reason");
+            return ChangeVerdict::write();
+        });
+        // Not lifted on disk: the box has said why, and the pupil is kept out
+        // rather than let in on a ban the file still records.
+        if (!lifted) return true;
+        return is_banned(username);
+    }
     }
     return false;
 }
 
 void Plumora::logout() {
+    if (!change_settings([](json::Value& file) {
+            json::Object& values = *file.as_object();
+            values.set("remember_me", false);
+            values.set("saved_user", json::Value());
+            return ChangeVerdict::write();
+        }))
+        return;
     for (const QPointer<QWidget>& window : pupil_windows)
         if (window) window->close();
     pupil_windows.clear();
     current_user.reset();
-    settings.set("remember_me", false);
-    settings.set("saved_user", json::Value());
-    save_settings();
     show_login();
 }

@@ -114,9 +114,12 @@ void Plumora::show_login() {
 }
 
 void Plumora::change_lang(const QString& language) {
-    current_lang = language;
-    settings.set("language", json::Value(language.toStdString()));
-    save_settings();
+    const bool saved = change_settings([&](json::Value& file) {
+        file.as_object()->set("language", json::Value(language.toStdString()));
+        return ChangeVerdict::write();
+    });
+    // Not saved: the screen stays in the language the file still holds.
+    if (saved) current_lang = language;
     show_login();
 }
 

@@ -121,10 +121,15 @@ void Plumora::next_page() {
 }
 
 void Plumora::skip_tutorial() {
-    json::Value* record = current_user ? users.find(current_user->toStdString()) : nullptr;
-    if (record && record->as_object()) {
-        record->as_object()->set("tutorial_done", true);
-        save_users();
+    if (current_user) {
+        const std::string key = current_user->toStdString();
+        const bool saved = change_users([&](json::Value& file) {
+            json::Value* record = file.as_object()->find(key);
+            if (!record || !record->as_object()) return ChangeVerdict::keep();
+            record->as_object()->set("tutorial_done", true);
+            return ChangeVerdict::write();
+        });
+        if (!saved) return;  // the box has said why; the tutorial stays on show
     }
     show_dashboard();
 }

@@ -1,6 +1,6 @@
 #include "store/activity_log.h"
 
-#include "store/json_file.h"
+#include "store/shared_file.h"
 
 namespace plumora {
 
@@ -18,27 +18,30 @@ bool is_recent(const json::Value& entry, const DateTime& cutoff) {
 
 bool record_activity(const std::filesystem::path& user_folder, std::string_view section,
                      const DateTime& now, std::string* error) {
-    const auto file = user_folder / "activity.json";
-    LoadedJson loaded = load_json_file(file);
-    json::Array entries;
-    if (loaded.status == LoadedJson::Status::Ok && loaded.value.as_array()) {
-        entries = std::move(*loaded.value.as_array());
-    } else if (loaded.status != LoadedJson::Status::Missing && !move_aside(file)) {
-        // Never write over what could not be read.
-        if (error) *error = "le journal d'activité illisible n'a pas pu être mis de côté";
-        return false;
-    }
-
-    json::Object entry;
-    entry.set("section", std::string(section));
-    entry.set("timestamp", timestamp_text(now));
-    entries.push_back(std::move(entry));
-
+    // Every window of a pupil signed in twice records into the one file.
+    const SharedFile log{user_folder / "activity.json", json::Value(json::Array()),
+                         [](const json::Value& value) -> std::optional<std::string> {
+                             if (value.as_array()) return std::nullopt;
+                             return "le journal n'est pas une liste JSON";
+                         },
+                         WhenDamaged::MoveAside};
     const DateTime cutoff = minus_days(now, activity_retention_days);
-    json::Array kept;
-    for (json::Value& old : entries)
-        if (is_recent(old, cutoff)) kept.push_back(std::move(old));
-    return save_json_file(file, std::move(kept), error);
+    const ChangeResult result = change_shared_file(log, [&](json::Value& content) {
+        json::Array& entries = *content.as_array();
+        json::Object entry;
+        entry.set("section", std::string(section));
+        entry.set("timestamp", timestamp_text(now));
+        entries.push_back(std::move(entry));
+        json::Array kept;
+        kept.reserve(entries.size());
+        for (json::Value& old : entries)
+            if (is_recent(old, cutoff)) kept.push_back(std::move(old));
+        entries = std::move(kept);
+        return ChangeVerdict::write();
+    });
+    if (result.ok()) return true;
+    if (error) *error = result.error;
+    return false;
 }
 
 }  // namespace plumora

@@ -100,7 +100,7 @@ LoadedJson load_json_file(const fs::path& file) {
     std::string content;
     if (const auto error = read_whole_file(file, content)) {
         if (error.value() == ENOENT) return result;
-        result.status = LoadedJson::Status::Damaged;
+        result.status = LoadedJson::Status::Unreadable;
         result.error = "lecture impossible : " + system_error_text(error);
         return result;
     }
@@ -123,7 +123,7 @@ bool save_json_file(const fs::path& file, const json::Value& value, std::string*
     fs::path temporary;
     const int fd = create_temporary(file, temporary);
     if (fd < 0)
-        return fail(error, "impossible d'écrire dans le dossier « " + folder.string() + " »", last_error());
+        return fail(error, "impossible de créer un fichier dans ce dossier", last_error());
 
     // A replaced file keeps its permissions; a new one gets the usual ones.
     struct stat old_file;

@@ -7,13 +7,16 @@
 namespace plumora {
 
 struct LoadedJson {
-    enum class Status { Missing, Ok, Damaged };
+    // Unreadable: the file is there but could not be opened or read (no
+    // permission, an I/O error): nothing says its content is bad.
+    enum class Status { Missing, Ok, Unreadable, Damaged };
     Status status = Status::Missing;
     json::Value value;      // meaningful when Ok
-    std::string error;      // French reason when Damaged (unreadable or not JSON)
+    std::string error;      // French reason when Unreadable or Damaged (not JSON)
 };
 
-// Missing is not an error; a file that exists but cannot be read or parsed is Damaged.
+// Missing is not an error; a file that cannot be read is Unreadable, one that
+// does not parse is Damaged.
 LoadedJson load_json_file(const std::filesystem::path& file);
 
 // Writes json::write(value) to a temporary file in the same folder, flushes and

@@ -156,6 +156,7 @@ void Plumora::show_dashboard() {
 
 void Plumora::check_admin_popup() {
     if (admin_notice) return;  // still open from the previous build
+    refresh_users();  // a message sent from another window since the last build shows now
     const json::Object* popup = admin_popup_of(users, current_user);
     if (!popup || popup->empty()) return;
     const json::Value* read = popup->find("read");
@@ -206,9 +207,19 @@ void Plumora::check_admin_popup() {
 }
 
 void Plumora::close_popup() {
-    if (json::Object* popup = admin_popup_of(users, current_user)) {
-        popup->set("read", true);
-        save_users();
+    if (const json::Object* shown = admin_popup_of(users, current_user)) {
+        const json::Object message = *shown;
+        const std::string key = current_user->toStdString();
+        const bool saved = change_users([&](json::Value& file) {
+            json::Value* record = file.as_object()->find(key);
+            json::Value* popup = record && record->as_object() ? record->as_object()->find("admin_popup")
+                                                               : nullptr;
+            // A newer message sent meanwhile is not marked read unseen.
+            if (!popup || !(*popup == json::Value(message))) return ChangeVerdict::keep();
+            popup->as_object()->set("read", true);
+            return ChangeVerdict::write();
+        }, admin_notice);
+        if (!saved) return;  // the notice stays open; the box has said why
     }
     if (admin_notice) admin_notice->accept();
 }

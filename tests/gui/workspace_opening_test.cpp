@@ -121,7 +121,7 @@ private slots:
         QVERIFY(!home.exists("user_lea/notes.json"));
     }
 
-    void a_tile_list_that_cannot_be_written_is_reported_and_the_pupil_goes_on() {
+    void a_tile_list_that_cannot_be_written_is_reported_and_the_pupil_stays_out() {
         TestHome home;
         home.write("users.json", one_pupil("lea", "pw", true));
         ScriptedPlatform platform;
@@ -133,8 +133,8 @@ private slots:
         QCOMPARE(platform.boxes[0].kind, Platform::BoxKind::Error);
         QCOMPARE(platform.boxes[0].title, QString("Erreur"));
         QVERIFY2(platform.boxes[0].text.contains("« config.json »"), qPrintable(platform.boxes[0].text));
-        QCOMPARE(w.current_user, std::optional<QString>("lea"));
-        QVERIFY(w.findChild<QPushButton*>("dashboard.tile.9"));
+        QVERIFY(!w.current_user);
+        QVERIFY(w.findChild<QLineEdit*>("login.user"));
         QVERIFY(!std::filesystem::exists(home.path() / "gone"));
     }
 };

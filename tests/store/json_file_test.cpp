@@ -109,7 +109,7 @@ TEST(JsonFile, LoadTellsMissingFromDamaged) {
 
     fs::create_directory(temp.path() / "folder.json");
     const LoadedJson folder = plumora::load_json_file(temp.path() / "folder.json");
-    EXPECT_EQ(folder.status, LoadedJson::Status::Damaged);
+    EXPECT_EQ(folder.status, LoadedJson::Status::Unreadable);
     EXPECT_FALSE(folder.error.empty());
 }
 

@@ -10,6 +10,7 @@
 #include "store/passwords.h"
 #include "store/paths.h"
 #include "store/settings_file.h"
+#include "store/shared_file.h"
 #include "store/system_error_text.h"
 
 namespace fs = std::filesystem;
@@ -62,7 +63,7 @@ std::optional<Settings> read_settings(const fs::path& file, std::string& problem
     LoadedJson loaded = load_json_file(file);
     if (loaded.status == LoadedJson::Status::Missing) return Settings{default_settings(), false};
     std::optional<std::string> reason;
-    if (loaded.status == LoadedJson::Status::Damaged)
+    if (loaded.status != LoadedJson::Status::Ok)
         reason = loaded.error;
     else
         reason = settings_shape_error(loaded.value);
@@ -94,10 +95,25 @@ std::optional<std::string> ask_password(std::string& problem) {
     return first;
 }
 
-bool save(const fs::path& file, json::Object settings, std::string& problem) {
-    std::string reason;
-    if (save_json_file(file, std::move(settings), &reason)) return true;
-    problem = "« " + file.string() + " » n'a pas pu être enregistré : " + reason;
+// Changes only the credential, in the file as it is now: another copy of
+// Plumora may be writing its own settings at the same moment.
+bool change_credential(const fs::path& file, const std::optional<std::string>& hash,
+                       bool& changed, std::string& problem) {
+    const SharedFile target{file, json::Value(default_settings()), settings_shape_error,
+                            WhenDamaged::Refuse};
+    const ChangeResult result = change_shared_file(target, [&](json::Value& content) {
+        json::Object& values = *content.as_object();
+        if (!hash) return values.erase(credential_key) ? ChangeVerdict::write() : ChangeVerdict::keep();
+        values.set(std::string(credential_key), *hash);
+        return ChangeVerdict::write();
+    });
+    changed = result.status == ChangeResult::Status::Written;
+    if (result.ok()) return true;
+    if (result.status == ChangeResult::Status::Damaged)
+        problem = "« " + file.string() + " » est endommagé (" + result.error +
+                  ") ; il n'a pas été modifié. Corrigez-le ou déplacez-le, puis recommencez.";
+    else
+        problem = "« " + file.string() + " » n'a pas pu être modifié : " + result.error;
     return false;
 }
 
@@ -105,11 +121,16 @@ int remove_password(const fs::path& file) {
     std::string problem;
     auto settings = read_settings(file, problem);
     if (!settings) return fail(problem);
-    if (!settings->values.erase(credential_key)) {
+    if (!settings->exists) {
         std::printf("Aucun mot de passe administrateur n'était défini ; rien n'a été modifié.\n");
         return 0;
     }
-    if (!save(file, std::move(settings->values), problem)) return fail(problem);
+    bool changed = false;
+    if (!change_credential(file, std::nullopt, changed, problem)) return fail(problem);
+    if (!changed) {
+        std::printf("Aucun mot de passe administrateur n'était défini ; rien n'a été modifié.\n");
+        return 0;
+    }
     std::printf("Mot de passe administrateur supprimé : la connexion « Admin » est désactivée.\n");
     return 0;
 }
@@ -134,8 +155,8 @@ int set_password(const fs::path& file, Mode mode) {
             return fail("le dossier « " + file.parent_path().string() +
                         " » n'a pas pu être créé : " + system_error_text(error));
     }
-    settings->values.set(std::string(credential_key), std::move(*hash));
-    if (!save(file, std::move(settings->values), problem)) return fail(problem);
+    bool changed = false;
+    if (!change_credential(file, std::move(hash), changed, problem)) return fail(problem);
     std::printf("Mot de passe administrateur enregistré dans « %s ».\n", file.string().c_str());
     return 0;
 }
