@@ -2,6 +2,7 @@
 
 #include <QLayout>
 #include <QVBoxLayout>
+#include <utility>
 
 #include "store/json_file.h"
 #include "store/paths.h"
@@ -51,6 +52,7 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
 }
 
 void Plumora::clear_screen() {
+    if (leave_step) std::exchange(leave_step, {})();
     // Secondary windows are top-level children of the main window, not of the
     // container, so they survive. The old screen may be running the very click
     // that navigates: detach it now, delete it once that click has returned.

@@ -56,7 +56,11 @@ public:
     QPointer<QLineEdit> entry_bot;
 
     // --- main window (app/) ----------------------------------------------
+    // Empties the container. The screen on show is left first: its leave
+    // step (set by its builder, e.g. the chat stops its poll and drops its
+    // Escape binding) runs once, whoever asked for the new screen.
     void clear_screen();
+    std::function<void()> leave_step;
     void apply_window_settings(Screen screen);
     // The label of `key` in the current language.
     QString t(const QString& key) const;

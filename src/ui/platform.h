@@ -19,9 +19,17 @@ public:
                              const QString& text) = 0;
     virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) = 0;
     virtual std::optional<QString> open_file(QWidget* parent, const QString& title) = 0;
+    // A path to write to, or nothing when cancelled; `suggested` is the
+    // proposed file name, `filter` a dialog filter such as "iCalendar (*.ics)".
+    virtual std::optional<QString> save_file(QWidget* parent, const QString& title,
+                                             const QString& suggested, const QString& filter) = 0;
     // A colour text #rrggbb, or nothing when cancelled.
     virtual std::optional<QString> choose_color(QWidget* parent, const QString& initial) = 0;
     virtual bool open_with_desktop(const QString& path) = 0;
+    enum class TrashResult { Trashed, NoTrash, Failed };
+    // Moves a file or folder to the desktop's trash. NoTrash: the system has
+    // none (the caller may then remove it for good); Failed: nothing moved.
+    virtual TrashResult move_to_trash(const QString& path) = 0;
     // Local time.
     virtual QDateTime now() const = 0;
 

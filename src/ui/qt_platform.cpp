@@ -2,6 +2,10 @@
 
 #include <QColorDialog>
 #include <QDesktopServices>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QUrl>
@@ -26,6 +30,15 @@ std::optional<QString> QtPlatform::open_file(QWidget* parent, const QString& tit
     return path;
 }
 
+std::optional<QString> QtPlatform::save_file(QWidget* parent, const QString& title,
+                                             const QString& suggested, const QString& filter) {
+    const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
+                              .filePath(suggested);
+    const QString path = QFileDialog::getSaveFileName(parent, title, start, filter);
+    if (path.isEmpty()) return std::nullopt;
+    return path;
+}
+
 std::optional<QString> QtPlatform::choose_color(QWidget* parent, const QString& initial) {
     const QColor chosen = QColorDialog::getColor(QColor(initial), parent);
     if (!chosen.isValid()) return std::nullopt;
@@ -37,3 +50,14 @@ bool QtPlatform::open_with_desktop(const QString& path) {
 }
 
 QDateTime QtPlatform::now() const { return QDateTime::currentDateTime(); }
+
+Platform::TrashResult QtPlatform::move_to_trash(const QString& path) {
+    if (QFile::moveToTrash(path)) return TrashResult::Trashed;
+    // Qt finds no trash where the home folder has no freedesktop trash and
+    // one cannot be made (a read-only home, another file system without one).
+    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
+                          "/Trash";
+    if (!QFileInfo::exists(path)) return TrashResult::Failed;
+    return QFileInfo(trash).isDir() || QDir().mkpath(trash) ? TrashResult::Failed
+                                                             : TrashResult::NoTrash;
+}

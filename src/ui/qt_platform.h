@@ -8,6 +8,9 @@ public:
     bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override;
     std::optional<QString> open_file(QWidget* parent, const QString& title) override;
     std::optional<QString> choose_color(QWidget* parent, const QString& initial) override;
+    std::optional<QString> save_file(QWidget* parent, const QString& title,
+                                     const QString& suggested, const QString& filter) override;
     bool open_with_desktop(const QString& path) override;
+    TrashResult move_to_trash(const QString& path) override;
     QDateTime now() const override;
 };

@@ -1,3 +1,6 @@
+#include <QDir>
+#include <QFileInfo>
+
 #include "scripted_platform.h"
 
 void ScriptedPlatform::message_box(QWidget*, BoxKind kind, const QString& title,
@@ -19,7 +22,20 @@ std::optional<QString> ScriptedPlatform::choose_color(QWidget*, const QString&) 
     return colors.isEmpty() ? std::nullopt : colors.dequeue();
 }
 
+std::optional<QString> ScriptedPlatform::save_file(QWidget*, const QString&, const QString&,
+                                                   const QString&) {
+    return saves.isEmpty() ? std::nullopt : saves.dequeue();
+}
+
 bool ScriptedPlatform::open_with_desktop(const QString& path) {
     opened.append(path);
-    return true;
+    return desktop_opens;
+}
+
+Platform::TrashResult ScriptedPlatform::move_to_trash(const QString& path) {
+    trashed.append(path);
+    if (trash != TrashResult::Trashed) return trash;
+    QDir().mkpath(trash_folder);
+    const QString target = QDir(trash_folder).filePath(QFileInfo(path).fileName());
+    return QDir().rename(path, target) ? TrashResult::Trashed : TrashResult::Failed;
 }

@@ -3,6 +3,7 @@
 #include <QList>
 #include <QQueue>
 #include <QString>
+#include <QTemporaryDir>
 #include <functional>
 
 #include "ui/platform.h"
@@ -21,7 +22,15 @@ public:
     QQueue<bool> answers;                   // for ask_yes_no; empty means "no"
     QQueue<std::optional<QString>> files;   // for open_file; empty means cancelled
     QQueue<std::optional<QString>> colors;  // for choose_color; empty means cancelled
+    QQueue<std::optional<QString>> saves;   // for save_file; empty means cancelled
     QStringList opened;                     // paths given to open_with_desktop
+    bool desktop_opens = true;              // what open_with_desktop answers
+    // What move_to_trash does: Trashed moves the entry into `trash_folder`
+    // (the entry keeps its name), NoTrash and Failed leave it in place.
+    TrashResult trash = TrashResult::Trashed;
+    QTemporaryDir trash_dir;
+    QString trash_folder = trash_dir.path();
+    QStringList trashed;                    // paths given to move_to_trash
     QDateTime clock = QDateTime(QDate(2025, 3, 5), QTime(14, 30, 0));
     // Runs while a box is "open", i.e. before message_box returns.
     std::function<void(const Box&)> on_box;
@@ -31,6 +40,9 @@ public:
     bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override;
     std::optional<QString> open_file(QWidget* parent, const QString& title) override;
     std::optional<QString> choose_color(QWidget* parent, const QString& initial) override;
+    std::optional<QString> save_file(QWidget* parent, const QString& title,
+                                     const QString& suggested, const QString& filter) override;
     bool open_with_desktop(const QString& path) override;
+    TrashResult move_to_trash(const QString& path) override;
     QDateTime now() const override { return clock; }
 };
