@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 
@@ -19,5 +20,13 @@ std::filesystem::path utf8_path(std::string_view text);
 
 // Not empty, no '/' nor '\' nor NUL, neither "." nor "..".
 bool is_path_safe(std::string_view name);
+
+// The longest name, in bytes, that a folder entry may have on the file systems
+// the program runs on.
+inline constexpr std::size_t longest_entry_name = 255;
+
+// Whether `entry` (a whole folder entry name, such as "user_" and a user name)
+// is short enough to be created.
+inline bool fits_in_one_entry(std::string_view entry) { return entry.size() <= longest_entry_name; }
 
 }  // namespace plumora
