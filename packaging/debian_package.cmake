@@ -12,6 +12,7 @@ set(CPACK_PACKAGE_DESCRIPTION
   "homework helper with an exact calculator) and an administration console.\n"
   "It includes plumie and plumora-passwd for the terminal.")
 string(JOIN "" CPACK_PACKAGE_DESCRIPTION ${CPACK_PACKAGE_DESCRIPTION})
+set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
