@@ -12,6 +12,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libsodium-dev libgmp-dev libmpfr-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev
   fonts-noto-core fonts-noto-color-emoji
 )
 

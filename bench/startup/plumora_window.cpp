@@ -1,4 +1,5 @@
 // Plumora's start-up up to the drawn sign-in screen.
+#include "app/desktop_identity.h"
 #include "app/plumora.h"
 #include "first_paint.h"
 #include "ui/look.h"
@@ -6,6 +7,7 @@
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    present_to_desktop(app);
     look::apply(app);
     QtPlatform platform;
     Plumora window(platform);

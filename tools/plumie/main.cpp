@@ -10,6 +10,7 @@
 #include "bot/cascade.h"
 #include "bot/unicode_text.h"
 #include "bot/welcome_text.h"
+#include "plumora_version.h"
 #include "store/json.h"
 
 namespace {
@@ -24,6 +25,7 @@ constexpr std::string_view usage =
     "  plumie --jsonl      lit une question par ligne et écrit pour chacune sa réponse\n"
     "                      en une chaîne JSON sur une ligne (null pour une ligne vide)\n"
     "  plumie --help       affiche cette aide\n"
+    "  plumie --version    affiche la version\n"
     "  plumie -- QUESTION  pour une question qui commence par « -- »\n";
 
 // Like the window: the pupil sees the welcome, then a prompt per question;
@@ -80,10 +82,12 @@ int main(int argc, char** argv) {
         return 0;
     }
     const std::string_view first = args.front();
-    if (first == "--help" || first == "-h" || first == "--jsonl") {
+    if (first == "--help" || first == "-h" || first == "--version" || first == "--jsonl") {
         if (args.size() > 1) return usage_error("l'option " + std::string(first) + " s'emploie seule");
         if (first == "--jsonl") {
             answer_json_lines();
+        } else if (first == "--version") {
+            std::cout << "plumie " << plumora::version << '\n';
         } else {
             std::cout << usage;
         }

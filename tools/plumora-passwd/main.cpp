@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "password_input.h"
+#include "plumora_version.h"
 #include "store/json_file.h"
 #include "store/passwords.h"
 #include "store/paths.h"
@@ -20,7 +21,7 @@ namespace {
 
 constexpr std::string_view credential_key = "admin_password_hash";
 
-enum class Mode { Ask, Stdin, Remove, Help };
+enum class Mode { Ask, Stdin, Remove, Help, Version };
 
 struct Settings {
     json::Object values;
@@ -34,7 +35,7 @@ int fail(const std::string& message) {
 
 void print_help(const fs::path& settings_file) {
     std::printf(
-        "Utilisation : plumora-passwd [--stdin | --remove | --help]\n"
+        "Utilisation : plumora-passwd [--stdin | --remove | --help | --version]\n"
         "\n"
         "Définit le mot de passe de l'administrateur de Plumora (connexion « Admin »).\n"
         "Seule son empreinte est enregistrée, dans %s ;\n"
@@ -43,7 +44,8 @@ void print_help(const fs::path& settings_file) {
         "  (sans option)  demande le mot de passe deux fois, sans l'afficher\n"
         "  --stdin        lit le mot de passe sur une ligne de l'entrée standard\n"
         "  --remove       supprime le mot de passe : la connexion « Admin » est désactivée\n"
-        "  --help         affiche cette aide\n",
+        "  --help         affiche cette aide\n"
+        "  --version      affiche la version\n",
         settings_file.string().c_str());
 }
 
@@ -54,6 +56,7 @@ std::optional<Mode> mode_from_arguments(int argc, char** argv) {
     if (option == "--stdin") return Mode::Stdin;
     if (option == "--remove") return Mode::Remove;
     if (option == "--help" || option == "-h") return Mode::Help;
+    if (option == "--version") return Mode::Version;
     return std::nullopt;
 }
 
@@ -170,6 +173,10 @@ int main(int argc, char** argv) {
     if (!mode) {
         std::fprintf(stderr, "plumora-passwd : option non reconnue ; voir plumora-passwd --help\n");
         return 2;
+    }
+    if (*mode == Mode::Version) {
+        std::printf("plumora-passwd %s\n", version);
+        return 0;
     }
     if (*mode == Mode::Help) {
         print_help(file);

@@ -1,0 +1,6 @@
+#pragma once
+class QApplication;
+
+// Names the program to the desktop so that its menu entry, its taskbar button
+// and its window icon belong together.
+void present_to_desktop(QApplication& app);
