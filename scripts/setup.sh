@@ -12,7 +12,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libsodium-dev libgmp-dev libmpfr-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-core fonts-noto-color-emoji
+  fonts-open-sans fonts-noto-color-emoji
 )
 
 missing=()
