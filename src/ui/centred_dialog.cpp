@@ -12,8 +12,16 @@ namespace {
 class CentreOverParent : public QObject {
 public:
     CentreOverParent(QDialog* dialog, QWidget* parent_window)
-        : QObject(dialog), dialog_(dialog), parent_window_(parent_window) {
+        : QObject(dialog), dialog_(dialog), parent_window_(parent_window),
+          waiting_(!parent_window->isVisible()) {
         parent_window->installEventFilter(this);
+    }
+
+    // Opens the dialog now, or when the parent is first shown.
+    void open() {
+        if (waiting_) return;
+        dialog_->open();
+        centre();
     }
 
     void centre() {
@@ -26,8 +34,11 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override {
         switch (event->type()) {
         case QEvent::Show:
-            if (!dialog_->isVisible()) dialog_->open();
-            centre();
+            // Once only: a closed dialog is not brought back by a restored window.
+            if (waiting_) {
+                waiting_ = false;
+                open();
+            }
             break;
         case QEvent::Move:
         case QEvent::Resize:
@@ -41,16 +52,14 @@ protected:
 private:
     QDialog* dialog_;
     QWidget* parent_window_;
+    bool waiting_;
 };
 
 }  // namespace
 
 void open_centred(QDialog* dialog) {
     QWidget* parent_window = dialog->parentWidget()->window();
-    auto* keeper = new CentreOverParent(dialog, parent_window);
-    if (!parent_window->isVisible()) return;
-    dialog->open();
-    keeper->centre();
+    (new CentreOverParent(dialog, parent_window))->open();
 }
 
 }  // namespace look
