@@ -13,7 +13,7 @@ packages=(
   qt6-base-dev libsodium-dev libgmp-dev libmpfr-dev libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev
-  fonts-noto-core fonts-noto-color-emoji
+  fonts-open-sans fonts-noto-color-emoji
 )
 
 missing=()

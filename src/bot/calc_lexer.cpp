@@ -1,6 +1,7 @@
 #include "bot/calc_lexer.h"
 
 #include "bot/calc_value.h"
+#include "bot/unicode_text.h"
 
 namespace plumora::bot::calc {
 
@@ -9,12 +10,13 @@ namespace {
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 bool is_name_start(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_'; }
 bool is_name_char(char c) { return is_name_start(c) || is_digit(c); }
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
 
 }  // namespace
 
 Token Lexer::next() {
-    while (pos_ < text_.size() && is_space(text_[pos_])) ++pos_;
+    // The question was trimmed of every Unicode white space, so the same set
+    // separates its tokens: «2 + 2» typed with no-break spaces is a sum.
+    pos_ = skip_white_space(text_, pos_);
     if (pos_ == text_.size()) return {TokenKind::end, {}};
 
     const std::size_t start = pos_;

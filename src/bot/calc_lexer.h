@@ -17,7 +17,7 @@ struct Token {
     std::string_view text;
 };
 
-// Splits an expression into tokens, skipping white space; fails on any
+// Splits an expression into tokens, skipping Unicode white space; fails on any
 // character outside the language and on a number glued to a name ("2x",
 // "1e", "0x1f").
 class Lexer {

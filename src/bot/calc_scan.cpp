@@ -1,30 +1,14 @@
 #include "bot/calc_scan.h"
 
-#include <unicode/uchar.h>
-#include <unicode/utf8.h>
-
 #include <algorithm>
-#include <cstdint>
+
+#include "bot/unicode_text.h"
 
 namespace plumora::bot::calc {
 
 namespace {
 
 constexpr std::string_view kDigits = "0123456789";
-
-std::size_t skip_white_space(std::string_view text, std::size_t pos) {
-    const auto* bytes = reinterpret_cast<const std::uint8_t*>(text.data());
-    const auto length = static_cast<std::int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
-    auto i = static_cast<std::int32_t>(pos);
-    while (i < length) {
-        std::int32_t next = i;
-        UChar32 c = 0;
-        U8_NEXT(bytes, next, length, c);
-        if (c < 0 || !u_isUWhiteSpace(c)) break;
-        i = next;
-    }
-    return static_cast<std::size_t>(i);
-}
 
 }  // namespace
 

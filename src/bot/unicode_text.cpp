@@ -53,6 +53,20 @@ std::string_view trim_white_space(std::string_view text) {
     return text;
 }
 
+std::size_t skip_white_space(std::string_view text, std::size_t pos) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+    auto i = static_cast<int32_t>(std::min<std::size_t>(pos, static_cast<std::size_t>(length)));
+    while (i < length) {
+        int32_t next = i;
+        UChar32 c = 0;
+        U8_NEXT(bytes, next, length, c);
+        if (c < 0 || !u_isUWhiteSpace(c)) break;
+        i = next;
+    }
+    return static_cast<std::size_t>(i);
+}
+
 std::string lower_case(std::string_view text) {
     return to_utf8(from_utf8(text).toLower(icu::Locale::getRoot()));
 }

@@ -11,6 +11,11 @@ namespace plumora::bot {
 // valid UTF-8 are never white space and stop the trimming.
 std::string_view trim_white_space(std::string_view text);
 
+// The position after the run of that same white space starting at `pos`
+// (`pos` itself when there is none), so that white space between words or
+// tokens is the set the trimming removes.
+std::size_t skip_white_space(std::string_view text, std::size_t pos);
+
 // The full Unicode lower-case mapping, independent of the user's locale
 // («ÉNERGIE» -> "énergie", a final capital sigma -> "ς"). Invalid UTF-8
 // comes back with each bad sequence replaced by U+FFFD.

@@ -23,6 +23,8 @@ QComboBox* birth_year_menu(QWidget* parent) {
     menu->setPlaceholderText(QString::fromUtf8(unchosen_birth_year.data(),
                                                static_cast<qsizetype>(unchosen_birth_year.size())));
     menu->setCurrentIndex(-1);
+    // Sixty-eight years would open as a list taller than the screen.
+    menu->setMaxVisibleItems(12);
     menu->setFixedWidth(300);
     menu->setStyleSheet("QComboBox { background: #333333; border-radius: 0px; }");
     return menu;
@@ -75,6 +77,8 @@ void Plumora::show_create_account() {
     connect(back, &QPushButton::clicked, this, &Plumora::show_login);
     add_centred(back);
     column->addStretch();
+    // Tab follows the screen from top to bottom; typing starts with the name.
+    user->setFocus();
 
     const auto create = [this, user, password, year] {
         const QString name = user->text().trimmed();

@@ -1,6 +1,7 @@
 #include "ui/look.h"
 
 #include <QApplication>
+#include <QColor>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -9,29 +10,46 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QStyleFactory>
+#include <algorithm>
+#include <initializer_list>
 
 namespace look {
 
 namespace {
 
-// Only installed families are named: asking for a missing one first sends
-// every lookup through the system's slow substitution search.
+// The first of `candidates` that is installed, or none. Only installed
+// families are named: asking for a missing one first sends every lookup
+// through the system's slow substitution search.
+QStringList first_installed(std::initializer_list<const char*> candidates) {
+    for (const char* family : candidates)
+        if (QFontDatabase::hasFamily(family)) return {family};
+    return {};
+}
+
+// "Segoe UI" where it is installed; elsewhere Open Sans, close to it in shape,
+// whose Light face stands in for "Segoe UI Light". Glyphs neither has (arrows,
+// a few symbols) come from the system's fallback font.
 QStringList families(Face face) {
-    static const bool segoe = QFontDatabase::hasFamily("Segoe UI");
-    static const bool segoe_light = QFontDatabase::hasFamily("Segoe UI Light");
-    QStringList chosen;
-    if (face == Face::Light && segoe_light) chosen << "Segoe UI Light";
-    else if (segoe) chosen << "Segoe UI";
-    chosen << "Noto Sans" << "Noto Color Emoji";
-    return chosen;
+    static const QStringList emoji = first_installed({"Noto Color Emoji"});
+    static const QStringList regular = first_installed({"Segoe UI", "Open Sans"}) + emoji;
+    static const QStringList light =
+        first_installed({"Segoe UI Light", "Segoe UI", "Open Sans"}) + emoji;
+    return face == Face::Light ? light : regular;
 }
 
 QString entry_sheet(const QString& border_color, int border_width) {
+    // The focused entry's frame is lighter; a frame of its own colour (the
+    // sign-in's red after a failure) stays that colour, lightened.
+    const bool plain = border_width == 0 || border_color == theme_entry_border;
+    const QString focus_color = plain ? focus_ring : QColor(border_color).lighter(140).name();
     return QString("QLineEdit { background: %1; color: %2; border: %3px solid %4;"
-                   " border-radius: 0px; padding: 0 6px; lineedit-password-character: 42; }")
+                   " border-radius: 0px; padding: 0 6px; lineedit-password-character: 42; }"
+                   " QLineEdit:focus { border: %5px solid %6; }")
         .arg(theme_entry, theme_text)
         .arg(border_width)
-        .arg(border_color);
+        .arg(border_color)
+        .arg(std::max(border_width, 2))
+        .arg(focus_color);
 }
 
 }  // namespace
@@ -67,20 +85,29 @@ void apply(QApplication& app) {
         QMainWindow, QDialog { background: %2; }
         QPushButton { background: %3; border: none; border-radius: 0px; padding: 4px 8px; }
         QPushButton:hover { background: %4; }
+        QPushButton:focus { border: 2px solid %8; outline: none; }
         QLineEdit, QTextEdit, QPlainTextEdit { background: %5; border: 1px solid %6;
             border-radius: 0px; }
-        QComboBox { background: %3; border: none; border-radius: 0px; padding: 4px 8px; }
+        QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus { border: 2px solid %8; }
+        QComboBox { background: %3; border: none; border-radius: 0px; padding: 4px 8px;
+            combobox-popup: 0; }
+        QComboBox:focus { border: 2px solid %8; }
         QComboBox QAbstractItemView { background: %7; border-radius: 0px; }
         QMenu { background: %7; border-radius: 0px; }
         QCheckBox::indicator { width: 18px; height: 18px; border: 2px solid %3;
             border-radius: 0px; background: transparent; }
-        QCheckBox::indicator:checked { background: %3; }
+        QCheckBox::indicator:checked { background: %3; image: url(:/look/check_tick.png); }
+        QCheckBox { border: 1px solid transparent; padding: 1px; }
+        QCheckBox:focus { border-color: %8; }
         QScrollArea { background: transparent; border: none; }
         QScrollBar:vertical { background: %2; width: 12px; }
         QScrollBar::handle:vertical { background: #555555; min-height: 20px; }
+        QScrollBar:horizontal { background: %2; height: 12px; }
+        QScrollBar::handle:horizontal { background: #555555; min-width: 20px; }
+        QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }
     )")
                           .arg(theme_text, theme_window, theme_button, theme_button_hover,
-                               theme_entry, theme_entry_border, theme_frame));
+                               theme_entry, theme_entry_border, theme_frame, focus_ring));
 }
 
 void name(QWidget* widget, const QString& object_name, const QString& accessible) {
@@ -97,6 +124,7 @@ QPushButton* button(QWidget* parent, const QString& text, const QString& color,
     if (!text_color.isEmpty()) sheet += " color: " + text_color + ";";
     sheet += " }";
     if (!hover.isEmpty()) sheet += " QPushButton:hover { background: " + hover + "; }";
+    sheet += " QPushButton:focus { border: 2px solid " + focus_ring + "; outline: none; }";
     b->setStyleSheet(sheet);
     return b;
 }
@@ -118,6 +146,9 @@ QLineEdit* entry(QWidget* parent, const QString& placeholder) {
 }
 
 void set_entry_border(QLineEdit* e, const QString& color, int width) {
+    // An entry reads its mask character from the style sheet only when its
+    // style changes, and a sheet set before its first polish is no such change.
+    e->ensurePolished();
     e->setStyleSheet(entry_sheet(color, width));
     e->setProperty("border_color", color);
     e->setProperty("border_width", width);

@@ -19,11 +19,13 @@ inline const QString theme_window = "#242424", theme_frame = "#2b2b2b",
                      theme_button = "#1f6aa5", theme_button_hover = "#144870",
                      theme_entry = "#343638", theme_entry_border = "#565b5e",
                      theme_text = "#dce4ee";
+// The frame of the control that has the keyboard focus.
+inline const QString focus_ring = "#8cc4ff";
 
 enum class Face { Regular, Light };
 
-// "Segoe UI" or "Segoe UI Light" where installed, else their Noto stand-ins,
-// with the colour emoji font behind them; sizes are pixels.
+// "Segoe UI" or "Segoe UI Light" where installed, else Open Sans and its
+// Light face, with the colour emoji font behind them; sizes are pixels.
 QFont font(Face face, int pixel_size, bool bold = false);
 
 // Dark palette and the square-cornered style sheet for the whole application.

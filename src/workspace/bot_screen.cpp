@@ -27,7 +27,8 @@ void Plumora::open_bot() {
     log_activity("Plumie");
 
     const auto [sidebar, side, row] = look::sidebar_layout(main_container, 180, look::grey_1a);
-    side->setContentsMargins(10, 20, 10, 20);
+    // Both buttons span the sidebar's width.
+    side->setContentsMargins(0, 20, 0, 20);
     auto* back = look::button(sidebar, "←");
     look::name(back, "bot.back", "Retour au menu");
     back->setMinimumHeight(32);

@@ -11,6 +11,7 @@
 
 #include "app/plumora.h"
 #include "store/timestamp.h"
+#include "ui/centred_dialog.h"
 #include "ui/look.h"
 
 using namespace plumora;
@@ -89,8 +90,6 @@ void Plumora::show_dashboard() {
     check_admin_popup();
     clear_screen();
     apply_window_settings(Screen::Dashboard);
-    // Opened over the window as it was; keep it centred on the window as it is now.
-    if (admin_notice) admin_notice->move(geometry().center() - admin_notice->rect().center());
     log_activity("Menu Principal");
 
     const auto [sidebar, stack, row] = look::sidebar_layout(main_container, 180, look::grey_1a);
@@ -113,7 +112,8 @@ void Plumora::show_dashboard() {
     area->setObjectName("dashboard.tiles");
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A window narrower than the title or the tiles scrolls to them.
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     area->viewport()->setStyleSheet("background: transparent;");
     auto* sheet = look::frame(area);
     auto* grid = new QGridLayout(sheet);
@@ -203,7 +203,7 @@ void Plumora::check_admin_popup() {
     column->addStretch();
 
     admin_notice = notice;
-    notice->open();
+    look::open_centred(notice);
 }
 
 void Plumora::close_popup() {

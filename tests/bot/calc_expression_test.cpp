@@ -49,8 +49,19 @@ INSTANTIATE_TEST_SUITE_P(PrecedenceAndSigns, CalculatorRule, testing::Values(
     Case{"-3**2*4", "-36"},
     Case{"2**-1*3", "1.5"},
     Case{"--+-5", "-5"},
-    Case{"1 +\t2", "3"},
     Case{"e-1", "1.718281828459045"}));
+
+// Between tokens, every white space the question's trimming removes; inside a
+// token, none.
+INSTANTIATE_TEST_SUITE_P(WhiteSpaceBetweenTokens, CalculatorRule, testing::Values(
+    Case{"1 +\t2", "3"},
+    Case{"2\u00A0+\u00A02", "4"},                  // no-break space
+    Case{"2\u202F*\u202F3", "6"},                  // narrow no-break space
+    Case{"sqrt(\u3000" "144\u2028)", "12"},         // ideographic space, line separator
+    Case{"2\xC2\x85**\u20093", "8"},               // U+0085, thin space
+    Case{"2\u200B+2", falls_through},               // zero-width space is not white space
+    Case{"1\u00A02+1", falls_through},              // nor does white space join digits
+    Case{"7/\u00A0/2", falls_through}));
 
 INSTANTIATE_TEST_SUITE_P(FloorDivisionAndRemainder, CalculatorRule, testing::Values(
     Case{"7//2", "3"},

@@ -79,6 +79,34 @@ private slots:
         QTest::mouseClick(widget<QPushButton>(w, "bot.back"), Qt::LeftButton);
         QVERIFY(w.findChild<QPushButton*>("dashboard.tile.9"));
     }
+
+    void both_sidebar_buttons_span_the_sidebar() {
+        TestHome home;
+        home.write("users.json", one_pupil("lea", "pw", true));
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        sign_in(w, "lea", "pw");
+        w.open_bot();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        for (const char* name : {"bot.back", "bot.clear"}) {
+            auto* button = widget<QPushButton>(w, name);
+            QCOMPARE(button->width(), 180);
+            QCOMPARE(button->mapTo(&w, QPoint(0, 0)).x(), 0);
+        }
+    }
+
+    void a_sum_typed_with_no_break_spaces_is_computed() {
+        TestHome home;
+        home.write("users.json", one_pupil("lea", "pw", true));
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        sign_in(w, "lea", "pw");
+        w.open_bot();
+        ask(w, QString::fromUtf8("2\u00A0+\u202F2"));
+        QVERIFY(widget<QTextEdit>(w, "bot.transcript")->toPlainText().endsWith(
+            QString::fromUtf8("Plumie: Le résultat est 4\n")));
+    }
 };
 
 QTEST_MAIN(BotScreenTest)

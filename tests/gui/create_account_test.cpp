@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -103,6 +104,31 @@ private slots:
                  QByteArray("[\n  {\n    \"section\": \"Menu Principal\",\n"
                             "    \"timestamp\": \"2025-03-05T14:30:00\"\n  }\n]"));
         QCOMPARE(home.read("settings.json"), settings);
+    }
+
+    void typing_starts_in_the_name_field_and_passwords_show_stars_data() {
+        QTest::addColumn<bool>("creation");
+        QTest::addColumn<QString>("screen");
+        QTest::newRow("sign-in") << false << "login";
+        QTest::newRow("account creation") << true << "create";
+    }
+    void typing_starts_in_the_name_field_and_passwords_show_stars() {
+        QFETCH(bool, creation);
+        QFETCH(QString, screen);
+        TestHome home;
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        if (creation) open_creation(w);
+        const auto field = [&](const char* role) {
+            return widget<QLineEdit>(w, (screen + "." + role).toUtf8().constData());
+        };
+        QCOMPARE(QApplication::focusWidget(), field("user"));
+        QTest::keyClicks(QApplication::focusWidget(), "lea");
+        QCOMPARE(field("user")->text(), QString("lea"));
+        field("password")->setText("p w");
+        QCOMPARE(field("password")->displayText(), QString("***"));
     }
 
     void refusals_show_their_box_and_keep_what_was_typed_data() {

@@ -3,6 +3,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
 
@@ -161,6 +163,7 @@ private slots:
                                           R"("sent_at": "2025-03-01T08:05:09.250000", "read": false})")));
         ScriptedPlatform platform;
         Plumora w(platform);
+        w.show();
         sign_in(w, "lea", "pw");
         QDialog* shown = notice(w);
         QVERIFY(shown);
@@ -190,6 +193,53 @@ private slots:
         w.show_dashboard();
         QVERIFY(!notice(w));
         QCOMPARE(platform.boxes.size(), 0);
+    }
+
+    void at_a_cold_start_the_notice_opens_over_the_window_where_it_is_placed() {
+        TestHome home;
+        home.write("users.json", one_pupil("lea", "pw", true,
+                                           popup_member(R"({"message": "m", "read": false})")));
+        home.write("settings.json", R"({"remember_me": true, "saved_user": "lea"})");
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        QVERIFY(notice(w));
+        QVERIFY(!notice(w)->isVisible());  // not before the window it belongs over
+        w.move(300, 40);  // where a window manager might place it
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(notice(w)->isVisible());
+        QVERIFY(notice(w)->isModal());
+        QTRY_COMPARE(notice(w)->frameGeometry().center(), w.frameGeometry().center());
+        w.move(100, 60);  // and it stays over the window moved away
+        QTRY_COMPARE(notice(w)->frameGeometry().center(), w.frameGeometry().center());
+        w.show_dashboard();  // a rebuild resizes the window to the dashboard's size
+        QTRY_COMPARE(notice(w)->frameGeometry().center(), w.frameGeometry().center());
+    }
+
+    void a_narrow_dashboard_keeps_everything_within_reach() {
+        TestHome home;
+        home.write("users.json", one_pupil("lea", "pw", true));
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        sign_in(w, "lea", "pw");
+        w.resize(500, 450);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.size(), QSize(500, 450));
+        auto* title = widget<QLabel>(w, "dashboard.title");
+        QVERIFY(title->width() >= title->sizeHint().width());
+        for (int i = 0; i < 10; ++i)
+            QVERIFY(tile(w, i)->width() >= tile(w, i)->minimumSizeHint().width());
+        auto* area = widget<QScrollArea>(w, "dashboard.tiles");
+        for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
+            QVERIFY(bar->isVisible());
+            bar->setValue(bar->maximum());
+        }
+        // Scrolled to the far corner, the last tile's right and bottom edges are in view.
+        const QRect last(tile(w, 9)->mapTo(area->viewport(), QPoint(0, 0)), tile(w, 9)->size());
+        QVERIFY(area->viewport()->rect().contains(QPoint(last.right(), last.bottom())));
+        auto* sign_out = widget<QPushButton>(w, "dashboard.logout");
+        QVERIFY(w.rect().contains(QRect(sign_out->mapTo(&w, QPoint(0, 0)), sign_out->size())));
     }
 
     void which_records_open_a_notice_data() {

@@ -1,3 +1,4 @@
+#include <QLabel>
 #include <QLineEdit>
 #include <fstream>
 #include <QPushButton>
@@ -20,6 +21,9 @@ QByteArray account(const QString& extra = {}) {
 }
 
 bool on_sign_in_screen(Plumora& w) { return w.findChild<QLineEdit*>("login.user") != nullptr; }
+// The account of these tests has not finished its tutorial: a resumption
+// must still land here, not on the tutorial.
+bool on_dashboard(Plumora& w) { return w.findChild<QLabel*>("dashboard.title") != nullptr; }
 
 }  // namespace
 
@@ -50,6 +54,7 @@ private slots:
         Plumora w(platform);
         QVERIFY(platform.boxes.isEmpty());
         QCOMPARE(bool(w.current_user), resumed);
+        QCOMPARE(on_dashboard(w), resumed);
         QCOMPARE(on_sign_in_screen(w), !resumed);
         QCOMPARE(home.read("settings.json"), settings);  // resumption never rewrites it
     }
@@ -77,6 +82,7 @@ private slots:
         Plumora w(platform);
         QVERIFY(platform.boxes.isEmpty());
         QCOMPARE(w.current_user, std::optional<QString>("lea"));
+        QVERIFY(on_dashboard(w));
         QVERIFY(!home.read("users.json").contains("banned_until"));
         QVERIFY(!home.read("users.json").contains("ban_reason"));
     }
