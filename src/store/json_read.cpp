@@ -1,5 +1,8 @@
+#include <deque>
+#include <iterator>
 #include <limits>
 #include <string>
+#include <unordered_map>
 
 #include "store/decimal_to_double.h"
 #include "store/json.h"
@@ -12,6 +15,10 @@ namespace {
 // Deep enough for any file of the program, shallow enough that the recursive
 // reader cannot run out of stack on a hostile file.
 constexpr int max_depth = 512;
+
+// Up to this many members a key is looked for by scanning the object read so
+// far; past it, an index keeps an object of many keys linear to read.
+constexpr std::size_t members_scanned = 16;
 
 struct Failure {
     std::size_t offset;
@@ -32,6 +39,7 @@ public:
     explicit Reader(std::string_view text) : text_(text) {}
 
     Value document() {
+        if (text_.size() > max_text_bytes) fail("données trop volumineuses (plus de 64 Mo)");
         if (text_.starts_with("\xEF\xBB\xBF")) pos_ = 3;
         Value value = read_value(0);
         skip_space();
@@ -86,43 +94,72 @@ private:
         ++pos_;
     }
 
+    // Keys of the object being read → their place in members_. The keys live
+    // in members_, whose elements a deque never moves while it grows.
+    using MemberIndex = std::unordered_map<std::string_view, std::size_t>;
+
+    // The value already read under `key` in the object whose members start at
+    // `first`, or nothing.
+    Value* earlier_member(std::size_t first, std::string_view key, MemberIndex& index) {
+        if (members_.size() - first <= members_scanned) {
+            for (std::size_t i = first; i < members_.size(); ++i)
+                if (members_[i].first == key) return &members_[i].second;
+            return nullptr;
+        }
+        if (index.empty())
+            for (std::size_t i = first; i < members_.size(); ++i) index.emplace(members_[i].first, i);
+        const auto found = index.find(key);
+        return found == index.end() ? nullptr : &members_[found->second].second;
+    }
+
     Value read_object(int depth) {
         enter(depth);
-        Object object;
+        const std::size_t first = members_.size();
+        MemberIndex index;
         skip_space();
-        if (peek() == '}') {
-            ++pos_;
-            return object;
-        }
-        while (true) {
-            skip_space();
-            if (peek() != '"') fail("nom de membre attendu (texte entre guillemets)");
-            std::string key = read_string();
-            expect(':', "« : » attendu après le nom du membre");
-            object.set(std::move(key), read_value(depth));
-            skip_space();
-            if (peek() == '}') break;
-            expect(',', "« , » ou « } » attendu");
+        if (peek() != '}') {
+            while (true) {
+                skip_space();
+                if (peek() != '"') fail("nom de membre attendu (texte entre guillemets)");
+                std::string key = read_string();
+                expect(':', "« : » attendu après le nom du membre");
+                Value value = read_value(depth);
+                if (Value* earlier = earlier_member(first, key, index)) {
+                    *earlier = std::move(value);
+                } else {
+                    members_.emplace_back(std::move(key), std::move(value));
+                    if (!index.empty()) index.emplace(members_.back().first, members_.size() - 1);
+                }
+                skip_space();
+                if (peek() == '}') break;
+                expect(',', "« , » ou « } » attendu");
+            }
         }
         ++pos_;
-        return object;
+        // Moved out at the exact size: a growing vector would hold up to twice
+        // the members, and three times while it reallocates.
+        std::vector<Object::Member> members(std::make_move_iterator(members_.begin() + first),
+                                            std::make_move_iterator(members_.end()));
+        members_.resize(first);
+        return Object::from_distinct_members(std::move(members));
     }
 
     Value read_array(int depth) {
         enter(depth);
-        Array array;
+        const std::size_t first = elements_.size();
         skip_space();
-        if (peek() == ']') {
-            ++pos_;
-            return array;
-        }
-        while (true) {
-            array.push_back(read_value(depth));
-            skip_space();
-            if (peek() == ']') break;
-            expect(',', "« , » ou « ] » attendu");
+        if (peek() != ']') {
+            while (true) {
+                elements_.push_back(read_value(depth));
+                skip_space();
+                if (peek() == ']') break;
+                expect(',', "« , » ou « ] » attendu");
+            }
         }
         ++pos_;
+        Array array(std::make_move_iterator(elements_.begin() + first),
+                    std::make_move_iterator(elements_.end()));
+        elements_.resize(first);
         return array;
     }
 
@@ -151,6 +188,8 @@ private:
             while (is_digit(peek())) ++pos_;
         }
         const std::string_view number = text_.substr(start, pos_ - start);
+        // A whole number has no sign of its own at zero; a real -0.0 keeps it.
+        if (number == "-0") return Integer{"0"};
         if (integer) return Integer{std::string(number)};
         return decimal_to_double(number);
     }
@@ -202,9 +241,17 @@ private:
         }
     }
 
+    // The bytes up to the closing quote: the decoded text is never longer.
+    std::size_t quoted_length() const {
+        std::size_t end = pos_;
+        while (end < text_.size() && text_[end] != '"') end += text_[end] == '\\' ? 2 : 1;
+        return end - pos_;
+    }
+
     std::string read_string() {
         ++pos_;  // the opening quote
         std::string out;
+        out.reserve(quoted_length());
         while (true) {
             if (at_end()) fail("texte non terminé");
             const auto ch = static_cast<unsigned char>(text_[pos_]);
@@ -226,6 +273,10 @@ private:
 
     std::string_view text_;
     std::size_t pos_ = 0;
+    // The elements and members of every array and object open at pos_, the
+    // innermost last, gathered here until their container is complete.
+    std::deque<Value> elements_;
+    std::deque<Object::Member> members_;
 };
 
 }  // namespace
