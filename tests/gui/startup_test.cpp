@@ -1,4 +1,7 @@
 #include <QLineEdit>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <QPushButton>
 #include <QTest>
@@ -128,7 +131,32 @@ private slots:
         QVERIFY(platform.boxes[0].text.contains(file));
         QVERIFY(platform.boxes[0].text.contains(QString::fromStdString(home.data().string())));
         QCOMPARE(home.read(file.toStdString()), content);
-        if (file == "settings.json") QVERIFY(!home.exists("users.json"));
+        // Both files are checked before either is written.
+        QVERIFY(!home.exists(file == "settings.json" ? "users.json" : "settings.json"));
+    }
+
+    void a_first_start_that_cannot_write_its_files_says_plumora_stops() {
+        TestHome home;
+        ScriptedPlatform platform;
+        // A file-size limit of a few bytes makes every write fail, as a full disk would.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved;
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit tiny = saved;
+        tiny.rlim_cur = 10;
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+        Plumora w(platform);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, SIG_DFL);
+
+        QVERIFY(!w.started());
+        QCOMPARE(platform.boxes.size(), 1);
+        const QString text = platform.boxes[0].text;
+        QVERIFY(text.contains("« settings.json »"));
+        QVERIFY(text.contains("Plumora s'arrête"));
+        QVERIFY(!text.contains("modification"));
+        QCOMPARE(text.count(QString::fromStdString(home.data().string())), 1);
+        QVERIFY(std::filesystem::is_empty(home.data()));
     }
 
     void each_screen_replaces_the_whole_previous_one() {
