@@ -1,8 +1,8 @@
-#include <deque>
-#include <iterator>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "store/decimal_to_double.h"
 #include "store/json.h"
@@ -19,6 +19,85 @@ constexpr int max_depth = 512;
 // Up to this many members a key is looked for by scanning the object read so
 // far; past it, an index keeps an object of many keys linear to read.
 constexpr std::size_t members_scanned = 16;
+
+bool is_space(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r'; }
+
+// How many elements or members each array and object of `text` holds, in the
+// order they open, from one quick pass: each is then read into storage of its
+// exact size, where a growing vector would hold up to twice its elements, and
+// three times while it moves them. Only a hint: what is not JSON is refused by
+// the reading itself.
+std::vector<std::uint32_t> container_sizes(std::string_view text) {
+    struct Open {
+        std::size_t index;
+        std::uint32_t commas = 0;
+        bool filled = false;
+    };
+    std::vector<std::uint32_t> sizes;
+    std::vector<Open> open;
+    for (std::size_t pos = 0; pos < text.size(); ++pos) {
+        const char ch = text[pos];
+        if (is_space(ch)) continue;
+        if (ch == ']' || ch == '}') {
+            if (open.empty()) break;
+            sizes[open.back().index] = open.back().filled ? open.back().commas + 1 : 0;
+            open.pop_back();
+            continue;
+        }
+        if (!open.empty()) {
+            open.back().filled = true;
+            if (ch == ',') ++open.back().commas;
+        }
+        if (ch == '"') {
+            for (++pos; pos < text.size() && text[pos] != '"';) pos += text[pos] == '\\' ? 2 : 1;
+        } else if (ch == '[' || ch == '{') {
+            if (open.size() == max_depth) break;  // refused there by the reading
+            open.push_back({sizes.size()});
+            sizes.push_back(0);
+        }
+    }
+    return sizes;
+}
+
+// The members of an object being read. A key read twice keeps the place of
+// the first and takes the last value.
+class MemberList {
+public:
+    explicit MemberList(std::size_t expected) { members_.reserve(expected); }
+
+    void set(std::string key, Value value) {
+        if (Value* earlier = find(key)) {
+            *earlier = std::move(value);
+            return;
+        }
+        const bool storage_moves = members_.size() == members_.capacity();
+        members_.emplace_back(std::move(key), std::move(value));
+        if (members_.size() <= members_scanned) return;
+        if (index_.empty() || storage_moves) {  // the index's keys live in the storage
+            index_.clear();
+            index_.reserve(members_.capacity());
+            for (std::size_t i = 0; i < members_.size(); ++i) index_.emplace(members_[i].first, i);
+        } else {
+            index_.emplace(members_.back().first, members_.size() - 1);
+        }
+    }
+
+    Object take() { return Object::from_distinct_members(std::move(members_)); }
+
+private:
+    Value* find(std::string_view key) {
+        if (index_.empty()) {
+            for (auto& [name, value] : members_)
+                if (name == key) return &value;
+            return nullptr;
+        }
+        const auto found = index_.find(key);
+        return found == index_.end() ? nullptr : &members_[found->second].second;
+    }
+
+    std::vector<Object::Member> members_;
+    std::unordered_map<std::string_view, std::size_t> index_;  // empty while members are few
+};
 
 struct Failure {
     std::size_t offset;
@@ -41,6 +120,7 @@ public:
     Value document() {
         if (text_.size() > max_text_bytes) fail("données trop volumineuses (plus de 64 Mo)");
         if (text_.starts_with("\xEF\xBB\xBF")) pos_ = 3;
+        sizes_ = container_sizes(text_.substr(pos_));
         Value value = read_value(0);
         skip_space();
         if (pos_ != text_.size()) fail("contenu inattendu après la fin des données");
@@ -54,8 +134,7 @@ private:
     char peek() const { return at_end() ? '\0' : text_[pos_]; }
 
     void skip_space() {
-        while (peek() == ' ' || peek() == '\t' || peek() == '\n' || peek() == '\r')
-            ++pos_;
+        while (is_space(peek())) ++pos_;
     }
 
     void expect(char ch, const char* message) {
@@ -77,45 +156,29 @@ private:
             case '{': return read_object(depth + 1);
             case '[': return read_array(depth + 1);
             case '"': return read_string();
+            case '-':
+                if (take_word("-Infinity")) return -std::numeric_limits<double>::infinity();
+                return read_number();
             default: break;
         }
+        if (is_digit(peek())) return read_number();
         if (take_word("true")) return true;
         if (take_word("false")) return false;
         if (take_word("null")) return nullptr;
         if (take_word("NaN")) return std::numeric_limits<double>::quiet_NaN();
         if (take_word("Infinity")) return std::numeric_limits<double>::infinity();
-        if (take_word("-Infinity")) return -std::numeric_limits<double>::infinity();
-        if (peek() == '-' || is_digit(peek())) return read_number();
         fail("caractère inattendu");
     }
 
-    void enter(int depth) {
+    // Steps into an array or object; returns its expected size.
+    std::size_t enter(int depth) {
         if (depth > max_depth) fail("données imbriquées trop profondément");
         ++pos_;
-    }
-
-    // Keys of the object being read → their place in members_. The keys live
-    // in members_, whose elements a deque never moves while it grows.
-    using MemberIndex = std::unordered_map<std::string_view, std::size_t>;
-
-    // The value already read under `key` in the object whose members start at
-    // `first`, or nothing.
-    Value* earlier_member(std::size_t first, std::string_view key, MemberIndex& index) {
-        if (members_.size() - first <= members_scanned) {
-            for (std::size_t i = first; i < members_.size(); ++i)
-                if (members_[i].first == key) return &members_[i].second;
-            return nullptr;
-        }
-        if (index.empty())
-            for (std::size_t i = first; i < members_.size(); ++i) index.emplace(members_[i].first, i);
-        const auto found = index.find(key);
-        return found == index.end() ? nullptr : &members_[found->second].second;
+        return opened_ < sizes_.size() ? sizes_[opened_++] : 0;
     }
 
     Value read_object(int depth) {
-        enter(depth);
-        const std::size_t first = members_.size();
-        MemberIndex index;
+        MemberList members(enter(depth));
         skip_space();
         if (peek() != '}') {
             while (true) {
@@ -123,43 +186,29 @@ private:
                 if (peek() != '"') fail("nom de membre attendu (texte entre guillemets)");
                 std::string key = read_string();
                 expect(':', "« : » attendu après le nom du membre");
-                Value value = read_value(depth);
-                if (Value* earlier = earlier_member(first, key, index)) {
-                    *earlier = std::move(value);
-                } else {
-                    members_.emplace_back(std::move(key), std::move(value));
-                    if (!index.empty()) index.emplace(members_.back().first, members_.size() - 1);
-                }
+                members.set(std::move(key), read_value(depth));
                 skip_space();
                 if (peek() == '}') break;
                 expect(',', "« , » ou « } » attendu");
             }
         }
         ++pos_;
-        // Moved out at the exact size: a growing vector would hold up to twice
-        // the members, and three times while it reallocates.
-        std::vector<Object::Member> members(std::make_move_iterator(members_.begin() + first),
-                                            std::make_move_iterator(members_.end()));
-        members_.resize(first);
-        return Object::from_distinct_members(std::move(members));
+        return members.take();
     }
 
     Value read_array(int depth) {
-        enter(depth);
-        const std::size_t first = elements_.size();
+        Array array;
+        array.reserve(enter(depth));
         skip_space();
         if (peek() != ']') {
             while (true) {
-                elements_.push_back(read_value(depth));
+                array.push_back(read_value(depth));
                 skip_space();
                 if (peek() == ']') break;
                 expect(',', "« , » ou « ] » attendu");
             }
         }
         ++pos_;
-        Array array(std::make_move_iterator(elements_.begin() + first),
-                    std::make_move_iterator(elements_.end()));
-        elements_.resize(first);
         return array;
     }
 
@@ -273,10 +322,8 @@ private:
 
     std::string_view text_;
     std::size_t pos_ = 0;
-    // The elements and members of every array and object open at pos_, the
-    // innermost last, gathered here until their container is complete.
-    std::deque<Value> elements_;
-    std::deque<Object::Member> members_;
+    std::vector<std::uint32_t> sizes_;  // of the arrays and objects, in the order they open
+    std::size_t opened_ = 0;
 };
 
 }  // namespace
