@@ -106,6 +106,8 @@ struct Failure {
 
 bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
 
+bool is_plain_ascii(char ch) { return ch >= 0x20 && ch < 0x7F && ch != '"' && ch != '\\'; }
+
 int hex_value(char ch) {
     if (ch >= '0' && ch <= '9') return ch - '0';
     if (ch >= 'a' && ch <= 'f') return ch - 'a' + 10;
@@ -302,6 +304,10 @@ private:
         std::string out;
         out.reserve(quoted_length());
         while (true) {
+            // Printable ASCII stands for itself: taken a run at a time.
+            const std::size_t run_start = pos_;
+            while (!at_end() && is_plain_ascii(text_[pos_])) ++pos_;
+            out.append(text_.substr(run_start, pos_ - run_start));
             if (at_end()) fail("texte non terminé");
             const auto ch = static_cast<unsigned char>(text_[pos_]);
             if (ch == '"') break;
