@@ -117,6 +117,13 @@ private slots:
                                                     << QByteArray(R"({"lea": "pw"})");
         QTest::newRow("users hash not text") << "users.json"
                                              << QByteArray(R"({"lea": {"password_hash": 5}})");
+        QTest::newRow("users nested too deep")
+            << "users.json" << "{\"lea\": " + QByteArray(600, '[') + QByteArray(600, ']') + "}";
+        // Valid JSON, but past the 64 MB the reader accepts.
+        QByteArray huge(64 << 20, ' ');
+        huge.front() = '{';
+        huge.append('}');
+        QTest::newRow("users too big") << "users.json" << huge;
     }
     void a_damaged_start_file_stops_the_program_without_writing() {
         QFETCH(QString, file);
@@ -157,6 +164,26 @@ private slots:
         QVERIFY(!text.contains("modification"));
         QCOMPARE(text.count(QString::fromStdString(home.data().string())), 1);
         QVERIFY(std::filesystem::is_empty(home.data()));
+    }
+
+    // A hand-edited file of many accounts, one name given twice: the last
+    // record counts, read in linear time.
+    void many_accounts_and_a_name_given_twice() {
+        TestHome home;
+        QByteArray users = R"({"lea": {"password_hash": "ancienne"}, )";
+        for (int i = 0; i < 100000; ++i) users += "\"eleve_" + QByteArray::number(i) + "\": {}, ";
+        users += "\"lea\": " + account().mid(8, account().size() - 9) + "}";
+        home.write("users.json", users);
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        QVERIFY(w.started());
+        QCOMPARE(w.users.size(), std::size_t(100001));
+        QCOMPARE(w.users.begin()->first, std::string("lea"));
+        widget<QLineEdit>(w, "login.user")->setText("lea");
+        widget<QLineEdit>(w, "login.password")->setText("pw");
+        QTest::mouseClick(widget<QPushButton>(w, "login.submit"), Qt::LeftButton);
+        QVERIFY(platform.boxes.isEmpty());
+        QVERIFY(!on_sign_in_screen(w));
     }
 
     void each_screen_replaces_the_whole_previous_one() {
