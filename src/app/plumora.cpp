@@ -106,7 +106,7 @@ StartFile load_start_file(Platform& platform, QWidget* window, const std::filesy
         }
     }
     platform.error(window, "Erreur",
-                   QString("Le fichier « %1 » du dossier « %2 » ne peut pas être lu : %3\n\n"
+                   QString("Le fichier « %1 » du dossier « %2 » est inutilisable : %3\n\n"
                            "Plumora s'arrête sans rien modifier. Réparez ou déplacez ce fichier, "
                            "puis relancez Plumora.")
                        .arg(file_text(file), folder_text(file), QString::fromStdString(reason)));
@@ -140,7 +140,7 @@ bool Plumora::load_settings() {
     if (const std::error_code ec = create_private_folder(base_path)) {
         platform_.error(this, "Erreur",
                         QString("Impossible de créer le dossier de données « %1 » : %2\n\n"
-                                "Plumora s'arrête.")
+                                "Plumora s'arrête. Corrigez la cause, puis relancez Plumora.")
                             .arg(QString::fromStdString(base_path.string()),
                                  QString::fromStdString(system_error_text(ec))));
         return false;
