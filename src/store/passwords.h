@@ -9,7 +9,7 @@ namespace plumora {
 
 // Argon2id (libsodium's interactive limits) in its self-describing text.
 // Nothing when hashing fails (out of memory).
-std::optional<std::string> hash_password(std::string_view password);
+[[nodiscard]] std::optional<std::string> hash_password(std::string_view password);
 
 // False at once, without hashing, for a text that is not an Argon2 hash or
 // whose limits pass libsodium's moderate ones (3 passes, 256 MiB): a crafted
@@ -35,7 +35,7 @@ PasswordCheck check_account_password(const json::Object* record, std::string_vie
 // After AcceptedOutdated: when `account` still holds the credential `checked`
 // held, sets `password_hash` to `hash` (at its place, or at the end if new),
 // removes `password` and returns true; otherwise leaves it unchanged.
-bool replace_checked_credential(json::Object& account, const json::Object& checked,
+[[nodiscard]] bool replace_checked_credential(json::Object& account, const json::Object& checked,
                                 std::string hash);
 
 }  // namespace plumora
