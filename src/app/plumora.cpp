@@ -6,6 +6,7 @@
 
 #include "store/json_file.h"
 #include "store/paths.h"
+#include "store/private_folder.h"
 #include "store/settings_file.h"
 #include "store/system_error_text.h"
 #include "ui/look.h"
@@ -105,7 +106,7 @@ StartFile load_start_file(Platform& platform, QWidget* window, const std::filesy
         }
     }
     platform.error(window, "Erreur",
-                   QString("Le fichier « %1 » du dossier « %2 » ne peut pas être lu : %3\n\n"
+                   QString("Le fichier « %1 » du dossier « %2 » est inutilisable : %3\n\n"
                            "Plumora s'arrête sans rien modifier. Réparez ou déplacez ce fichier, "
                            "puis relancez Plumora.")
                        .arg(file_text(file), folder_text(file), QString::fromStdString(reason)));
@@ -114,15 +115,32 @@ StartFile load_start_file(Platform& platform, QWidget* window, const std::filesy
 
 ChangeVerdict write_as_read(json::Value&) { return ChangeVerdict::write(); }
 
+// Writes a start-up file found missing. Another copy may have created it
+// meanwhile: writing what is there now keeps it, and `held` takes it.
+bool write_start_file(Platform& platform, QWidget* window, const SharedFile& target,
+                      json::Object& held) {
+    ChangeResult result = change_shared_file(target, write_as_read);
+    if (result.ok()) {
+        held = std::move(*result.value.as_object());
+        return true;
+    }
+    platform.error(window, "Erreur",
+                   QString("Le fichier « %1 » du dossier « %2 » n'a pas pu être créé : %3\n\n"
+                           "Plumora s'arrête. Libérez de la place sur le disque ou rendez ce "
+                           "dossier modifiable, puis relancez Plumora.")
+                       .arg(file_text(target.file), folder_text(target.file),
+                            QString::fromStdString(result.error)));
+    return false;
+}
+
 }  // namespace
 
 bool Plumora::load_settings() {
-    std::error_code ec;
-    std::filesystem::create_directories(base_path, ec);
-    if (ec) {
+    // It holds the password hashes: no other user of the computer may look in.
+    if (const std::error_code ec = create_private_folder(base_path)) {
         platform_.error(this, "Erreur",
                         QString("Impossible de créer le dossier de données « %1 » : %2\n\n"
-                                "Plumora s'arrête.")
+                                "Plumora s'arrête. Corrigez la cause, puis relancez Plumora.")
                             .arg(QString::fromStdString(base_path.string()),
                                  QString::fromStdString(system_error_text(ec))));
         return false;
@@ -149,9 +167,9 @@ bool Plumora::load_users() {
 }
 
 bool Plumora::write_missing_start_files() {
-    // Another copy may have created a file meanwhile: writing what is there now keeps it.
-    if (settings_missing_ && !change_settings(write_as_read)) return false;
-    if (users_missing_ && !change_users(write_as_read)) return false;
+    if (settings_missing_ && !write_start_file(platform_, this, settings_target(), settings))
+        return false;
+    if (users_missing_ && !write_start_file(platform_, this, users_target(), users)) return false;
     return true;
 }
 
@@ -215,7 +233,8 @@ void Plumora::report_save_failure(const std::filesystem::path& file, const std::
                                   QWidget* box_parent) {
     platform_.error(box_parent ? box_parent : this, "Erreur",
                     QString("Le fichier « %1 » du dossier « %2 » n'a pas pu être enregistré : %3\n\n"
-                            "La modification n'a pas été enregistrée.")
+                            "La modification est abandonnée ; vous pouvez la refaire une fois "
+                            "la cause corrigée.")
                         .arg(file_text(file), folder_text(file), QString::fromStdString(reason)));
 }
 

@@ -42,7 +42,7 @@ std::optional<Plumora::WorkspaceLists> Plumora::read_workspace_lists(const QStri
     const std::filesystem::path folder = get_user_path(username);
     const auto refuse = [&](const char* file, const std::string& reason) {
         platform_.error(this, "Erreur",
-                        QString("Le fichier « %1 » du dossier « %2 » ne peut pas être lu : %3\n\n"
+                        QString("Le fichier « %1 » du dossier « %2 » est inutilisable : %3\n\n"
                                 "L'espace de travail de « %4 » n'est pas ouvert et rien n'a été "
                                 "modifié. Réparez ou déplacez ce fichier, puis reconnectez-vous.")
                             .arg(file, QString::fromStdString(folder.string()),

@@ -37,6 +37,11 @@ std::optional<std::string> account_refusal(const AccountRequest& request, const 
     if (!is_path_safe(request.name))
         return "Ce nom d'utilisateur ne peut pas servir de nom de dossier : il ne doit contenir "
                "ni « / » ni « \\ » et ne peut pas être « . » ou « .. ».";
+    const std::string folder = user_folder({}, request.name).filename().string();
+    if (!fits_in_one_entry(folder))
+        return "Ce nom d'utilisateur est trop long pour servir de nom de dossier : " +
+               std::to_string(longest_entry_name - (folder.size() - request.name.size())) +
+               " octets au plus (une lettre accentuée en compte deux). Choisissez un nom plus court.";
     if (request.name == "Admin" || users.contains(request.name)) return "Nom d'utilisateur déjà pris.";
     if (static_cast<long long>(current_year) - *year < minimum_age) return "Vous devez avoir au moins 10 ans.";
     return std::nullopt;

@@ -24,7 +24,8 @@ struct AccountRequest {
 };
 
 // The checks of account creation, in their order: year chosen, fields filled,
-// year a whole number, name usable as a folder name, name free ("Admin" is
+// year a whole number, name usable as a folder name (path-safe, and short
+// enough for the file system once "user_" is put before it), name free ("Admin" is
 // reserved), at least 10 years old by year alone. Nothing when the account may
 // be created; otherwise the French text of the refusal.
 std::optional<std::string> account_refusal(const AccountRequest& request, const json::Object& users,

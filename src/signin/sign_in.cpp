@@ -43,8 +43,13 @@ void Plumora::check_auth() {
 
     const json::Value* record_value = users.find(key);
     const json::Object* record = record_value ? record_value->as_object() : nullptr;
-    const PasswordCheck check =
-        record ? check_account_password(*record, password.toStdString()) : PasswordCheck::Rejected;
+    const PasswordCheck check = check_account_password(record, password.toStdString());
+    if (check == PasswordCheck::Damaged) {
+        platform_.error(this, "Erreur",
+                        "Le mot de passe enregistré pour ce compte est illisible : la connexion "
+                        "est refusée.\n\nSignalez-le à l'administrateur.");
+        return;
+    }
     if (check == PasswordCheck::Rejected) {
         platform_.error(this, "Erreur", "Nom d'utilisateur ou mot de passe incorrect!");
         for (QLineEdit* field : {u_entry.data(), p_entry.data()}) {
@@ -60,18 +65,17 @@ void Plumora::check_auth() {
         return;
     }
 
-    if (check == PasswordCheck::AcceptedLegacy) {
+    if (check == PasswordCheck::AcceptedOutdated) {
         // Hashed before the lock is taken: the slow part never holds up another copy.
         const std::optional<std::string> hash = hash_password(password.toStdString());
+        const json::Object checked = *record;  // `users` is replaced by the change below
         if (hash && !change_users([&](json::Value& file) {
                 json::Value* stored = file.as_object()->find(key);
                 json::Object* account = stored ? stored->as_object() : nullptr;
-                // Only the record that was accepted is upgraded, and only once.
-                if (!account || account->contains("password_hash") || !account->contains("password"))
-                    return ChangeVerdict::keep();
-                account->set("password_hash", *hash);
-                account->erase("password");
-                return ChangeVerdict::write();
+                // Only the credential that was accepted is replaced, and only once.
+                return account && replace_checked_credential(*account, checked, *hash)
+                           ? ChangeVerdict::write()
+                           : ChangeVerdict::keep();
             }))
             return;
     }

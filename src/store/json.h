@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -29,6 +30,10 @@ using Array = std::vector<Value>;
 class Object {
 public:
     using Member = std::pair<std::string, Value>;
+
+    Object() = default;
+    // Members whose keys are already distinct (the reader makes them so).
+    static Object from_distinct_members(std::vector<Member> members);
 
     const Value* find(std::string_view key) const;
     Value* find(std::string_view key);
@@ -98,6 +103,10 @@ private:
 inline std::size_t Object::size() const { return members_.size(); }
 inline bool Object::empty() const { return members_.empty(); }
 
+// Text longer than this is refused unread: no file of the program comes near
+// it, and a parsed value costs several times the bytes of its text.
+inline constexpr std::size_t max_text_bytes = std::size_t{64} << 20;
+
 struct ParseError {
     std::size_t offset = 0;   // byte offset where reading stopped
     std::string message;      // French, for the error box
@@ -105,8 +114,9 @@ struct ParseError {
 
 // Reads one JSON value: any white-space layout, \u escapes with surrogate
 // pairs, NaN / Infinity / -Infinity, an optional UTF-8 byte-order mark; a key
-// given twice takes the last value at the place of the first. Nesting deeper
-// than a fixed bound is refused rather than recursed into.
+// given twice takes the last value at the place of the first; the integer -0
+// is read as 0. Nesting deeper than a fixed bound, and text longer than
+// max_text_bytes, are refused. Time and memory grow with the text's length.
 std::optional<Value> parse(std::string_view text, ParseError* error = nullptr);
 
 // The program's one layout: two-space indent, one member or element per line,

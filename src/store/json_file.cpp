@@ -4,8 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <optional>
 
 #include "store/system_error_text.h"
 
@@ -33,13 +37,19 @@ std::string position_text(std::string_view text, std::size_t offset) {
 }
 
 // The whole content, or the system's error. ENOENT is how a missing file shows.
+// Reading stops one byte past what the reader accepts: a bigger file is
+// refused without being held in memory.
 std::error_code read_whole_file(const fs::path& file, std::string& content) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) return last_error();
+    constexpr std::size_t most = json::max_text_bytes + 1;
+    struct stat info;
+    if (::fstat(fd, &info) == 0 && info.st_size > 0)
+        content.reserve(std::min(static_cast<std::size_t>(info.st_size), most));
     char buffer[65536];
     std::error_code error;
-    while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    while (content.size() < most) {
+        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, most - content.size()));
         if (n == 0) break;
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -65,14 +75,43 @@ bool write_all(int fd, std::string_view data) {
     return true;
 }
 
+// A temporary file is "<name>.tmp.<pid>.<n>".
+constexpr std::string_view temporary_marker = ".tmp.";
+
+// The process that made a temporary file of `file` named `entry`, if it is one.
+std::optional<pid_t> temporary_owner(std::string_view entry, std::string_view file) {
+    if (!entry.starts_with(file) || !entry.substr(file.size()).starts_with(temporary_marker))
+        return std::nullopt;
+    entry.remove_prefix(file.size() + temporary_marker.size());
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), pid);
+    if (error != std::errc() || pid <= 0 || end == entry.data() + entry.size() || *end != '.')
+        return std::nullopt;
+    return pid;
+}
+
+// A save killed before its rename leaves its temporary file behind, perhaps
+// holding password hashes. Those of processes that no longer run are removed;
+// a number the system has given to a new process keeps its file for later.
+void remove_stale_temporaries(const fs::path& file, const fs::path& folder) {
+    const std::string name = file.filename().string();
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::optional<pid_t> owner = temporary_owner(it->path().filename().string(), name);
+        if (!owner || *owner == ::getpid()) continue;
+        if (::kill(*owner, 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
+    }
+}
+
 // A new file beside `file`, created exclusively so that two instances saving
 // at once never share one.
 int create_temporary(const fs::path& file, fs::path& temporary) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = file;
-        temporary += ".tmp." + std::to_string(::getpid()) + "." + std::to_string(counter++);
-        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        temporary += std::string(temporary_marker) + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        // Owner only: these files hold password hashes and a pupil's work.
+        const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST) return fd;
     }
     errno = EEXIST;
@@ -104,6 +143,11 @@ LoadedJson load_json_file(const fs::path& file) {
         result.error = "lecture impossible : " + system_error_text(error);
         return result;
     }
+    if (content.size() > json::max_text_bytes) {
+        result.status = LoadedJson::Status::Damaged;
+        result.error = "fichier trop volumineux (plus de 64 Mo)";
+        return result;
+    }
     json::ParseError parse_error;
     if (auto value = json::parse(content, &parse_error)) {
         result.status = LoadedJson::Status::Ok;
@@ -120,28 +164,28 @@ bool save_json_file(const fs::path& file, const json::Value& value, std::string*
     const std::string text = json::write(value);
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
 
+    remove_stale_temporaries(file, folder);  // first: on a full disk they may be what is missing
     fs::path temporary;
     const int fd = create_temporary(file, temporary);
     if (fd < 0)
         return fail(error, "impossible de créer un fichier dans ce dossier", last_error());
 
-    // A replaced file keeps its permissions; a new one gets the usual ones.
+    // A replaced file keeps its permissions; a new one stays the owner's alone.
     struct stat old_file;
     if (::stat(file.c_str(), &old_file) == 0) ::fchmod(fd, old_file.st_mode & 07777);
 
-    const std::string name = "« " + file.filename().string() + " »";
     const bool written = write_all(fd, text) && ::fsync(fd) == 0;
     const std::error_code write_cause = last_error();
     const bool closed = ::close(fd) == 0;
     if (!written || !closed) {
         const std::error_code cause = written ? last_error() : write_cause;
         ::unlink(temporary.c_str());
-        return fail(error, "écriture de " + name + " interrompue", cause);
+        return fail(error, "écriture interrompue", cause);
     }
     if (::rename(temporary.c_str(), file.c_str()) != 0) {
         const std::error_code cause = last_error();
         ::unlink(temporary.c_str());
-        return fail(error, "impossible de remplacer " + name, cause);
+        return fail(error, "impossible de remplacer l'ancien fichier", cause);
     }
     sync_folder(folder);
     return true;

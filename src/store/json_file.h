@@ -22,11 +22,11 @@ LoadedJson load_json_file(const std::filesystem::path& file);
 // Writes json::write(value) to a temporary file in the same folder, flushes and
 // fsyncs it, then renames it over `file`: a reader never meets a half-written
 // file. Returns false with a French reason on any failure (the old file stays).
-bool save_json_file(const std::filesystem::path& file, const json::Value& value,
+[[nodiscard]] bool save_json_file(const std::filesystem::path& file, const json::Value& value,
                     std::string* error = nullptr);
 
 // Renames a damaged file to "<name>.damaged", or "<name>.damaged.2", ".3" ...
 // so that no earlier copy is overwritten. Returns false when it cannot.
-bool move_aside(const std::filesystem::path& file);
+[[nodiscard]] bool move_aside(const std::filesystem::path& file);
 
 }  // namespace plumora

@@ -6,6 +6,12 @@
 
 namespace plumora::json {
 
+Object Object::from_distinct_members(std::vector<Member> members) {
+    Object object;
+    object.members_ = std::move(members);
+    return object;
+}
+
 const Value* Object::find(std::string_view key) const {
     for (const auto& [name, value] : members_)
         if (name == key) return &value;

@@ -2,9 +2,16 @@
 
 #include <sodium.h>
 
+#include <charconv>
+
 namespace plumora {
 
 namespace {
+
+// Verified in place of a missing hash; made with the interactive limits, so
+// it costs what a real verification costs.
+constexpr const char* dummy_hash =
+    "$argon2id$v=19$m=65536,t=2,p=1$nALBAgb+ZCGfWnxS03VnRQ$t8kgakyZY6AX5sMXq+n/p5unHNpOG9ZZ66Wrjf24VKE";
 
 bool sodium_ready() {
     static const bool ready = sodium_init() >= 0;
@@ -23,6 +30,25 @@ bool equal_in_constant_time(std::string_view a, std::string_view b) {
     return sodium_memcmp(digest_a, digest_b, sizeof digest_a) == 0;
 }
 
+// Reads "<name>=<digits>" followed by `end` at the front of `text`.
+std::optional<unsigned long long> take_parameter(std::string_view& text, std::string_view name,
+                                                 char end) {
+    if (!text.starts_with(name) || text.substr(name.size(), 1) != "=") return std::nullopt;
+    text.remove_prefix(name.size() + 1);
+    unsigned long long value = 0;
+    const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || stop == text.data() + text.size() || *stop != end)
+        return std::nullopt;
+    text.remove_prefix(static_cast<std::size_t>(stop - text.data()) + 1);
+    return value;
+}
+
+void spend_one_verification(std::string_view password) {
+    // Only the time it takes matters.
+    [[maybe_unused]] const bool matched =
+        crypto_pwhash_str_verify(dummy_hash, password.data(), password.size()) == 0;
+}
+
 }  // namespace
 
 std::optional<std::string> hash_password(std::string_view password) {
@@ -34,35 +60,54 @@ std::optional<std::string> hash_password(std::string_view password) {
     return std::string(hash);
 }
 
-bool verify_password_hash(std::string_view hash, std::string_view password) {
+// "$argon2id$v=19$m=65536,t=2,p=1$<salt>$<digest>" (argon2i too, "v=" optional).
+bool is_usable_hash(std::string_view hash) {
     // libsodium reads the hash as a C string of bounded length.
-    if (!sodium_ready() || hash.size() >= crypto_pwhash_STRBYTES ||
-        hash.find('\0') != std::string_view::npos)
+    if (hash.size() >= crypto_pwhash_STRBYTES || hash.find('\0') != std::string_view::npos)
         return false;
+    std::string_view rest = hash;
+    if (rest.starts_with("$argon2id$")) rest.remove_prefix(10);
+    else if (rest.starts_with("$argon2i$")) rest.remove_prefix(9);
+    else return false;
+    if (rest.starts_with("v=") && !take_parameter(rest, "v", '$')) return false;
+    const auto memory_kib = take_parameter(rest, "m", ',');
+    const auto passes = memory_kib ? take_parameter(rest, "t", ',') : std::nullopt;
+    const auto lanes = passes ? take_parameter(rest, "p", '$') : std::nullopt;
+    return lanes && *passes <= crypto_pwhash_OPSLIMIT_MODERATE &&
+           *memory_kib <= crypto_pwhash_MEMLIMIT_MODERATE / 1024;
+}
+
+bool verify_password_hash(std::string_view hash, std::string_view password) {
+    if (!sodium_ready() || !is_usable_hash(hash)) return false;
     const std::string terminated(hash);
     return crypto_pwhash_str_verify(terminated.c_str(), password.data(), password.size()) == 0;
 }
 
-PasswordCheck check_account_password(const json::Object& record, std::string_view password) {
-    if (const json::Value* hash = record.find("password_hash")) {
-        const std::string* text = hash->as_string();
-        return text && verify_password_hash(*text, password) ? PasswordCheck::Accepted
-                                                             : PasswordCheck::Rejected;
+PasswordCheck check_account_password(const json::Object* record, std::string_view password) {
+    if (!sodium_ready()) return PasswordCheck::Rejected;
+    if (const json::Value* stored = record ? record->find("password_hash") : nullptr) {
+        const std::string* hash = stored->as_string();
+        if (!hash || !is_usable_hash(*hash)) return PasswordCheck::Damaged;
+        if (!verify_password_hash(*hash, password)) return PasswordCheck::Rejected;
+        const bool outdated = crypto_pwhash_str_needs_rehash(hash->c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                                                             crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0;
+        return outdated ? PasswordCheck::AcceptedOutdated : PasswordCheck::Accepted;
     }
-    if (const json::Value* legacy = record.find("password")) {
-        const std::string* text = legacy->as_string();
-        return text && sodium_ready() && equal_in_constant_time(*text, password)
-                   ? PasswordCheck::AcceptedLegacy
-                   : PasswordCheck::Rejected;
-    }
-    return PasswordCheck::Rejected;
+    spend_one_verification(password);
+    const std::string* legacy = record ? record->find_string("password") : nullptr;
+    return legacy && equal_in_constant_time(*legacy, password) ? PasswordCheck::AcceptedOutdated
+                                                               : PasswordCheck::Rejected;
 }
 
-bool upgrade_legacy_password(json::Object& record, std::string_view password) {
-    auto hash = hash_password(password);
-    if (!hash) return false;
-    record.set("password_hash", std::move(*hash));
-    record.erase("password");
+bool replace_checked_credential(json::Object& account, const json::Object& checked,
+                                std::string hash) {
+    for (const std::string_view field : {"password_hash", "password"}) {
+        const json::Value* now = account.find(field);
+        const json::Value* then = checked.find(field);
+        if (now ? !then || *now != *then : then != nullptr) return false;
+    }
+    account.set("password_hash", std::move(hash));
+    account.erase("password");
     return true;
 }
 

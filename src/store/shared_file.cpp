@@ -53,8 +53,6 @@ private:
     std::error_code error_;
 };
 
-std::string quoted_name(const fs::path& file) { return "« " + file.filename().string() + " »"; }
-
 ChangeResult failure(ChangeResult::Status status, std::string error) {
     ChangeResult result;
     result.status = status;
@@ -71,11 +69,9 @@ ChangeResult change_shared_file(const SharedFile& target, const FileChange& chan
     if (!lock.acquire(lock_wait)) {
         if (lock.error())
             return failure(ChangeResult::Status::Failed,
-                           "le dossier « " + folder.string() + " » n'est pas accessible : " +
-                               system_error_text(lock.error()));
+                           "dossier inaccessible (" + system_error_text(lock.error()) + ")");
         return failure(ChangeResult::Status::Busy,
-                       "fichier occupé : " + quoted_name(target.file) +
-                           " est en cours de modification par une autre fenêtre de Plumora");
+                       "fichier en cours de modification par une autre fenêtre de Plumora");
     }
 
     ChangeResult result;
@@ -96,8 +92,7 @@ ChangeResult change_shared_file(const SharedFile& target, const FileChange& chan
             return failure(ChangeResult::Status::Damaged, *damage);
         if (!move_aside(target.file))
             return failure(ChangeResult::Status::Failed,
-                           quoted_name(target.file) + " est endommagé (" + *damage +
-                               ") et n'a pas pu être mis de côté");
+                           "fichier endommagé (" + *damage + ") qui n'a pas pu être mis de côté");
         result.moved_aside = true;
         result.value = target.when_missing;
     }

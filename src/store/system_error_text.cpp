@@ -6,7 +6,7 @@ namespace plumora {
 
 std::string system_error_text(const std::error_code& error) {
     if (error.category() != std::system_category() && error.category() != std::generic_category())
-        return error.message();
+        return "erreur n° " + std::to_string(error.value());
     switch (error.value()) {
         case EACCES:
         case EPERM: return "accès refusé";
@@ -24,7 +24,13 @@ std::string system_error_text(const std::error_code& error) {
         case EMFILE:
         case ENFILE: return "trop de fichiers ouverts";
         case ENOMEM: return "mémoire insuffisante";
-        default: return "erreur système n° " + std::to_string(error.value()) + " (" + error.message() + ")";
+        case ENOTEMPTY: return "le dossier n'est pas vide";
+        case EBUSY: return "ressource occupée";
+        case ELOOP: return "trop de liens symboliques";
+        case EXDEV: return "déplacement impossible d'un disque à l'autre";
+        case EFBIG: return "fichier trop grand";
+        // The system's own wording is English: the number is what a helper can look up.
+        default: return "erreur système n° " + std::to_string(error.value());
     }
 }
 

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 
 // Starts the real program on an empty home folder and checks what the first
 // start leaves on disk.
@@ -36,6 +37,13 @@ private slots:
         QCOMPARE(users.readAll(), QByteArray("{}"));
         QCOMPARE(QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList({"settings.json", "users.json"}));
+        // The files hold password hashes: no other user of the computer may read them.
+        const auto mode = [&](const char* entry) {
+            return std::filesystem::status((data + entry).toStdString()).permissions();
+        };
+        QCOMPARE(mode(""), std::filesystem::perms(0700));
+        QCOMPARE(mode("settings.json"), std::filesystem::perms(0600));
+        QCOMPARE(mode("users.json"), std::filesystem::perms(0600));
     }
 };
 

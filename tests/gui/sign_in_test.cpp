@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <sodium.h>
 
 #include "app/plumora.h"
 #include "scripted_platform.h"
@@ -148,6 +149,46 @@ private slots:
         for (const auto& [key, value] : tom) keys << QString::fromStdString(key);
         QCOMPARE(keys, QStringList({"birth_year", "tutorial_done", "z", "password_hash"}));
         QVERIFY(verify_password_hash(*tom.find("password_hash")->as_string(), "Abc d"));
+    }
+
+    // Hashes made with other limits than the program's: weaker ones are
+    // replaced at the first sign-in, ones past the moderate limits refused unhashed.
+    void stored_hashes_of_other_limits_data() {
+        QTest::addColumn<qulonglong>("passes");
+        QTest::addColumn<qulonglong>("memory");
+        QTest::addColumn<bool>("signs_in");
+        QTest::newRow("weaker") << qulonglong(1) << qulonglong(8 << 20) << true;
+        QTest::newRow("past the moderate limits") << qulonglong(4) << qulonglong(8 << 20) << false;
+    }
+    void stored_hashes_of_other_limits() {
+        QFETCH(qulonglong, passes);
+        QFETCH(qulonglong, memory);
+        QFETCH(bool, signs_in);
+        char stored[crypto_pwhash_STRBYTES];
+        QCOMPARE(crypto_pwhash_str(stored, "pw", 2, passes, memory), 0);
+        TestHome home;
+        const QByteArray users =
+            QString(R"({"lea": {"password_hash": "%1", "birth_year": 2008, "tutorial_done": true}})")
+                .arg(stored)
+                .toUtf8();
+        home.write("users.json", users);
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        type_and_submit(w, "lea", "pw");
+        if (!signs_in) {
+            QCOMPARE(platform.boxes.size(), 1);
+            QVERIFY(platform.boxes[0].text.contains("illisible"));
+            QVERIFY(on_sign_in_screen(w));
+            QCOMPARE(home.read("users.json"), users);
+            return;
+        }
+        QVERIFY(platform.boxes.isEmpty());
+        QVERIFY(!on_sign_in_screen(w));
+        const json::Object lea = *read_object(home, "users.json").find("lea")->as_object();
+        const std::string& now = *lea.find("password_hash")->as_string();
+        QVERIFY(now.find("m=65536,t=2,") != std::string::npos);
+        QVERIFY(verify_password_hash(now, "pw"));
+        QCOMPARE(lea.begin()->first, std::string("password_hash"));
     }
 
     void bans_show_their_box_and_keep_the_pupil_out_data() {

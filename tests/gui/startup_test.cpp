@@ -1,5 +1,8 @@
 #include <QLabel>
 #include <QLineEdit>
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <QPushButton>
 #include <QTest>
@@ -120,6 +123,13 @@ private slots:
                                                     << QByteArray(R"({"lea": "pw"})");
         QTest::newRow("users hash not text") << "users.json"
                                              << QByteArray(R"({"lea": {"password_hash": 5}})");
+        QTest::newRow("users nested too deep")
+            << "users.json" << "{\"lea\": " + QByteArray(600, '[') + QByteArray(600, ']') + "}";
+        // Valid JSON, but past the 64 MB the reader accepts.
+        QByteArray huge(64 << 20, ' ');
+        huge.front() = '{';
+        huge.append('}');
+        QTest::newRow("users too big") << "users.json" << huge;
     }
     void a_damaged_start_file_stops_the_program_without_writing() {
         QFETCH(QString, file);
@@ -134,7 +144,52 @@ private slots:
         QVERIFY(platform.boxes[0].text.contains(file));
         QVERIFY(platform.boxes[0].text.contains(QString::fromStdString(home.data().string())));
         QCOMPARE(home.read(file.toStdString()), content);
-        if (file == "settings.json") QVERIFY(!home.exists("users.json"));
+        // Both files are checked before either is written.
+        QVERIFY(!home.exists(file == "settings.json" ? "users.json" : "settings.json"));
+    }
+
+    void a_first_start_that_cannot_write_its_files_says_plumora_stops() {
+        TestHome home;
+        ScriptedPlatform platform;
+        // A file-size limit of a few bytes makes every write fail, as a full disk would.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit saved;
+        ::getrlimit(RLIMIT_FSIZE, &saved);
+        rlimit tiny = saved;
+        tiny.rlim_cur = 10;
+        ::setrlimit(RLIMIT_FSIZE, &tiny);
+        Plumora w(platform);
+        ::setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, SIG_DFL);
+
+        QVERIFY(!w.started());
+        QCOMPARE(platform.boxes.size(), 1);
+        const QString text = platform.boxes[0].text;
+        QVERIFY(text.contains("« settings.json »"));
+        QVERIFY(text.contains("Plumora s'arrête"));
+        QVERIFY(!text.contains("modification"));
+        QCOMPARE(text.count(QString::fromStdString(home.data().string())), 1);
+        QVERIFY(std::filesystem::is_empty(home.data()));
+    }
+
+    // A hand-edited file of many accounts, one name given twice: the last
+    // record counts, read in linear time.
+    void many_accounts_and_a_name_given_twice() {
+        TestHome home;
+        QByteArray users = R"({"lea": {"password_hash": "ancienne"}, )";
+        for (int i = 0; i < 100000; ++i) users += "\"eleve_" + QByteArray::number(i) + "\": {}, ";
+        users += "\"lea\": " + account().mid(8, account().size() - 9) + "}";
+        home.write("users.json", users);
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        QVERIFY(w.started());
+        QCOMPARE(w.users.size(), std::size_t(100001));
+        QCOMPARE(w.users.begin()->first, std::string("lea"));
+        widget<QLineEdit>(w, "login.user")->setText("lea");
+        widget<QLineEdit>(w, "login.password")->setText("pw");
+        QTest::mouseClick(widget<QPushButton>(w, "login.submit"), Qt::LeftButton);
+        QVERIFY(platform.boxes.isEmpty());
+        QVERIFY(!on_sign_in_screen(w));
     }
 
     void each_screen_replaces_the_whole_previous_one() {

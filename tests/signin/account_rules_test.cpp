@@ -16,6 +16,17 @@ const char* const too_young = "Vous devez avoir au moins 10 ans.";
 const char* const accepted = nullptr;
 // Marks the path-safe refusal, whose exact wording is checked once below.
 const char* const not_a_folder_name = "path-safe";
+const char* const too_long =
+    "Ce nom d'utilisateur est trop long pour servir de nom de dossier : 250 octets au plus "
+    "(une lettre accentuée en compte deux). Choisissez un nom plus court.";
+// "user_" and the name must fit in the file system's 255 bytes.
+const std::string longest_name(250, 'a'), name_too_long(251, 'a');
+std::string accented(int letters) {
+    std::string name;
+    for (int i = 0; i < letters; ++i) name += "é";
+    return name;
+}
+const std::string accented_longest = accented(125), accented_too_long = "a" + accented(125);
 
 struct Case {
     const char* what;
@@ -39,6 +50,10 @@ const Case cases[] = {
     {"dot", ".", "pw", "2010", not_a_folder_name},
     {"two dots", "..", "pw", "2010", not_a_folder_name},
     {"three dots are a name", "...", "pw", "2010", accepted},
+    {"250 bytes", longest_name.c_str(), "pw", "2010", accepted},
+    {"251 bytes", name_too_long.c_str(), "pw", "2010", too_long},
+    {"125 accented letters", accented_longest.c_str(), "pw", "2010", accepted},
+    {"one letter more", accented_too_long.c_str(), "pw", "2010", too_long},
     {"existing account", "lea", "pw", "2010", taken},
     {"existing account differing in case", "Lea", "pw", "2010", accepted},
     {"reserved administrator name", "Admin", "pw", "2010", taken},

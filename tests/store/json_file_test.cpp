@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 
@@ -49,6 +51,52 @@ TEST(JsonFile, SaveReplacesTheOldFileKeepingItsPermissions) {
     EXPECT_EQ(read_file(file), "[]");
     EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
     EXPECT_EQ(entries_of(temp.path()), std::vector<std::string>{"data.json"});
+}
+
+TEST(JsonFile, ANewFileIsTheOwnersAlone) {
+    TempFolder temp;
+    const mode_t saved_mask = ::umask(0);  // the mode must not depend on the user's umask
+    const bool saved = plumora::save_json_file(temp.path() / "users.json", sample());
+    ::umask(saved_mask);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(fs::status(temp.path() / "users.json").permissions(), fs::perms(0600));
+}
+
+// The number of a process that has ended (and been reaped).
+pid_t ended_process() {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(0);
+    ::waitpid(child, nullptr, 0);
+    return child;
+}
+
+TEST(JsonFile, SaveRemovesTheStaleTemporariesOfItsFileOnly) {
+    TempFolder temp;
+    const std::string dead = std::to_string(ended_process());
+    const std::string running = std::to_string(::getppid());
+    const std::vector<std::string> kept = {
+        "data.json.tmp." + running + ".4",        // its process may still rename it
+        "other.json.tmp." + dead + ".0",          // another file's
+        "data.json.tmp.x.0", "data.json.tmp." + dead,  // not of the temporaries' form
+    };
+    for (const std::string& name : kept) write_file(temp.path() / name, "kept");
+    for (const char* n : {".0", ".17"}) write_file(temp.path() / ("data.json.tmp." + dead + n), "stale");
+
+    ASSERT_TRUE(plumora::save_json_file(temp.path() / "data.json", sample()));
+    std::vector<std::string> expected = kept;
+    expected.push_back("data.json");
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(entries_of(temp.path()), expected);
+}
+
+TEST(JsonFile, AFilePastTheBoundIsDamagedUnread) {
+    TempFolder temp;
+    const auto file = temp.path() / "settings.json";
+    write_file(file, "[1");
+    fs::resize_file(file, json::max_text_bytes + 1);  // sparse: nothing is written to disk
+    const LoadedJson loaded = plumora::load_json_file(file);
+    EXPECT_EQ(loaded.status, LoadedJson::Status::Damaged);
+    EXPECT_NE(loaded.error.find("trop volumineux"), std::string::npos) << loaded.error;
 }
 
 TEST(JsonFile, SaveIntoAFolderThatCannotHoldFilesFails) {

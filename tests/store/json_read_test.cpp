@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <iterator>
 
 #include "store/json.h"
 #include "temp_folder.h"
@@ -28,7 +29,8 @@ TEST(Read, AcceptsTheDocumentedForms) {
         {"\"déjà 😀\"", "déjà 😀"},
         {R"({"a": 1, "b": 2, "a": 3})", duplicate},
         {"-12", json::Integer{"-12"}},
-        {"-0", json::Integer{"-0"}},
+        {"-0", json::Integer{"0"}},
+        {"-0.0", -0.0},
         {"98765432109876543210987654321", json::Integer{"98765432109876543210987654321"}},
         {"15.0", 15.0},
         {"-2.5E+3", -2500.0},
@@ -118,6 +120,35 @@ TEST(Read, BoundsNesting) {
     EXPECT_FALSE(json::parse(nested(513), &error));
     EXPECT_EQ(error.offset, 512u);
     EXPECT_FALSE(json::parse(std::string(1'000'000, '['), &error));
+}
+
+// A key given twice takes the last value at the place of the first, however
+// many keys the object has (the many-key case reads through an index).
+TEST(Read, DuplicateKeysInSmallAndLargeObjects) {
+    for (const int keys : {3, 40, 5000}) {
+        std::string text = "{";
+        for (int i = 0; i < keys; ++i) text += "\"k" + std::to_string(i) + "\": " + std::to_string(i) + ", ";
+        text += "\"k1\": \"last\", \"k0\": {\"x\": 1, \"x\": 2}, \"end\": true}";
+        const auto value = json::parse(text);
+        ASSERT_TRUE(value) << keys;
+        const json::Object& object = *value->as_object();
+        ASSERT_EQ(object.size(), static_cast<std::size_t>(keys) + 1) << keys;
+        auto member = object.begin();
+        EXPECT_EQ(member->first, "k0");
+        EXPECT_EQ(member->second, json::Value(json::Object::from_distinct_members({{"x", 2}})));
+        ++member;
+        EXPECT_EQ(member->first, "k1");
+        EXPECT_EQ(member->second, json::Value("last"));
+        EXPECT_EQ(std::prev(object.end())->first, "end");
+    }
+}
+
+TEST(Read, RefusesTextPastTheBoundUnread) {
+    const std::string huge(json::max_text_bytes + 1, ' ');
+    json::ParseError error;
+    EXPECT_FALSE(json::parse(huge, &error));
+    EXPECT_EQ(error.offset, 0u);
+    EXPECT_NE(error.message.find("64 Mo"), std::string::npos) << error.message;
 }
 
 // A file in the program's own layout with members nobody reads, integers

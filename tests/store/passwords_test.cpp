@@ -1,4 +1,7 @@
 #include <gtest/gtest.h>
+#include <sodium.h>
+
+#include <cstring>
 
 #include "store/json.h"
 #include "store/passwords.h"
@@ -12,6 +15,19 @@ json::Object record_of(std::initializer_list<std::pair<const char*, json::Value>
     json::Object record;
     for (const auto& [key, value] : members) record.set(key, value);
     return record;
+}
+
+std::vector<std::string> keys_of(const json::Object& record) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : record) keys.push_back(key);
+    return keys;
+}
+
+// A real hash of `password` with the given limits (memory in bytes).
+std::string hash_with(const char* password, unsigned long long passes, std::size_t memory) {
+    char hash[crypto_pwhash_STRBYTES];
+    EXPECT_EQ(crypto_pwhash_str(hash, password, std::strlen(password), passes, memory), 0);
+    return hash;
 }
 
 TEST(Passwords, HashIsSaltedArgon2idThatVerifiesOnlyTheSamePassword) {
@@ -31,29 +47,82 @@ TEST(Passwords, MalformedHashesVerifyNothing) {
         EXPECT_FALSE(plumora::verify_password_hash(bad, "pw")) << bad;
 }
 
-TEST(Passwords, AccountCheckUsesTheHashAloneWhenPresent) {
-    const std::string hash = *plumora::hash_password("nouveau");
-    const auto both = record_of({{"password_hash", hash}, {"password", "ancien"}});
-    EXPECT_EQ(plumora::check_account_password(both, "nouveau"), PasswordCheck::Accepted);
-    EXPECT_EQ(plumora::check_account_password(both, "ancien"), PasswordCheck::Rejected);
+// Limits past libsodium's moderate ones (3 passes, 256 MiB) are refused from
+// the text alone, before any hashing.
+TEST(Passwords, HashesPastTheModerateLimitsAreNotUsable) {
+    const struct {
+        const char* hash;
+        bool usable;
+    } cases[] = {
+        {"$argon2id$v=19$m=65536,t=2,p=1$c2FsdHNhbHRzYWx0$ZGlnZXN0", true},
+        {"$argon2id$v=19$m=262144,t=3,p=1$c2FsdHNhbHRzYWx0$ZGlnZXN0", true},
+        {"$argon2i$m=4096,t=3,p=1$c2FsdHNhbHRzYWx0$ZGlnZXN0", true},
+        {"$argon2id$v=19$m=1048576,t=4,p=1$c2FsdHNhbHRzYWx0$ZGlnZXN0", false},
+        {"$argon2id$v=19$m=262145,t=1,p=1$c2FsdHNhbHRzYWx0$ZGlnZXN0", false},
+        {"$argon2id$v=19$m=8192,t=4,p=1$c2FsdHNhbHRzYWx0$ZGlnZXN0", false},
+        {"$argon2id$v=19$m=99999999999999999999999,t=1,p=1$c2FsdA$ZGln", false},
+        {"$argon2id$v=19$t=1,m=8192,p=1$c2FsdA$ZGln", false},
+        {"$argon2id$v=19$m=8192,t=1$c2FsdA$ZGln", false},
+        {"$scrypt$ln=16,r=8,p=1$c2FsdA$ZGln", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plumora::is_usable_hash(c.hash), c.usable) << c.hash;
 
-    const auto legacy = record_of({{"password", "Ancien Mot"}});
-    EXPECT_EQ(plumora::check_account_password(legacy, "Ancien Mot"), PasswordCheck::AcceptedLegacy);
-    for (const char* wrong : {"ancien mot", "Ancien Mot ", "Ancien", ""})
-        EXPECT_EQ(plumora::check_account_password(legacy, wrong), PasswordCheck::Rejected) << wrong;
-
-    EXPECT_EQ(plumora::check_account_password(record_of({{"birth_year", 2010}}), ""), PasswordCheck::Rejected);
-    EXPECT_EQ(plumora::check_account_password(record_of({{"password", ""}}), ""),
-              PasswordCheck::AcceptedLegacy);
+    // A true hash of the right password, made with four passes, still opens nothing.
+    EXPECT_FALSE(plumora::verify_password_hash(hash_with("pw", 4, 8 << 20), "pw"));
 }
 
-TEST(Passwords, UpgradeReplacesTheLegacyFieldAndKeepsTheOthersInPlace) {
-    auto record = record_of({{"password", "Ancien"}, {"birth_year", 2010}, {"tutorial_done", true}});
-    ASSERT_TRUE(plumora::upgrade_legacy_password(record, "Ancien"));
-    std::vector<std::string> keys;
-    for (const auto& [key, value] : record) keys.push_back(key);
-    EXPECT_EQ(keys, (std::vector<std::string>{"birth_year", "tutorial_done", "password_hash"}));
-    EXPECT_EQ(plumora::check_account_password(record, "Ancien"), PasswordCheck::Accepted);
+TEST(Passwords, AccountCheck) {
+    const std::string hash = *plumora::hash_password("nouveau");
+    const std::string weak = hash_with("faible", 1, 8 << 20);
+    const std::string crafted = hash_with("pw", 4, 8 << 20);
+    const struct {
+        const char* what;
+        std::optional<json::Object> record;
+        const char* typed;
+        PasswordCheck expected;
+    } cases[] = {
+        {"hash", record_of({{"password_hash", hash}}), "nouveau", PasswordCheck::Accepted},
+        {"wrong password", record_of({{"password_hash", hash}}), "Nouveau", PasswordCheck::Rejected},
+        {"hash alone counts",
+         record_of({{"password_hash", hash}, {"password", "ancien"}}), "ancien", PasswordCheck::Rejected},
+        {"legacy", record_of({{"password", "Ancien Mot"}}), "Ancien Mot", PasswordCheck::AcceptedOutdated},
+        {"legacy, other case", record_of({{"password", "Ancien Mot"}}), "ancien mot", PasswordCheck::Rejected},
+        {"legacy, extra space", record_of({{"password", "Ancien Mot"}}), "Ancien Mot ", PasswordCheck::Rejected},
+        {"empty legacy", record_of({{"password", ""}}), "", PasswordCheck::AcceptedOutdated},
+        {"no password at all", record_of({{"birth_year", 2010}}), "", PasswordCheck::Rejected},
+        {"unknown name", std::nullopt, "nouveau", PasswordCheck::Rejected},
+        {"weaker limits", record_of({{"password_hash", weak}}), "faible", PasswordCheck::AcceptedOutdated},
+        {"weaker limits, wrong", record_of({{"password_hash", weak}}), "x", PasswordCheck::Rejected},
+        {"limits past moderate", record_of({{"password_hash", crafted}}), "pw", PasswordCheck::Damaged},
+        {"not a hash", record_of({{"password_hash", "abc"}}), "abc", PasswordCheck::Damaged},
+        {"hash not a text", record_of({{"password_hash", 12}}), "12", PasswordCheck::Damaged},
+    };
+    for (const auto& c : cases) {
+        const json::Object* record = c.record ? &*c.record : nullptr;
+        EXPECT_EQ(plumora::check_account_password(record, c.typed), c.expected) << c.what;
+    }
+}
+
+TEST(Passwords, ReplacingTheCheckedCredential) {
+    const auto legacy = record_of({{"password", "Ancien"}, {"birth_year", 2010}, {"tutorial_done", true}});
+    auto account = legacy;
+    ASSERT_TRUE(plumora::replace_checked_credential(account, legacy, *plumora::hash_password("Ancien")));
+    EXPECT_EQ(keys_of(account), (std::vector<std::string>{"birth_year", "tutorial_done", "password_hash"}));
+    EXPECT_EQ(plumora::check_account_password(&account, "Ancien"), PasswordCheck::Accepted);
+
+    // A rehash keeps the field's place.
+    const auto weak = record_of({{"password_hash", hash_with("pw", 1, 8 << 20)}, {"birth_year", 2010}});
+    account = weak;
+    ASSERT_TRUE(plumora::replace_checked_credential(account, weak, *plumora::hash_password("pw")));
+    EXPECT_EQ(keys_of(account), (std::vector<std::string>{"password_hash", "birth_year"}));
+    EXPECT_EQ(plumora::check_account_password(&account, "pw"), PasswordCheck::Accepted);
+
+    // Changed meanwhile (another copy upgraded it, or the password was reset): left alone.
+    for (const json::Object& now : {account, record_of({{"password", "Autre"}}), json::Object()}) {
+        json::Object copy = now;
+        EXPECT_FALSE(plumora::replace_checked_credential(copy, legacy, "$argon2id$new"));
+        EXPECT_EQ(copy, now);
+    }
 }
 
 }  // namespace

@@ -67,6 +67,8 @@ TEST_F(PlumoraPasswd, FirstUseCreatesTheFirstStartSettingsPlusTheHash) {
     written.erase("admin_password_hash");
     EXPECT_EQ(json::write(written),
               "{\n  \"language\": \"Français\",\n  \"remember_me\": false,\n  \"saved_user\": null\n}");
+    EXPECT_EQ(fs::status(settings.parent_path()).permissions(), fs::perms(0700));
+    EXPECT_EQ(fs::status(settings).permissions(), fs::perms(0600));
 }
 
 TEST_F(PlumoraPasswd, ReplacingKeepsEveryOtherMemberInPlace) {

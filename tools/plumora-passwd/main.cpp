@@ -10,6 +10,7 @@
 #include "store/json_file.h"
 #include "store/passwords.h"
 #include "store/paths.h"
+#include "store/private_folder.h"
 #include "store/settings_file.h"
 #include "store/shared_file.h"
 #include "store/system_error_text.h"
@@ -152,9 +153,8 @@ int set_password(const fs::path& file, Mode mode) {
     if (!hash) return fail("le calcul de l'empreinte du mot de passe a échoué (mémoire insuffisante ?)");
 
     if (!settings->exists) {
-        std::error_code error;
-        fs::create_directories(file.parent_path(), error);
-        if (error)
+        // The folder of the password hashes: its owner's alone, as the program makes it.
+        if (const std::error_code error = create_private_folder(file.parent_path()))
             return fail("le dossier « " + file.parent_path().string() +
                         " » n'a pas pu être créé : " + system_error_text(error));
     }
