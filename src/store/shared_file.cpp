@@ -71,7 +71,7 @@ ChangeResult change_shared_file(const SharedFile& target, const FileChange& chan
             return failure(ChangeResult::Status::Failed,
                            "dossier inaccessible (" + system_error_text(lock.error()) + ")");
         return failure(ChangeResult::Status::Busy,
-                       "fichier en cours de modification par une autre fenêtre de Plumora");
+                       "fichier occupé par une autre copie de Plumora");
     }
 
     ChangeResult result;

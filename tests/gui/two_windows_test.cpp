@@ -63,8 +63,8 @@ private slots:
         skip_tutorial(first);
         QCOMPARE(accounts_on_disk(home), QStringList({"alice", "bruno"}));
         QVERIFY(account_on_disk(home, "bruno").flag("tutorial_done"));
-        QVERIFY(check_account_password(account_on_disk(home, "bruno"), "pw-b") ==
-                PasswordCheck::Accepted);
+        const json::Object bruno = account_on_disk(home, "bruno");
+        QVERIFY(check_account_password(&bruno, "pw-b") == PasswordCheck::Accepted);
     }
 
     void a_name_taken_in_another_window_is_refused() {
@@ -76,8 +76,8 @@ private slots:
         QCOMPARE(platform.boxes.size(), 1);
         QCOMPARE(platform.boxes[0].text, QString("Nom d'utilisateur déjà pris."));
         QVERIFY(!second.current_user);
-        QVERIFY(check_account_password(account_on_disk(home, "alice"), "one") ==
-                PasswordCheck::Accepted);
+        const json::Object alice = account_on_disk(home, "alice");
+        QVERIFY(check_account_password(&alice, "one") == PasswordCheck::Accepted);
     }
 
     void signing_out_keeps_a_credential_set_meanwhile() {
