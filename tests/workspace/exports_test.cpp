@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "export_readers.h"
 #include "store/json.h"
 #include "workspace/rules/calendar_export.h"
 #include "workspace/rules/grades_export.h"
@@ -13,78 +13,19 @@ using namespace plumora;
 
 namespace {
 
-using Event = std::map<std::string, std::string>;  // property (with its parameters) → value
+using export_readers::Event;
 
-// Undoes the folding, checks every physical line, and gathers each VEVENT's
-// properties with their TEXT values unescaped.
+// The events of a calendar that reads without a fault.
 std::vector<Event> read_events(const std::string& ics) {
-    std::vector<std::string> lines;
-    std::size_t pos = 0;
-    while (pos < ics.size()) {
-        const std::size_t end = ics.find("\r\n", pos);
-        EXPECT_NE(end, std::string::npos) << "every line ends in CRLF";
-        if (end == std::string::npos) break;
-        const std::string physical = ics.substr(pos, end - pos);
-        EXPECT_LE(physical.size(), 75u) << physical;
-        EXPECT_EQ(physical.find('\n'), std::string::npos);
-        if (!physical.empty() && physical[0] == ' ') {
-            EXPECT_FALSE(lines.empty());
-            EXPECT_NE(static_cast<unsigned char>(physical[1]) & 0xC0, 0x80) << "folded inside a character";
-            lines.back() += physical.substr(1);
-        } else {
-            lines.push_back(physical);
-        }
-        pos = end + 2;
-    }
-    EXPECT_EQ(lines.front(), "BEGIN:VCALENDAR");
-    EXPECT_EQ(lines.back(), "END:VCALENDAR");
-    std::vector<Event> events;
-    Event* open = nullptr;
-    for (const std::string& line : lines) {
-        if (line == "BEGIN:VEVENT") open = &events.emplace_back();
-        else if (line == "END:VEVENT") open = nullptr;
-        else if (open) {
-            const std::size_t colon = line.find(':');
-            std::string value, raw = line.substr(colon + 1);
-            for (std::size_t i = 0; i < raw.size(); ++i) {
-                if (raw[i] == '\\' && i + 1 < raw.size()) {
-                    ++i;
-                    value += raw[i] == 'n' || raw[i] == 'N' ? '\n' : raw[i];
-                } else {
-                    value += raw[i];
-                }
-            }
-            (*open)[line.substr(0, colon)] = value;
-        }
-    }
-    return events;
+    const export_readers::Calendar calendar = export_readers::read_calendar(ics);
+    EXPECT_EQ(calendar.faults, std::vector<std::string>());
+    return calendar.events;
 }
 
-// RFC 4180 records.
 std::vector<std::vector<std::string>> read_csv(const std::string& csv) {
-    std::vector<std::vector<std::string>> records(1, std::vector<std::string>(1));
-    bool quoted = false;
-    for (std::size_t i = 0; i < csv.size(); ++i) {
-        const char ch = csv[i];
-        std::string& field = records.back().back();
-        if (quoted) {
-            if (ch == '"' && i + 1 < csv.size() && csv[i + 1] == '"') field += csv[++i];
-            else if (ch == '"') quoted = false;
-            else field += ch;
-        } else if (ch == '"') {
-            quoted = true;
-        } else if (ch == ',') {
-            records.back().emplace_back();
-        } else if (ch == '\r' && i + 1 < csv.size() && csv[i + 1] == '\n') {
-            ++i;
-            records.emplace_back(1);
-        } else {
-            field += ch;
-        }
-    }
-    EXPECT_EQ(records.back(), std::vector<std::string>(1)) << "the last record ends in CRLF";
-    records.pop_back();
-    return records;
+    const export_readers::Table table = export_readers::read_csv(csv);
+    EXPECT_EQ(table.faults, std::vector<std::string>());
+    return table.records;
 }
 
 json::Array parsed(const char* text) { return *json::parse(text)->as_array(); }
