@@ -128,7 +128,9 @@ void Plumora::show_agenda() {
         connect(remove, &QPushButton::clicked, this, [this, task] { agenda_delete(task); });
         return frame;
     };
-    row->addWidget(new WindowedColumn(main_container, std::move(places), make_row, 20), 1);
+    auto* list = new WindowedColumn(main_container, std::move(places), make_row, 20);
+    look::name(list, "agenda.list", "Tâches de l'agenda");
+    row->addWidget(list, 1);
 }
 
 void Plumora::agenda_add() {

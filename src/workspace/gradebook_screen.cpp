@@ -106,7 +106,9 @@ void Plumora::show_gradebook() {
         connect(remove, &QPushButton::clicked, this, [this, grade] { delete_grade(grade); });
         return frame;
     };
-    row->addWidget(new WindowedColumn(main_container, std::move(places), make_row, 20), 1);
+    auto* list = new WindowedColumn(main_container, std::move(places), make_row, 20);
+    look::name(list, "gradebook.list", "Notes par matière");
+    row->addWidget(list, 1);
 }
 
 void Plumora::add_grade_window() {

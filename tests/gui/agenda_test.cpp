@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <memory>
 
@@ -271,6 +273,34 @@ private slots:
         QCOMPARE(pupil.platform.boxes.size(), 3);
         QVERIFY(w.findChild<QPushButton*>("dashboard.agenda"));
         QVERIFY(pupil.home.exists("user_lea/agenda.json"));
+    }
+
+    void a_long_agenda_builds_the_rows_in_view_as_it_scrolls() {
+        QByteArrayList tasks;
+        for (int i = 0; i < 300; ++i)
+            tasks << task_json("06/03/2025", "Maths", QString("n° %1").arg(i).toUtf8().constData());
+        Pupil pupil("[" + tasks.join(",") + "]");
+        Plumora& w = *pupil.w;
+        pupil.open_agenda();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* list = widget<QScrollArea>(w, "agenda.list");
+        QVERIFY(part<QWidget>(w, "agenda.task.%1", 0));
+        QVERIFY(!part<QWidget>(w, "agenda.task.%1", 299));
+
+        list->verticalScrollBar()->setValue(list->verticalScrollBar()->maximum());
+        QTRY_VERIFY(!part<QWidget>(w, "agenda.task.%1", 0));
+        QWidget* last = part<QWidget>(w, "agenda.task.%1", 299);
+        QVERIFY(last && last->isVisible());
+        QCOMPARE(last->mapTo(list->viewport(), QPoint(0, last->height() + 3)).y(), list->viewport()->height());
+        QCOMPARE(part<QLabel>(w, "agenda.task.%1.text", 299)->text(), QString("  06/03/2025  |  Maths  |  n° 299"));
+        const int step = last->y() - part<QWidget>(w, "agenda.task.%1", 298)->y();
+        QCOMPARE(step, last->height() + 6);
+
+        list->verticalScrollBar()->setValue(0);
+        QTRY_VERIFY(part<QWidget>(w, "agenda.task.%1", 0));
+        QTest::mouseClick(part<QPushButton>(w, "agenda.task.%1.delete", 0), Qt::LeftButton);
+        QCOMPARE(read_json(pupil.home, "user_lea/agenda.json").as_array()->size(), std::size_t(299));
     }
 
     void the_dated_tasks_export_as_a_calendar() {
