@@ -150,6 +150,28 @@ public:
     // The administrator's notice while it is open.
     QPointer<QDialog> admin_notice;
 
+    // The agenda: agenda.json of the current pupil, read afresh by every build;
+    // add and delete are changes of the file as it is then.
+    void show_agenda();
+    void agenda_add();
+    void agenda_delete(const plumora::json::Value& task);
+    // The tasks whose dates read, as an iCalendar file where the pupil chooses.
+    void export_agenda(const plumora::json::Array& tasks);
+    plumora::SharedFile agenda_target() const;
+    // The list agenda.json holds after `change`; nothing, with a box shown,
+    // when it could not be read or written. A damaged file is moved aside
+    // (the pupil is told) and the agenda starts again from an empty list.
+    [[nodiscard]] std::optional<plumora::json::Array>
+    change_agenda(const plumora::FileChange& change, QWidget* box_parent = nullptr);
+
+    // The gradebook, over `notes_data`.
+    void show_gradebook();
+    void add_grade_window();
+    void delete_grade(const plumora::json::Value& grade);
+    void calc_overall_average();
+    // The grades in list order as a CSV file where the pupil chooses.
+    void export_grades();
+
     // --- administration (admin/) ----------------------------------------
     void show_admin_panel();
 

@@ -161,7 +161,10 @@ LoadedJson load_json_file(const fs::path& file) {
 }
 
 bool save_json_file(const fs::path& file, const json::Value& value, std::string* error) {
-    const std::string text = json::write(value);
+    return save_text_file(file, json::write(value), error);
+}
+
+bool save_text_file(const fs::path& file, std::string_view text, std::string* error) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
 
     remove_stale_temporaries(file, folder);  // first: on a full disk they may be what is missing

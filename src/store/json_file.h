@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "store/json.h"
 
@@ -23,6 +24,10 @@ LoadedJson load_json_file(const std::filesystem::path& file);
 // fsyncs it, then renames it over `file`: a reader never meets a half-written
 // file. Returns false with a French reason on any failure (the old file stays).
 [[nodiscard]] bool save_json_file(const std::filesystem::path& file, const json::Value& value,
+                    std::string* error = nullptr);
+
+// The same atomic replacement for any text (an export the pupil asked for).
+bool save_text_file(const std::filesystem::path& file, std::string_view text,
                     std::string* error = nullptr);
 
 // Renames a damaged file to "<name>.damaged", or "<name>.damaged.2", ".3" ...

@@ -8,21 +8,6 @@ namespace {
 
 bool is_leap_year(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
 
-int days_in_month(int year, int month) {
-    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-    return month == 2 && is_leap_year(year) ? 29 : days[month - 1];
-}
-
-// Days since 1970-01-01 and back (proleptic Gregorian, eras of 400 years).
-long days_from_civil(int year, int month, int day) {
-    year -= month <= 2;
-    const long era = (year >= 0 ? year : year - 399) / 400;
-    const long year_of_era = year - era * 400;
-    const long day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const long day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
-    return era * 146097 + day_of_era - 719468;
-}
-
 void civil_from_days(long days, DateTime& t) {
     days += 719468;
     const long era = (days >= 0 ? days : days - 146096) / 146097;
@@ -56,6 +41,21 @@ bool read_char(std::string_view text, std::size_t& pos, char expected) {
 }
 
 }  // namespace
+
+int days_in_month(int year, int month) {
+    static constexpr int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    return month == 2 && is_leap_year(year) ? 29 : days[month - 1];
+}
+
+// Eras of 400 years.
+long day_number(int year, int month, int day) {
+    year -= month <= 2;
+    const long era = (year >= 0 ? year : year - 399) / 400;
+    const long year_of_era = year - era * 400;
+    const long day_of_year = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
+    const long day_of_era = year_of_era * 365 + year_of_era / 4 - year_of_era / 100 + day_of_year;
+    return era * 146097 + day_of_era - 719468;
+}
 
 std::string timestamp_text(const DateTime& t) {
     char buffer[64];
@@ -103,7 +103,7 @@ std::string day_text(const DateTime& t) {
 
 DateTime minus_days(const DateTime& t, int days) {
     DateTime result = t;
-    civil_from_days(days_from_civil(t.year, t.month, t.day) - days, result);
+    civil_from_days(day_number(t.year, t.month, t.day) - days, result);
     return result;
 }
 

@@ -23,6 +23,12 @@ std::optional<DateTime> parse_timestamp(std::string_view text);
 // DD/MM/YYYY.
 std::string day_text(const DateTime& t);
 
+// The days of `month` (1 to 12) in `year`, proleptic Gregorian.
+int days_in_month(int year, int month);
+
+// Days since 1970-01-01 of a calendar date (proleptic Gregorian); negative before it.
+long day_number(int year, int month, int day);
+
 // The same clock time `days` calendar days earlier (proleptic Gregorian).
 DateTime minus_days(const DateTime& t, int days);
 

@@ -23,13 +23,13 @@ struct SidebarTool {
     const char* object_name;
     const char* color;
     const char* hover;
+    void (Plumora::*open)() = nullptr;  // nothing: the screen is not reachable yet
 };
 
-// Their screens are not reachable from here yet: the buttons stand in place.
 constexpr SidebarTool sidebar_tools[] = {
     {"i", "dashboard.import", "#006400", "#004d00"},
-    {"notes", "dashboard.gradebook", "#B8860B", "#997008"},
-    {"agenda", "dashboard.agenda", "#8B0000", "#660000"},
+    {"notes", "dashboard.gradebook", "#B8860B", "#997008", &Plumora::show_gradebook},
+    {"agenda", "dashboard.agenda", "#8B0000", "#660000", &Plumora::show_agenda},
     {"plumchat", "dashboard.chat", "#4682B4", "#36648B"},
     {"s", "dashboard.settings", "#000050", "#000033"},
 };
@@ -99,6 +99,7 @@ void Plumora::show_dashboard() {
         auto* button = look::button(sidebar, t(tool.key), tool.color, tool.hover);
         look::name(button, tool.object_name, t(tool.key));
         button->setMinimumHeight(28);
+        if (tool.open) connect(button, &QPushButton::clicked, this, tool.open);
         stack->addWidget(button);
     }
     stack->addStretch();

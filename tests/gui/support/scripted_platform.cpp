@@ -3,9 +3,9 @@
 
 #include "scripted_platform.h"
 
-void ScriptedPlatform::message_box(QWidget*, BoxKind kind, const QString& title,
+void ScriptedPlatform::message_box(QWidget* parent, BoxKind kind, const QString& title,
                                    const QString& text) {
-    boxes.append({kind, title, text});
+    boxes.append({kind, title, text, parent});
     if (on_box) on_box(boxes.last());
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 #include <QDateTime>
 #include <QList>
+#include <QPointer>
+#include <QWidget>
 #include <QQueue>
 #include <QString>
 #include <QTemporaryDir>
@@ -16,6 +18,7 @@ public:
         BoxKind kind;
         QString title;
         QString text;
+        QPointer<QWidget> parent = nullptr;  // the window it was shown over
     };
 
     QList<Box> boxes;

@@ -1,0 +1,99 @@
+// The agenda with 2,000 tasks and the gradebook with 2,000 grades in 24
+// subjects, each built and drawn, against the dashboard's build (offscreen).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "app/plumora.h"
+#include "store/json.h"
+#include "store/json_file.h"
+#include "ui/look.h"
+#include "ui/qt_platform.h"
+
+using namespace plumora;
+
+namespace {
+
+Plumora* window = nullptr;
+
+// A pupil whose agenda and gradebook are full, remembered so that the
+// program opens on the dashboard.
+void write_pupil(const std::filesystem::path& data) {
+    const std::filesystem::path user = data / "user_lea";
+    std::filesystem::create_directories(user);
+    json::Object settings;
+    settings.set("remember_me", true);
+    settings.set("saved_user", "lea");
+    json::Object account;
+    account.set("password_hash", "unused");
+    account.set("birth_year", 2008);
+    account.set("tutorial_done", true);
+    json::Object users;
+    users.set("lea", account);
+    json::Array tasks, grades;
+    for (int i = 0; i < 2000; ++i) {
+        const std::string date = std::to_string(1 + i % 28) + "/" + std::to_string(1 + i % 12) + "/2025";
+        json::Object task;
+        task.set("date", date);
+        task.set("subject", "Matière " + std::to_string(i % 24));
+        task.set("task", "Exercices " + std::to_string(i) + " du manuel, pages 10 à 12");
+        tasks.push_back(task);
+        json::Object grade;
+        grade.set("date", date);
+        grade.set("value", 5.0 + (i % 31) / 2.0);
+        grade.set("scale", 20);
+        grade.set("subject", "Matière " + std::to_string(i % 24));
+        grades.push_back(grade);
+    }
+    if (!save_json_file(data / "settings.json", settings) || !save_json_file(data / "users.json", users) ||
+        !save_json_file(user / "agenda.json", tasks) || !save_json_file(user / "notes.json", grades))
+        std::abort();
+    // Every build records a visit; a log that cannot be written leaves the
+    // builds themselves to be measured, the same for every screen.
+    std::filesystem::create_directories(user / "activity.json" / "blocked");
+}
+
+void build(benchmark::State& state, void (Plumora::*show)()) {
+    for (auto _ : state) {
+        (window->*show)();
+        QApplication::processEvents();  // layout and drawing of the new screen
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void BM_dashboard(benchmark::State& state) { build(state, &Plumora::show_dashboard); }
+void BM_agenda_2000_tasks(benchmark::State& state) { build(state, &Plumora::show_agenda); }
+void BM_gradebook_2000_grades(benchmark::State& state) { build(state, &Plumora::show_gradebook); }
+
+BENCHMARK(BM_dashboard)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_agenda_2000_tasks)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_gradebook_2000_grades)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir home;
+    qputenv("HOME", home.path().toUtf8());
+    write_pupil(std::filesystem::path(home.path().toStdString()) / "Documents" / "Plumora");
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+
+    QApplication app(argc, argv);
+    look::apply(app);
+    QtPlatform platform;
+    auto main_window = std::make_unique<Plumora>(platform);
+    if (!main_window->started()) return 1;
+    window = main_window.get();
+    window->show();
+    QApplication::processEvents();
+
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,226 @@
+#include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+#include "app/plumora.h"
+#include "store/timestamp.h"
+#include "ui/clock.h"
+#include "ui/look.h"
+#include "ui/platform.h"
+#include "workspace/rules/agenda.h"
+#include "workspace/rules/calendar_export.h"
+#include "workspace/rules/subjects.h"
+#include "workspace/tool_screen.h"
+#include "workspace/windowed_column.h"
+
+using namespace plumora;
+
+namespace {
+
+const char* const agenda_file = "agenda.json";
+
+enum RowKind { Heading, Empty, Task };
+
+agenda::Date date_of(const DateTime& t) { return {t.year, t.month, t.day}; }
+
+QString text_of(const json::Value& task, std::string_view key) {
+    const std::string_view text = agenda::member_text(task, key);
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+ChangeVerdict keep_as_read(json::Value&) { return ChangeVerdict::keep(); }
+
+}  // namespace
+
+SharedFile Plumora::agenda_target() const {
+    return {get_user_path(*current_user) / agenda_file, json::Value(json::Array()),
+            agenda::agenda_shape_error, WhenDamaged::MoveAside};
+}
+
+std::optional<json::Array> Plumora::change_agenda(const FileChange& change, QWidget* box_parent) {
+    const SharedFile target = agenda_target();
+    ChangeResult result = run_change(target, change, box_parent);
+    if (result.moved_aside)
+        platform_.error(box_parent ? box_parent : this, "Erreur",
+                        QString("Le fichier « %1 » du dossier « %2 » était endommagé et n'a pas pu "
+                                "être lu.\n\nIl a été mis de côté dans ce dossier sous le nom "
+                                "« %1.damaged » (suivi d'un numéro si une copie plus ancienne s'y "
+                                "trouve déjà), afin qu'aucune tâche ne soit perdue. L'agenda repart "
+                                "d'une liste vide.")
+                            .arg(agenda_file,
+                                 QString::fromStdString(target.file.parent_path().string())));
+    if (!result.ok()) return std::nullopt;
+    return std::move(*result.value.as_array());
+}
+
+void Plumora::show_agenda() {
+    // Read before the screen is left: when the file cannot be used, the box
+    // has said why and the pupil stays where they were.
+    std::optional<json::Array> read = change_agenda(keep_as_read);
+    if (!read) return;
+    const auto tasks = std::make_shared<json::Array>(std::move(*read));
+
+    clear_screen();
+    apply_window_settings(Screen::Agenda);
+    log_activity("Agenda");
+
+    const auto [sidebar, side, row] = look::sidebar_layout(main_container, 180, look::grey_1a);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->setSpacing(0);
+    auto* back = tool_screen::sidebar_button(side, "← Retour", {}, {}, "agenda.back", 20);
+    connect(back, &QPushButton::clicked, this, &Plumora::show_dashboard);
+    auto* add = tool_screen::sidebar_button(side, "+ Ajouter", "#006400", "#004d00", "agenda.add", 5);
+    connect(add, &QPushButton::clicked, this, &Plumora::agenda_add);
+    auto* save = tool_screen::sidebar_button(side, "Exporter (.ics)", look::blue, look::blue_hover,
+                                             "agenda.export", 5);
+    connect(save, &QPushButton::clicked, this, [this, tasks] { export_agenda(*tasks); });
+    side->addStretch();
+
+    agenda::sort_by_due_date(*tasks);
+    const agenda::Date today = date_of(to_datetime(platform_.now()));
+
+    std::vector<WindowedColumn::Slot> places{{Heading, 20, 20}};
+    if (tasks->empty()) places.push_back({Empty, 30, 30});
+    for (std::size_t i = 0; i < tasks->size(); ++i) places.push_back({Task, 3, 3});
+
+    const auto make_row = [this, tasks, today](std::size_t index, QWidget* parent) -> QWidget* {
+        if (index == 0) return tool_screen::heading(parent, "📅 Agenda");
+        if (tasks->empty()) {
+            auto* none = look::label(parent, "Aucune tâche dans l'agenda.",
+                                     look::font(look::Face::Regular, 16), "gray");
+            QFont italic = none->font();
+            italic.setItalic(true);
+            none->setFont(italic);
+            none->setObjectName("agenda.empty");
+            return none;
+        }
+        const std::size_t at = index - 1;
+        const json::Value& task = (*tasks)[at];
+        const agenda::Urgency urgency =
+            agenda::urgency(agenda::read_day_text(agenda::member_text(task, "date")), today);
+        auto* frame = look::frame(parent, QString::fromStdString(urgency.color));
+        frame->setObjectName(QString("agenda.task.%1").arg(at));
+        auto* line = new QHBoxLayout(frame);
+        line->setContentsMargins(10, 8, 0, 8);
+        line->setSpacing(10);
+        auto* text = look::label(frame,
+                                 "  " + text_of(task, "date") + "  |  " + text_of(task, "subject") +
+                                     "  |  " + text_of(task, "task"),
+                                 look::font(look::Face::Regular, 13));
+        text->setObjectName(QString("agenda.task.%1.text").arg(at));
+        line->addWidget(text, 1);
+        auto* status = look::label(frame, QString::fromStdString(urgency.status),
+                                   look::font(look::Face::Regular, 11, true), "#ffcc00");
+        status->setObjectName(QString("agenda.task.%1.status").arg(at));
+        line->addWidget(status);
+        auto* remove = look::button(frame, "✕", "#8B0000", "#660000");
+        look::name(remove, QString("agenda.task.%1.delete").arg(at),
+                   "Supprimer la tâche « " + text_of(task, "task") + " »");
+        remove->setFixedWidth(35);
+        remove->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        line->addWidget(remove);
+        connect(remove, &QPushButton::clicked, this, [this, task] { agenda_delete(task); });
+        return frame;
+    };
+    auto* list = new WindowedColumn(main_container, std::move(places), make_row, 20);
+    look::name(list, "agenda.list", "Tâches de l'agenda");
+    row->addWidget(list, 1);
+}
+
+void Plumora::agenda_add() {
+    auto* window = new QDialog(this, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    look::name(window, "agenda.add_window", "Ajouter une tâche");
+    window->setWindowTitle("Ajouter une tâche");
+    window->setFixedSize(320, 350);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* column = new QVBoxLayout(window);
+    column->setContentsMargins(0, 0, 0, 10);
+    column->setSpacing(4);
+    column->setAlignment(Qt::AlignHCenter);
+    const auto add_centred = [column](QWidget* widget) { column->addWidget(widget, 0, Qt::AlignHCenter); };
+    const auto add_label = [&](const QString& text) {
+        add_centred(look::label(window, text, look::font(look::Face::Regular, 13)));
+    };
+
+    column->addSpacing(15);
+    add_centred(look::label(window, "📅 Nouvelle tâche", look::font(look::Face::Regular, 16, true)));
+    column->addSpacing(15);
+    add_label("Date (JJ/MM/AAAA):");
+    auto* date = look::entry(window);
+    look::name(date, "agenda.add.date", "Date (JJ/MM/AAAA)");
+    date->setFixedWidth(250);
+    date->setText(QString::fromStdString(day_text(to_datetime(platform_.now()))));
+    add_centred(date);
+    add_label("Matière:");
+    auto* subject = new QComboBox(window);
+    look::name(subject, "agenda.add.subject", "Matière");
+    subject->setFixedWidth(250);
+    for (const std::string& name : subject_choices(subjects_data))
+        subject->addItem(QString::fromStdString(name));
+    add_centred(subject);
+    add_label("Tâche / Devoir:");
+    auto* task = look::entry(window);
+    look::name(task, "agenda.add.task", "Tâche / Devoir");
+    task->setFixedWidth(250);
+    add_centred(task);
+    column->addSpacing(15);
+    auto* save = look::button(window, "Ajouter", "#006400", "#004d00");
+    look::name(save, "agenda.add.save", "Ajouter");
+    save->setFixedWidth(250);
+    save->setMinimumHeight(28);
+    add_centred(save);
+    column->addSpacing(15);
+    column->addStretch();
+
+    connect(save, &QPushButton::clicked, window, [this, window, date, subject, task] {
+        const QString description = task->text().trimmed();
+        if (description.isEmpty()) {
+            platform_.error(window, "Erreur", "Veuillez décrire la tâche.");
+            return;
+        }
+        const json::Value added = agenda::task_record(date->text().toStdString(),
+                                                      subject->currentText().toStdString(),
+                                                      description.toStdString());
+        const bool saved = change_agenda([&](json::Value& content) {
+            json::Array& list = *content.as_array();
+            // The file keeps the order the agenda shows, new tasks after it.
+            agenda::sort_by_due_date(list);
+            list.push_back(added);
+            return ChangeVerdict::write();
+        }, window).has_value();
+        if (!saved) return;  // the box has said why; what was typed stays
+        window->close();
+        show_agenda();
+    });
+    date->setFocus();
+    window->open();
+}
+
+void Plumora::agenda_delete(const json::Value& task) {
+    const bool changed = change_agenda([&](json::Value& content) {
+        json::Array& list = *content.as_array();
+        if (std::find(list.begin(), list.end(), task) == list.end()) return ChangeVerdict::keep();
+        agenda::sort_by_due_date(list);
+        list.erase(std::find(list.begin(), list.end(), task));
+        return ChangeVerdict::write();
+    }).has_value();
+    if (changed) show_agenda();
+}
+
+void Plumora::export_agenda(const json::Array& tasks) {
+    const agenda::Calendar calendar =
+        agenda::calendar_of(tasks, current_user->toStdString(), to_datetime(platform_.now().toUTC()));
+    if (calendar.events == 0) {
+        platform_.information(this, "Vide", "Aucune tâche datée à exporter.");
+        return;
+    }
+    tool_screen::save_export(platform_, this, "Exporter l'agenda", "agenda.ics",
+                             "iCalendar (*.ics)", calendar.text);
+}

@@ -1,0 +1,216 @@
+#include <QComboBox>
+#include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <memory>
+
+#include "app/plumora.h"
+#include "store/timestamp.h"
+#include "ui/clock.h"
+#include "ui/look.h"
+#include "ui/platform.h"
+#include "workspace/rules/grades.h"
+#include "workspace/rules/grades_export.h"
+#include "workspace/rules/subjects.h"
+#include "workspace/tool_screen.h"
+#include "workspace/windowed_column.h"
+
+using namespace plumora;
+
+namespace {
+
+enum RowKind { Heading, GroupHeading, Grade };
+
+// What the column shows at one place: the title, a group's heading or one grade.
+struct Line {
+    RowKind kind;
+    std::size_t index;  // of the group, or of the grade in the list
+};
+
+QString average_text(const std::optional<double>& average, int digits) {
+    return average ? QString::fromStdString(grades::fixed_decimals(*average, digits)) : QString("—");
+}
+
+}  // namespace
+
+void Plumora::show_gradebook() {
+    clear_screen();
+    apply_window_settings(Screen::Gradebook);
+    log_activity("Carnet de Notes");
+
+    const auto [sidebar, side, row] = look::sidebar_layout(main_container, 180, look::grey_1a);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->setSpacing(0);
+    auto* back = tool_screen::sidebar_button(side, "←", {}, {}, "gradebook.back", 20);
+    back->setAccessibleName("Retour au menu");
+    connect(back, &QPushButton::clicked, this, &Plumora::show_dashboard);
+    auto* add = tool_screen::sidebar_button(side, "+ Ajouter une note", look::green, {},
+                                            "gradebook.add", 0);
+    connect(add, &QPushButton::clicked, this, &Plumora::add_grade_window);
+    auto* average = tool_screen::sidebar_button(side, "Calculer ma moyenne", look::blue, {},
+                                                "gradebook.average", 0);
+    connect(average, &QPushButton::clicked, this, &Plumora::calc_overall_average);
+    auto* save = tool_screen::sidebar_button(side, "Exporter (.csv)", {}, {}, "gradebook.export", 0);
+    connect(save, &QPushButton::clicked, this, &Plumora::export_grades);
+    side->addStretch();
+
+    // The screen shows the list as it is now, whatever changes it later.
+    const auto grades = std::make_shared<const json::Array>(notes_data);
+    const auto groups = std::make_shared<const std::vector<grades::SubjectGroup>>(
+        grades::subject_groups(*grades));
+    std::vector<WindowedColumn::Slot> places{{Heading, 20, 20}};
+    auto lines = std::make_shared<std::vector<Line>>();
+    lines->push_back({Heading, 0});
+    for (std::size_t g = 0; g < groups->size(); ++g) {
+        places.push_back({GroupHeading, 15, 5});
+        lines->push_back({GroupHeading, g});
+        for (const std::size_t member : (*groups)[g].members) {
+            places.push_back({Grade, 2, 2});
+            lines->push_back({Grade, member});
+        }
+    }
+
+    const auto make_row = [this, grades, groups, lines](std::size_t at, QWidget* parent) -> QWidget* {
+        const Line line = (*lines)[at];
+        if (line.kind == Heading) return tool_screen::heading(parent, "Carnet de Notes");
+        if (line.kind == GroupHeading) {
+            const grades::SubjectGroup& group = (*groups)[line.index];
+            grades::Average average;
+            for (const std::size_t member : group.members) average.add((*grades)[member]);
+            auto* heading = look::label(
+                parent,
+                subject_display_name(QString::fromStdString(group.subject)) + "  (Moy: " +
+                    average_text(average.value(), 1) + "/20)",
+                look::font(look::Face::Regular, 24, true), look::blue);
+            heading->setObjectName(QString("gradebook.group.%1").arg(line.index));
+            return heading;
+        }
+        const json::Value& grade = (*grades)[line.index];
+        auto* frame = look::frame(parent, look::grey_222);
+        frame->setObjectName(QString("gradebook.grade.%1").arg(line.index));
+        auto* layout = new QHBoxLayout(frame);
+        layout->setContentsMargins(10, 0, 5, 0);
+        auto* text = look::label(frame, QString::fromStdString(grades::row_text(grade)),
+                                 look::font(look::Face::Regular, 13));
+        text->setObjectName(QString("gradebook.grade.%1.text").arg(line.index));
+        layout->addWidget(text, 1);
+        auto* remove = look::button(frame, "X", look::red);
+        look::name(remove, QString("gradebook.grade.%1.delete").arg(line.index),
+                   "Supprimer la note " + text->text());
+        remove->setFixedWidth(40);
+        layout->addWidget(remove);
+        connect(remove, &QPushButton::clicked, this, [this, grade] { delete_grade(grade); });
+        return frame;
+    };
+    auto* list = new WindowedColumn(main_container, std::move(places), make_row, 20);
+    look::name(list, "gradebook.list", "Notes par matière");
+    row->addWidget(list, 1);
+}
+
+void Plumora::add_grade_window() {
+    auto* window = new QDialog(this, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    look::name(window, "gradebook.add_window", "Ajouter une note");
+    window->setWindowTitle("Ajouter une note");
+    window->setFixedSize(350, 450);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* column = new QVBoxLayout(window);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(4);
+    const auto add_centred = [column](QWidget* widget) { column->addWidget(widget, 0, Qt::AlignHCenter); };
+    const auto add_label = [&](const QString& text) {
+        add_centred(look::label(window, text, look::font(look::Face::Regular, 13)));
+    };
+    const auto add_field = [&](QWidget* field, const char* object_name, const QString& accessible) {
+        look::name(field, object_name, accessible);
+        field->setFixedWidth(250);
+        add_centred(field);
+    };
+
+    column->addSpacing(20);
+    add_label("Date (JJ/MM/AAAA):");
+    auto* date = look::entry(window);
+    date->setText(QString::fromStdString(day_text(to_datetime(platform_.now()))));
+    add_field(date, "gradebook.add.date", "Date (JJ/MM/AAAA)");
+    add_label("Note:");
+    auto* value = look::entry(window);
+    add_field(value, "gradebook.add.value", "Note");
+    add_label("Sur:");
+    auto* scale = new QComboBox(window);
+    scale->addItems({"10", "20", "30", "50", "100"});
+    scale->setCurrentText("20");
+    add_field(scale, "gradebook.add.scale", "Sur");
+    add_label("Matière:");
+    auto* subject = new QComboBox(window);
+    // The subjects of the moment the window opened, whatever the tiles become.
+    for (const std::string& name : subject_choices(subjects_data))
+        subject->addItem(QString::fromStdString(name));
+    add_field(subject, "gradebook.add.subject", "Matière");
+    column->addSpacing(30);
+    auto* save = look::button(window, "Enregistrer", look::green);
+    save->setMinimumHeight(28);
+    add_field(save, "gradebook.add.save", "Enregistrer");
+    column->addSpacing(30);
+    column->addStretch();
+
+    connect(save, &QPushButton::clicked, window, [this, window, date, value, scale, subject] {
+        const std::optional<double> number = grades::read_grade_value(value->text().toStdString());
+        if (!number) {
+            platform_.error(this, "Erreur", "Veuillez entrer une note valide.");
+            return;
+        }
+        const json::Value added = grades::grade_record(date->text().toStdString(), *number,
+                                                       scale->currentText().toInt(),
+                                                       subject->currentText().toStdString());
+        const bool saved = change_user_notes([&](json::Value& content) {
+            content.as_array()->push_back(added);
+            return ChangeVerdict::write();
+        }, window);
+        if (!saved) return;  // the box has said why; what was typed stays
+        window->close();
+        // Whatever screen is shown now is left as its own way back would leave it.
+        show_gradebook();
+    });
+
+    pupil_windows.removeAll(QPointer<QWidget>());
+    pupil_windows.append(window);
+    window->show();
+    date->setFocus();
+}
+
+void Plumora::delete_grade(const json::Value& grade) {
+    const bool changed = change_user_notes([&](json::Value& content) {
+        json::Array& list = *content.as_array();
+        const auto found = std::find_if(list.begin(), list.end(), [&](const json::Value& stored) {
+            return grades::same_grade(stored, grade);
+        });
+        if (found == list.end()) return ChangeVerdict::keep();
+        list.erase(found);
+        return ChangeVerdict::write();
+    });
+    if (changed) show_gradebook();
+}
+
+void Plumora::calc_overall_average() {
+    grades::Average average;
+    for (const json::Value& grade : notes_data) average.add(grade);
+    if (!average.value()) {
+        platform_.information(this, "Moyenne", "Aucune note pour calculer.");
+        return;
+    }
+    platform_.information(this, "Moyenne Générale",
+                          "Votre moyenne générale est de : " + average_text(average.value(), 2) + "/20");
+}
+
+void Plumora::export_grades() {
+    if (notes_data.empty()) {
+        platform_.information(this, "Vide", "Aucune note à exporter.");
+        return;
+    }
+    tool_screen::save_export(platform_, this, "Exporter le carnet de notes", "notes.csv",
+                             "CSV (*.csv)", grades::grades_csv(notes_data));
+}

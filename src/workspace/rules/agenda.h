@@ -1,0 +1,47 @@
+#pragma once
+#include <compare>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "store/json.h"
+
+namespace plumora::agenda {
+
+struct Date {
+    int year = 1970, month = 1, day = 1;
+    auto operator<=>(const Date&) const = default;
+};
+
+// D/M/YYYY with one or two digits for the day and the month, exactly four for
+// the year, nothing around it, naming a real calendar date.
+std::optional<Date> read_day_text(std::string_view text);
+
+// Whole days from `from` to `to` (negative when `to` is earlier).
+long days_between(const Date& from, const Date& to);
+
+struct Urgency {
+    std::string color;
+    std::string status;  // empty for a date that does not read
+};
+
+// The row colour and status text of a task due `due` (nothing: its date does
+// not read) seen on `today`.
+Urgency urgency(const std::optional<Date>& due, const Date& today);
+
+// Sorts the tasks by the date their `date` reads as, earliest first, keeping
+// the order of tasks due the same day. When one date does not read the list is
+// left exactly as it is and false is returned.
+bool sort_by_due_date(json::Array& tasks);
+
+// Nothing when `value` is a usable agenda.json: a list of tasks each with a
+// text `date`, `subject` and `task`. Otherwise the French reason.
+std::optional<std::string> agenda_shape_error(const json::Value& value);
+
+// A task with its keys in the file's order.
+json::Value task_record(std::string date, std::string subject, std::string task);
+
+// The task's member as text; empty when absent.
+std::string_view member_text(const json::Value& task, std::string_view key);
+
+}  // namespace plumora::agenda

@@ -1,0 +1,160 @@
+#include "workspace/rules/grades.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <unordered_map>
+
+#include "store/decimal_to_double.h"
+#include "store/number_text.h"
+
+namespace plumora::grades {
+
+namespace {
+
+bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
+bool is_blank(char ch) { return ch == ' ' || ch == '\t' || ch == '\n' || ch == '\r' || ch == '\f' || ch == '\v'; }
+
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Digits with at most one point and at least one digit, then an optional exponent.
+bool is_decimal(std::string_view text) {
+    std::size_t pos = 0, digits = 0;
+    bool point = false;
+    for (; pos < text.size(); ++pos) {
+        if (is_digit(text[pos])) {
+            ++digits;
+        } else if (text[pos] == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (digits == 0) return false;
+    if (pos == text.size()) return true;
+    if (text[pos] != 'e' && text[pos] != 'E') return false;
+    ++pos;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) ++pos;
+    if (pos == text.size()) return false;
+    for (; pos < text.size(); ++pos)
+        if (!is_digit(text[pos])) return false;
+    return true;
+}
+
+std::optional<double> member_number(const json::Value& grade, std::string_view key) {
+    const json::Object* record = grade.as_object();
+    const json::Value* member = record ? record->find(key) : nullptr;
+    return member ? member->as_number() : std::nullopt;
+}
+
+// Integers as written, reals in number text, anything else as "?".
+std::string number_member_text(const json::Value& grade, std::string_view key) {
+    const json::Object* record = grade.as_object();
+    const json::Value* member = record ? record->find(key) : nullptr;
+    if (!member) return "?";
+    if (const json::Integer* integer = member->as_integer()) return integer->text;
+    if (const double* real = member->as_real(); real && std::isfinite(*real)) return number_text(*real);
+    return "?";
+}
+
+std::string text_member(const json::Value& grade, std::string_view key) {
+    const json::Object* record = grade.as_object();
+    const std::string* text = record ? record->find_string(key) : nullptr;
+    return text ? *text : std::string();
+}
+
+}  // namespace
+
+std::optional<double> read_grade_value(std::string_view text) {
+    std::string number(trimmed(text));
+    for (char& ch : number)
+        if (ch == ',') ch = '.';
+    std::string_view unsigned_part = number;
+    const bool negative = unsigned_part.starts_with('-');
+    if (negative || unsigned_part.starts_with('+')) unsigned_part.remove_prefix(1);
+    if (!is_decimal(unsigned_part)) return std::nullopt;
+    const double value = decimal_to_double(unsigned_part);
+    if (!std::isfinite(value)) return std::nullopt;
+    return negative ? -value : value;
+}
+
+std::optional<double> normalised_mark(const json::Value& grade) {
+    const std::optional<double> value = member_number(grade, "value");
+    const std::optional<double> scale = member_number(grade, "scale");
+    if (!value || !scale || !std::isfinite(*value) || !std::isfinite(*scale) || !(*scale > 0))
+        return std::nullopt;
+    const double mark = *value / *scale * 20;
+    if (!std::isfinite(mark)) return std::nullopt;
+    return mark;
+}
+
+void Average::add(const json::Value& grade) {
+    if (const std::optional<double> mark = normalised_mark(grade)) {
+        sum_ += *mark;
+        ++count_;
+    }
+}
+
+std::optional<double> Average::value() const {
+    if (count_ == 0) return std::nullopt;
+    const double average = sum_ / static_cast<double>(count_);
+    // Marks near the double's limit can add up past it.
+    if (!std::isfinite(average)) return std::nullopt;
+    return average;
+}
+
+std::string fixed_decimals(double value, int digits) {
+    // Enough for the largest double written out in full, with its decimals.
+    std::array<char, 400> buffer;
+    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                      std::chars_format::fixed, digits);
+    return std::string(buffer.data(), result.ptr);
+}
+
+std::string row_text(const json::Value& grade) {
+    std::string text = text_member(grade, "date") + " | Note: " + number_member_text(grade, "value") +
+                       "/" + number_member_text(grade, "scale");
+    if (!normalised_mark(grade)) text += " (non comptée)";
+    return text;
+}
+
+std::vector<SubjectGroup> subject_groups(const json::Array& grades) {
+    std::vector<SubjectGroup> groups;
+    std::unordered_map<std::string, std::size_t> group_of;
+    for (std::size_t i = 0; i < grades.size(); ++i) {
+        std::string subject = text_member(grades[i], "subject");
+        auto [place, added] = group_of.try_emplace(subject, groups.size());
+        if (added) groups.push_back({std::move(subject), {}});
+        groups[place->second].members.push_back(i);
+    }
+    return groups;
+}
+
+bool same_grade(const json::Value& a, const json::Value& b) {
+    const json::Object* first = a.as_object();
+    const json::Object* second = b.as_object();
+    if (!first || !second) return false;
+    for (const char* key : {"date", "value", "scale", "subject"}) {
+        const json::Value* x = first->find(key);
+        const json::Value* y = second->find(key);
+        if (!x || !y) return false;
+        // Written the same is equal as stored, NaN included.
+        if (json::write(*x) != json::write(*y)) return false;
+    }
+    return true;
+}
+
+json::Value grade_record(std::string date, double value, int scale, std::string subject) {
+    json::Object record;
+    record.set("date", std::move(date));
+    record.set("value", value);
+    record.set("scale", scale);
+    record.set("subject", std::move(subject));
+    return record;
+}
+
+}  // namespace plumora::grades

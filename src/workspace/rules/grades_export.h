@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+#include "store/json.h"
+
+namespace plumora::grades {
+
+// The grades in list order as RFC 4180 CSV in UTF-8 (CRLF, fields quoted when
+// they hold a comma, a quote or a line break), headed
+// "date,matière,note,sur,note sur 20". The mark out of 20 has two decimals and
+// is empty for a grade left out of the averages; a value that is not a finite
+// number is left empty too.
+std::string grades_csv(const json::Array& grades);
+
+}  // namespace plumora::grades

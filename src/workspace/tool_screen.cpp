@@ -1,0 +1,46 @@
+#include "workspace/tool_screen.h"
+
+#include <QFileInfo>
+#include <QVBoxLayout>
+#include <string>
+
+#include "store/json_file.h"
+#include "store/paths.h"
+#include "ui/look.h"
+#include "ui/platform.h"
+
+namespace tool_screen {
+
+QPushButton* sidebar_button(QVBoxLayout* sidebar, const QString& text, const QString& color,
+                            const QString& hover, const char* object_name, int gap) {
+    auto* button = look::button(sidebar->parentWidget(), text, color, hover);
+    look::name(button, object_name, text);
+    button->setMinimumHeight(28);
+    sidebar->addSpacing(gap);
+    sidebar->addWidget(button);
+    sidebar->addSpacing(gap);
+    return button;
+}
+
+QLabel* heading(QWidget* parent, const QString& text) {
+    auto* title = look::label(parent, text, look::font(look::Face::Light, 50));
+    title->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    return title;
+}
+
+void save_export(Platform& platform, QWidget* parent, const QString& title,
+                 const QString& suggested_name, const QString& filter, std::string_view content) {
+    const std::optional<QString> chosen = platform.save_file(parent, title, suggested_name, filter);
+    if (!chosen || chosen->isEmpty()) return;
+    std::string reason;
+    if (!plumora::save_text_file(plumora::utf8_path(chosen->toStdString()), content, &reason)) {
+        platform.error(parent, "Erreur",
+                       QString("Le fichier « %1 » n'a pas pu être enregistré : %2")
+                           .arg(*chosen, QString::fromStdString(reason)));
+        return;
+    }
+    platform.information(parent, "Succès",
+                         QString("Fichier enregistré : « %1 ».").arg(QFileInfo(*chosen).fileName()));
+}
+
+}  // namespace tool_screen

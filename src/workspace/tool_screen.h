@@ -1,0 +1,27 @@
+#pragma once
+#include <QString>
+#include <string_view>
+
+class Platform;
+class QLabel;
+class QPushButton;
+class QVBoxLayout;
+class QWidget;
+
+// Pieces the agenda and the gradebook share.
+namespace tool_screen {
+
+// A sidebar button at the sidebar's full width with `gap` free above and below it.
+QPushButton* sidebar_button(QVBoxLayout* sidebar, const QString& text, const QString& color,
+                            const QString& hover, const char* object_name, int gap);
+
+// The screen's title in "Segoe UI Light" 50, aligned left.
+QLabel* heading(QWidget* parent, const QString& text);
+
+// Asks where to put `content` and writes it there atomically; a box says
+// where it went or why it could not be written. Nothing happens when the
+// pupil cancels.
+void save_export(Platform& platform, QWidget* parent, const QString& title,
+                 const QString& suggested_name, const QString& filter, std::string_view content);
+
+}  // namespace tool_screen

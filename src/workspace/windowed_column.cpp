@@ -1,0 +1,79 @@
+#include "workspace/windowed_column.h"
+
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <algorithm>
+
+WindowedColumn::WindowedColumn(QWidget* parent, std::vector<Slot> places, MakeRow make_row,
+                               int side_margin)
+    : QScrollArea(parent), places_(std::move(places)), make_row_(std::move(make_row)),
+      side_margin_(side_margin) {
+    setWidgetResizable(true);
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setStyleSheet("background: transparent;");
+    auto* sheet = new QWidget;
+    sheet->setAttribute(Qt::WA_StyledBackground, true);
+    sheet->setStyleSheet(".QWidget { background: transparent; }");
+    setWidget(sheet);
+
+    tops_.reserve(places_.size() + 1);
+    int top = 0;
+    for (std::size_t i = 0; i < places_.size(); ++i) {
+        tops_.push_back(top);
+        if (!kind_heights_.contains(places_[i].kind)) {
+            QWidget* row = build(i);
+            kind_heights_[places_[i].kind] = row->sizeHint().height();
+        }
+        top += places_[i].above + kind_heights_[places_[i].kind] + places_[i].below;
+    }
+    tops_.push_back(top);
+    sheet->setMinimumHeight(top);
+    place_rows();
+}
+
+QWidget* WindowedColumn::build(std::size_t index) {
+    QWidget* row = make_row_(index, widget());
+    built_[index] = row;
+    return row;
+}
+
+void WindowedColumn::resizeEvent(QResizeEvent* event) {
+    QScrollArea::resizeEvent(event);
+    place_rows();
+}
+
+void WindowedColumn::scrollContentsBy(int dx, int dy) {
+    QScrollArea::scrollContentsBy(dx, dy);
+    place_rows();
+}
+
+void WindowedColumn::place_rows() {
+    // Until the view has been laid out, assume it is as tall as the window.
+    const int view = std::max(viewport()->height(), isVisible() ? 0 : window()->height());
+    const int offset = verticalScrollBar()->value();
+    // A view's height of rows on either side keeps scrolling smooth.
+    const int low = offset - view, high = offset + 2 * view;
+    const auto first = std::upper_bound(tops_.begin(), tops_.end() - 1, low);
+    std::size_t begin = first == tops_.begin() ? 0 : static_cast<std::size_t>(first - tops_.begin() - 1);
+    std::size_t end = begin;
+    while (end < places_.size() && tops_[end] < high) ++end;
+
+    for (auto it = built_.begin(); it != built_.end();) {
+        if (it->first >= begin && it->first < end) {
+            ++it;
+            continue;
+        }
+        // It may be the widget whose event is being handled: delete it afterwards.
+        it->second->hide();
+        it->second->deleteLater();
+        it = built_.erase(it);
+    }
+    const int width = std::max(0, viewport()->width() - 2 * side_margin_);
+    for (std::size_t i = begin; i < end; ++i) {
+        auto found = built_.find(i);
+        QWidget* row = found != built_.end() ? found->second : build(i);
+        row->setGeometry(side_margin_, tops_[i] + places_[i].above, width, kind_heights_[places_[i].kind]);
+        row->show();
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+#include <QScrollArea>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <vector>
+
+// A vertically scrolling column in which only the rows near the view exist as
+// widgets: an agenda of two thousand tasks is built as fast as one of twenty.
+// Rows of one kind share one height, measured on the first row built of that
+// kind; a row is built again when it comes back into view.
+class WindowedColumn : public QScrollArea {
+public:
+    struct Slot {
+        int kind;    // rows of a kind have the same height
+        int above;   // free space above and below the row
+        int below;
+    };
+    // Builds row `index` as a child of `parent`.
+    using MakeRow = std::function<QWidget*(std::size_t index, QWidget* parent)>;
+
+    WindowedColumn(QWidget* parent, std::vector<Slot> places, MakeRow make_row, int side_margin);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    void place_rows();
+    QWidget* build(std::size_t index);
+
+    std::vector<Slot> places_;
+    MakeRow make_row_;
+    int side_margin_;
+    std::vector<int> tops_;  // of each row's box (its space above included), then the total
+    std::map<int, int> kind_heights_;
+    std::map<std::size_t, QWidget*> built_;
+};
