@@ -100,6 +100,9 @@ void Plumora::display_tutorial_step() {
     forward->setFont(look::font(look::Face::Regular, 14));
     connect(forward, &QPushButton::clicked, this, &Plumora::next_page);
     buttons->addWidget(forward);
+    // A new pupil reads on with Space or Return without reaching for the mouse.
+    forward->setDefault(true);
+    forward->setFocus();
     auto* skip = look::button(bar, t("skip"), "#555555", "#444444");
     look::name(skip, "tutorial.skip", t("skip"));
     skip->setFixedSize(150, 50);

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -107,6 +108,21 @@ private slots:
         const json::Object lea = account_on_disk(home, "lea");
         QCOMPARE(*lea.find("tutorial_done"), json::Value(true));
         QVERIFY(lea.contains("x"));
+    }
+
+    void the_keyboard_alone_reads_through_to_the_dashboard() {
+        TestHome home;
+        home.write("users.json", one_pupil("lea", "pw", false));
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        sign_in(w, "lea", "pw");
+        for (int page = 0; page < 3; ++page) {
+            QCOMPARE(QApplication::focusWidget(), widget<QWidget>(w, "tutorial.next"));
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        }
+        QVERIFY(on_dashboard(w));
     }
 
     void every_page_shows_its_whole_text_and_a_longer_one_scrolls_in_its_card() {
