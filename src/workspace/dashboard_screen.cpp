@@ -200,6 +200,9 @@ void Plumora::check_admin_popup() {
     confirm->setMinimumHeight(28);
     connect(confirm, &QPushButton::clicked, this, &Plumora::close_popup);
     inset->addWidget(confirm);
+    // Return confirms; the message above stays reachable with Tab for scrolling.
+    confirm->setDefault(true);
+    confirm->setFocus();
     column->addLayout(inset);
     column->addStretch();
 

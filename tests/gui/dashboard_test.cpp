@@ -185,7 +185,9 @@ private slots:
         w.show_dashboard();  // any return to the dashboard, e.g. from the agenda
         QVERIFY(notice(w));
 
-        QTest::mouseClick(notice(w)->findChild<QPushButton*>("notice.confirm"), Qt::LeftButton);
+        // Confirmed from the keyboard: the button has the focus from the start.
+        QTRY_COMPARE(notice(w)->focusWidget(), notice(w)->findChild<QWidget*>("notice.confirm"));
+        QTest::keyClick(notice(w), Qt::Key_Return);
         QTRY_VERIFY(!notice(w));
         const json::Object popup = *account_on_disk(home, "lea").find("admin_popup")->as_object();
         QCOMPARE(*popup.find("read"), json::Value(true));
