@@ -2,7 +2,6 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "ui/look.h"
 #include "ui/platform.h"
 #include "workspace/copy_progress.h"
+#include "workspace/entry_list.h"
 #include "workspace/subject_entries.h"
 
 using namespace plumora;
@@ -119,52 +119,37 @@ void Plumora::open_subject(const QString& name) {
         auto* empty = look::label(sheet, t("empty"), italic, "gray");
         empty->setObjectName("subject.empty");
         column->addWidget(empty, 0, Qt::AlignLeft);
-    }
-    for (std::size_t index = 0; index < entries.size(); ++index) {
-        const fs::path entry = *folder / entries[index];
-        const QString shown = shown_name(entries[index]);
-        auto* line = look::frame(sheet, look::grey_222);
-        auto* cells = new QHBoxLayout(line);
-        cells->setContentsMargins(10, 4, 6, 4);
-        auto* label = look::label(line, shown, look::font(look::Face::Regular, 13));
-        // Shown as it is: never read as markup, and a long one is cut, not widening the window.
-        label->setTextFormat(Qt::PlainText);
-        label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-        label->setToolTip(shown);
-        label->setObjectName(QString("subject.entry.%1").arg(index));
-        cells->addWidget(label, 1);
-        auto* open = look::button(line, "Ouvrir");
-        look::name(open, QString("subject.open.%1").arg(index), "Ouvrir " + shown);
-        open->setFixedWidth(80);
-        connect(open, &QPushButton::clicked, this, [this, entry, shown] {
-            if (!open_entry(platform_, entry))
+    } else {
+        QStringList names;
+        for (const fs::path& entry : entries) names << shown_name(entry);
+        const auto path_of = [folder = *folder, entries](int entry) {
+            return folder / entries[static_cast<std::size_t>(entry)];
+        };
+        const auto open = [this, path_of, names](int entry) {
+            if (!open_entry(platform_, path_of(entry)))
                 platform_.error(this, "Erreur",
                                 QString("« %1 » n'a pas pu être ouvert : aucune application "
                                         "associée n'a accepté de l'ouvrir.")
-                                    .arg(shown));
-        });
-        auto* remove = look::button(line, "X", look::red);
-        look::name(remove, QString("subject.remove.%1").arg(index), "Supprimer " + shown);
-        remove->setFixedWidth(40);
-        connect(remove, &QPushButton::clicked, this, [this, name, entry, shown] {
+                                    .arg(names[entry]));
+        };
+        const auto remove = [this, name, path_of, names](int entry) {
+            const fs::path path = path_of(entry);
             std::error_code error;
-            if (fs::is_directory(fs::symlink_status(entry, error))) {
+            if (fs::is_directory(fs::symlink_status(path, error))) {
                 platform_.error(this, "Erreur",
                                 QString("« %1 » est un dossier : seuls les fichiers peuvent être "
                                         "supprimés ici.")
-                                    .arg(shown));
+                                    .arg(names[entry]));
                 return;
             }
-            if (const std::optional<QString> failure = discard_entry(platform_, entry)) {
+            if (const std::optional<QString> failure = discard_entry(platform_, path)) {
                 platform_.error(this, "Erreur",
-                                QString("« %1 » n'a pas pu être supprimé : %2.").arg(shown, *failure));
+                                QString("« %1 » n'a pas pu être supprimé : %2.").arg(names[entry], *failure));
                 return;
             }
             open_subject(name);
-        });
-        cells->addWidget(open);
-        cells->addWidget(remove);
-        column->addWidget(line);
+        };
+        column->addWidget(new EntryList(area, sheet, names, {open, remove}));
     }
     column->addStretch();
     area->setWidget(sheet);

@@ -5,6 +5,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -17,6 +18,7 @@
 #include "scripted_platform.h"
 #include "test_home.h"
 #include "widgets.h"
+#include "store/subject_files.h"
 #include "workspace/copy_progress.h"
 
 namespace fs = std::filesystem;
@@ -142,6 +144,27 @@ private slots:
         QVERIFY(QFile::exists(QDir(pupil.platform.trash_folder).filePath("bad\uFFFD.txt")));
         QCOMPARE(shown_entries(w), QStringList({"<b>gras<b>", "chapitre"}));
         QCOMPARE(pupil.platform.boxes.size(), 2);
+    }
+
+    void a_long_listing_shows_the_right_entries_wherever_it_is_scrolled() {
+        Pupil pupil;
+        Plumora& w = *pupil.window;
+        for (int i = 0; i < 300; ++i) pupil.home.write(QString("user_lea/Maths/f%1.txt").arg(i).toStdString(), "x");
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        click(w, "dashboard.tile.0");
+        const std::vector<fs::path> order = plumora::list_folder(pupil.maths());
+        auto* area = widget<QScrollArea>(w, "subject.entries");
+        QTRY_VERIFY(area->viewport()->height() > 500);
+        area->verticalScrollBar()->setValue(area->verticalScrollBar()->maximum());
+        QTRY_VERIFY(w.findChild<QLabel*>("subject.entry.299"));
+        QVERIFY(!w.findChild<QLabel*>("subject.entry.0"));
+        QCOMPARE(widget<QLabel>(w, "subject.entry.299")->text(), native(order[299]));
+        QTRY_VERIFY(widget<QLabel>(w, "subject.entry.299")->isVisible());
+
+        click(w, "subject.remove.299");
+        QCOMPARE(pupil.platform.trashed, QStringList({native(pupil.maths() / order[299])}));
+        QCOMPARE(plumora::list_folder(pupil.maths()).size(), 299u);
     }
 
     void without_a_trash_an_entry_is_removed_for_good_and_a_refusal_keeps_it() {
