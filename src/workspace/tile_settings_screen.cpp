@@ -1,5 +1,8 @@
-#include <QHBoxLayout>
+#include <QGridLayout>
+#include <QIcon>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
@@ -41,6 +44,21 @@ json::Object* tile_at(json::Array& tiles, std::size_t position) {
     return position < tiles.size() ? tiles[position].as_object() : nullptr;
 }
 
+// "🎨" drawn once. As a button's text, the colour emoji's bitmap is decoded
+// again for every button that measures or paints it, which made the window
+// slow to open with many rows.
+const QIcon& palette_icon() {
+    static const QIcon icon = [] {
+        QPixmap pixmap(32, 32);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setFont(look::font(look::Face::Regular, 26));
+        painter.drawText(pixmap.rect(), Qt::AlignCenter, "🎨");
+        return QIcon(pixmap);
+    }();
+    return icon;
+}
+
 QString stored_name(const json::Object& tile) {
     const std::string* name = tile.find_string("name");
     return name ? QString::fromStdString(*name) : QString();
@@ -71,9 +89,16 @@ void Plumora::show_settings() {
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* sheet = look::frame(area, look::theme_frame);
-    auto* column = new QVBoxLayout(sheet);
-    column->setContentsMargins(5, 0, 5, 0);
-    column->setSpacing(0);
+    // The rows take the application's look; one sheet colours every "X" rather than one each.
+    window->setStyleSheet(QString("QPushButton[remove=\"true\"] { background: %1; }"
+                                  " QPushButton[remove=\"true\"]:hover { background: #7a0019; }")
+                              .arg(look::red));
+    // One grid for all rows: a frame and a layout of each row's own would double the widgets.
+    auto* grid = new QGridLayout(sheet);
+    grid->setContentsMargins(5, 5, 5, 5);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(10);
+    grid->setColumnStretch(3, 1);
 
     QLineEdit* first_field = nullptr;
     for (std::size_t index = 0; index < subjects_data.size(); ++index) {
@@ -81,23 +106,22 @@ void Plumora::show_settings() {
         if (!tile) continue;
         const auto row_tile = std::make_shared<RowTile>(RowTile{*tile, index});
         const QString name = stored_name(*tile);
-        auto* line = look::frame(sheet, look::theme_frame);
-        auto* cells = new QHBoxLayout(line);
-        cells->setContentsMargins(0, 5, 0, 5);
-        auto* field = look::entry(line);
+        const int line = grid->rowCount();
+        auto* field = new QLineEdit(sheet);
         look::name(field, QString("settings.name.%1").arg(index), "Nom de la tuile " + name);
         field->setText(name);
         field->setFixedWidth(150);
-        auto* ok = look::button(line, "OK");
+        auto* ok = new QPushButton("OK", sheet);
         look::name(ok, QString("settings.ok.%1").arg(index), "Renommer la tuile " + name);
         ok->setFixedWidth(45);
-        auto* color = look::button(line, "🎨");
+        auto* color = new QPushButton(sheet);
+        color->setIcon(palette_icon());
+        color->setIconSize(QSize(16, 16));
         look::name(color, QString("settings.color.%1").arg(index), "Couleur de la tuile " + name);
         color->setFixedWidth(45);
-        cells->addWidget(field);
-        cells->addWidget(ok);
-        cells->addWidget(color);
-        cells->addStretch();
+        grid->addWidget(field, line, 0);
+        grid->addWidget(ok, line, 1);
+        grid->addWidget(color, line, 2);
 
         // The position of the row's tile now, or nothing (with a box) when
         // it is gone or was changed from another window.
@@ -123,15 +147,15 @@ void Plumora::show_settings() {
             if (position && pick_color(*position, window)) remember(*position);
         });
         if (name != "Plumie") {
-            auto* remove = look::button(line, "X", look::red);
+            auto* remove = new QPushButton("X", sheet);
+            remove->setProperty("remove", true);
             look::name(remove, QString("settings.delete.%1").arg(index), "Supprimer la tuile " + name);
             remove->setFixedWidth(45);
-            cells->addWidget(remove);
+            grid->addWidget(remove, line, 4);
             connect(remove, &QPushButton::clicked, this, [this, window, current_position] {
                 if (const std::optional<std::size_t> position = current_position()) del_sub(*position, window);
             });
         }
-        column->addWidget(line);
         if (!first_field) first_field = field;
     }
 
@@ -139,10 +163,9 @@ void Plumora::show_settings() {
     look::name(add, "settings.add", t("add"));
     add->setMinimumHeight(28);
     connect(add, &QPushButton::clicked, this, [this, window] { add_subject(window); });
-    column->addSpacing(10);
-    column->addWidget(add);
-    column->addSpacing(10);
-    column->addStretch();
+    const int below = grid->rowCount();
+    grid->addWidget(add, below, 0, 1, 5);
+    grid->setRowStretch(below + 1, 1);
     area->setWidget(sheet);
     outer->addWidget(area);
 
