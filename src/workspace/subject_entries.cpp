@@ -38,7 +38,15 @@ QString lines(const std::vector<std::string>& failures) {
 
 }  // namespace
 
-QString shown_name(const fs::path& name) { return QString::fromStdString(name.native()); }
+QString shown_name(const fs::path& name) {
+    QString shown = QString::fromStdString(name.native());
+    // A line break or another control character in a name is shown by its
+    // picture, so that every name keeps to its one line.
+    for (QChar& c : shown)
+        if (c.unicode() < 0x20) c = QChar(0x2400 + c.unicode());
+        else if (c.unicode() == 0x7f) c = QChar(0x2421);
+    return shown;
+}
 
 std::optional<QString> discard_entry(Platform& platform, const fs::path& entry) {
     // The trash is reached by text path: an entry without one first takes the

@@ -18,5 +18,5 @@ std::optional<QString> discard_entry(Platform& platform, const std::filesystem::
 bool open_entry(Platform& platform, const std::filesystem::path& entry);
 
 // A name from the file system as shown: bytes that are not UTF-8 become
-// replacement characters.
+// replacement characters, control characters their pictures (␊ for a line break).
 QString shown_name(const std::filesystem::path& name);

@@ -100,7 +100,8 @@ void Plumora::open_subject(const QString& name) {
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->viewport()->setStyleSheet("background: transparent;");
+    // Only the viewport itself: a rule without a selector would reach every button inside.
+    area->viewport()->setStyleSheet(".QWidget { background: transparent; }");
     auto* sheet = look::frame(area);
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(20, 0, 20, 20);

@@ -103,13 +103,15 @@ private slots:
         pupil.home.write("user_lea/Maths/<b>gras<b>", "markup");
         pupil.home.write("user_lea/Maths/chapitre/page.txt", "page");
         pupil.home.write("user_lea/Maths/bad\xff.txt", "bytes");
+        pupil.home.write("user_lea/Maths/ligne\ncoupée.txt", "lines");
         QTemporaryDir elsewhere;
         const QString kept = write_outside(elsewhere, "kept.txt", "kept");
         fs::create_symlink(elsewhere.path().toStdString(), maths / "lien");
 
         click(w, "dashboard.tile.0");
         QCOMPARE(widget<QLabel>(w, "subject.title")->text(), QString("Maths"));
-        QCOMPARE(shown_entries(w), QStringList({"<b>gras<b>", "bad\uFFFD.txt", "chapitre", "cours.pdf", "lien"}));
+        QCOMPARE(shown_entries(w), QStringList({"<b>gras<b>", "bad\uFFFD.txt", "chapitre", "cours.pdf", "lien",
+                                                "ligne\u240Acoupée.txt"}));
         QCOMPARE(logged(pupil.home, "Matière: Maths"), 1);
 
         click(w, QString("subject.open.%1").arg(row_of(w, "chapitre")));
@@ -142,6 +144,8 @@ private slots:
         click(w, QString("subject.remove.%1").arg(row_of(w, "bad\uFFFD.txt")));
         QVERIFY(!fs::exists(maths / "bad\xff.txt"));
         QVERIFY(QFile::exists(QDir(pupil.platform.trash_folder).filePath("bad\uFFFD.txt")));
+        click(w, QString("subject.remove.%1").arg(row_of(w, "ligne\u240Acoupée.txt")));
+        QVERIFY(!fs::exists(maths / "ligne\ncoupée.txt"));
         QCOMPARE(shown_entries(w), QStringList({"<b>gras<b>", "chapitre"}));
         QCOMPARE(pupil.platform.boxes.size(), 2);
     }
