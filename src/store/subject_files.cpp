@@ -225,6 +225,11 @@ void remove_at(int parent, const fs::path& name, const fs::path& shown, std::vec
 
 std::vector<std::string> remove_for_good(const fs::path& entry) {
     std::vector<std::string> failures;
+    // "x/.." would reach above the folder it names.
+    if (!is_path_safe(entry.filename().string())) {
+        failures.push_back(quoted(entry) + " : ce chemin ne nomme pas un élément d'un dossier");
+        return failures;
+    }
     const fs::path parent = entry.parent_path().empty() ? fs::path(".") : entry.parent_path();
     const Descriptor fd(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!fd) {

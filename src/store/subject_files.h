@@ -34,7 +34,8 @@ CopyResult copy_into_folder(const std::filesystem::path& source, const std::file
 
 // Removes `entry` for good: a folder with everything in it, a symbolic link as
 // a link, never what it points to. Goes on past what cannot be removed, which
-// stays; returns one French line for each such failure.
+// stays; returns one French line for each such failure. A path whose last
+// part is not a path-safe name ("..", ".") is refused whole.
 std::vector<std::string> remove_for_good(const std::filesystem::path& entry);
 
 struct RenameResult {

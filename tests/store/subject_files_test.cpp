@@ -212,6 +212,14 @@ TEST(RemoveForGood, RemovesLinksAsLinksNeverWhatTheyPointTo) {
     EXPECT_TRUE(plumora::remove_for_good(temp.path() / "bad\xff").empty());
     EXPECT_FALSE(fs::exists(temp.path() / "bad\xff"));
     EXPECT_EQ(plumora::remove_for_good(temp.path() / "missing").size(), 1u);
+
+    // Never what lies above the folder named.
+    fs::create_directories(temp.path() / "Maths" / "sub");
+    write_file(temp.path() / "Maths" / "sub" / "keep.txt", "keep");
+    for (const char* above : {"..", "."}) {
+        EXPECT_EQ(plumora::remove_for_good(temp.path() / "Maths" / "sub" / above).size(), 1u);
+        EXPECT_EQ(read_file(temp.path() / "Maths" / "sub" / "keep.txt"), "keep");
+    }
 }
 
 struct RenameCase {
