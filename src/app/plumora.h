@@ -150,6 +150,26 @@ public:
     // The administrator's notice while it is open.
     QPointer<QDialog> admin_notice;
 
+    // Subject screens and imports. Names are stored tile names; a subject's
+    // folder is the user folder joined with it.
+    void open_subject(const QString& name);
+    void import_file(const QString& subject_name);
+    void import_file_action();
+    // Copies `source` into that subject's folder of `user_folder`; false, with
+    // a French box over `box_parent` saying why, when nothing was copied (also
+    // onto itself), and false without a box when the pupil cancelled the copy.
+    [[nodiscard]] bool import_into(const std::filesystem::path& user_folder,
+                                   const QString& subject_name, const QString& source,
+                                   QWidget* box_parent);
+    // Tile settings. A window's rows find their tile when clicked (see
+    // tile_settings_screen.cpp); these act on the list position found then,
+    // with boxes over the settings `window`. True when the list was changed.
+    void show_settings();
+    bool rename_sub(std::size_t position, const QString& new_name, QWidget* window);
+    bool pick_color(std::size_t position, QWidget* window);
+    void del_sub(std::size_t position, QWidget* window);
+    void add_subject(QWidget* window);
+
     // The agenda: agenda.json of the current pupil, read afresh by every build;
     // add and delete are changes of the file as it is then.
     void show_agenda();

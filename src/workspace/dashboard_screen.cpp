@@ -101,6 +101,11 @@ void Plumora::show_dashboard() {
         button->setMinimumHeight(28);
         if (tool.open) connect(button, &QPushButton::clicked, this, tool.open);
         stack->addWidget(button);
+        const std::string_view tool_name = tool.object_name;
+        if (tool_name == "dashboard.import")
+            connect(button, &QPushButton::clicked, this, &Plumora::import_file_action);
+        if (tool_name == "dashboard.settings")
+            connect(button, &QPushButton::clicked, this, &Plumora::show_settings);
     }
     stack->addStretch();
     auto* sign_out = look::button(sidebar, t("logout"), "#8B0000", "#660000");
@@ -144,8 +149,11 @@ void Plumora::show_dashboard() {
         // Where tiles overlap, the later one in the list is the one seen.
         button->raise();
         // The name as built decides, even if the tile list changes meanwhile.
-        if (text_member(*tile, "name") == "Plumie")
+        const QString name = text_member(*tile, "name");
+        if (name == "Plumie")
             connect(button, &QPushButton::clicked, this, &Plumora::open_bot);
+        else
+            connect(button, &QPushButton::clicked, this, [this, name] { open_subject(name); });
         last_row = std::max(last_row, place.row + place.rows - 1);
     }
     // The tiles keep their heights at the top; spare height goes below them.

@@ -1,0 +1,264 @@
+#include "store/subject_files.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <random>
+#include <system_error>
+#include <utility>
+#include <vector>
+
+#include "store/paths.h"
+#include "store/system_error_text.h"
+
+namespace plumora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string errno_text(int number) {
+    return system_error_text(std::error_code(number, std::generic_category()));
+}
+
+std::string quoted(const fs::path& name) { return "« " + name.string() + " »"; }
+
+// A descriptor closed when it goes out of scope.
+class Descriptor {
+public:
+    explicit Descriptor(int fd = -1) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0) ::close(fd_);
+    }
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&&) = delete;
+    int get() const { return fd_; }
+    explicit operator bool() const { return fd_ >= 0; }
+    // Closes now, for the callers that must know whether closing failed.
+    int close() { return ::close(std::exchange(fd_, -1)); }
+
+private:
+    int fd_;
+};
+
+CopyResult failed(std::string reason) { return {CopyResult::Status::Failed, std::move(reason)}; }
+
+// The folder to copy into, opened without following a link in its place;
+// created when nothing of its name is there.
+Descriptor open_target_folder(const fs::path& folder, std::string& reason) {
+    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+        reason = "le dossier " + quoted(folder.filename()) + " ne peut pas être créé : " + errno_text(errno);
+        return Descriptor();
+    }
+    Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!fd)
+        reason = errno == ENOTDIR || errno == ELOOP
+                     ? quoted(folder.filename()) + " n'est pas un dossier"
+                     : "le dossier " + quoted(folder.filename()) + " ne peut pas être ouvert : " +
+                           errno_text(errno);
+    return fd;
+}
+
+// A name of its own in the folder; the leading dot keeps it out of most views.
+Descriptor create_temporary(int folder, std::string& name) {
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char text[40];
+        std::snprintf(text, sizeof text, ".plumora-copie-%016llx",
+                      static_cast<unsigned long long>(random()));
+        Descriptor fd(::openat(folder, text, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+        if (fd || errno != EEXIST) {
+            name = text;
+            return fd;
+        }
+    }
+    errno = EEXIST;
+    return Descriptor();
+}
+
+bool write_all(int fd, const char* data, std::size_t size) {
+    while (size > 0) {
+        const ssize_t written = ::write(fd, data, size);
+        if (written < 0 && errno == EINTR) continue;
+        if (written <= 0) return false;
+        data += written;
+        size -= static_cast<std::size_t>(written);
+    }
+    return true;
+}
+
+enum class Streamed { Done, Cancelled, ReadFailed, WriteFailed };
+
+// The kernel copies between the files where it can (no round trip through
+// memory, clones on file systems that share blocks); plain reads and writes
+// otherwise.
+Streamed stream(int from, int to, std::uint64_t total, const CopyProgress& progress) {
+    constexpr std::size_t chunk = 8 << 20;
+    std::uint64_t copied = 0;
+    bool kernel_copy = true;
+    std::unique_ptr<char[]> buffer;
+    for (;;) {
+        ssize_t moved;
+        if (kernel_copy) {
+            moved = ::copy_file_range(from, nullptr, to, nullptr, chunk, 0);
+            if (moved < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL ||
+                              errno == EOPNOTSUPP)) {
+                kernel_copy = false;
+                continue;
+            }
+            if (moved < 0 && errno == EINTR) continue;
+            if (moved < 0) return Streamed::WriteFailed;
+        } else {
+            if (!buffer) buffer = std::make_unique<char[]>(chunk / 8);
+            moved = ::read(from, buffer.get(), chunk / 8);
+            if (moved < 0 && errno == EINTR) continue;
+            if (moved < 0) return Streamed::ReadFailed;
+            if (moved > 0 && !write_all(to, buffer.get(), static_cast<std::size_t>(moved)))
+                return Streamed::WriteFailed;
+        }
+        if (moved == 0) return Streamed::Done;
+        copied += static_cast<std::uint64_t>(moved);
+        if (progress && !progress(copied, total)) return Streamed::Cancelled;
+    }
+}
+
+bool same_file(const struct stat& a, const struct stat& b) {
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+}  // namespace
+
+std::vector<fs::path> list_folder(const fs::path& folder) {
+    std::vector<fs::path> names;
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
+        names.push_back(it->path().filename());
+    return names;
+}
+
+CopyResult copy_into_folder(const fs::path& source, const fs::path& folder,
+                            const CopyProgress& progress) {
+    const fs::path name = source.filename();
+    // Opening without waiting: a named pipe or a device must not hang the copy.
+    Descriptor from(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (!from) return failed(quoted(name) + " ne peut pas être lu : " + errno_text(errno));
+    struct stat source_info {};
+    if (::fstat(from.get(), &source_info) != 0) return failed(errno_text(errno));
+    if (!S_ISREG(source_info.st_mode)) return failed(quoted(name) + " n'est pas un fichier ordinaire");
+    ::fcntl(from.get(), F_SETFL, ::fcntl(from.get(), F_GETFL) & ~O_NONBLOCK);
+
+    std::string reason;
+    const Descriptor target_folder = open_target_folder(folder, reason);
+    if (!target_folder) return failed(reason);
+    struct stat target_info {};
+    if (::fstatat(target_folder.get(), name.c_str(), &target_info, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (same_file(source_info, target_info)) return {CopyResult::Status::SameFile, {}};
+        if (S_ISDIR(target_info.st_mode))
+            return failed("un dossier nommé " + quoted(name) + " est déjà là");
+    }
+
+    std::string temporary;
+    Descriptor to = create_temporary(target_folder.get(), temporary);
+    if (!to) return failed("aucun fichier ne peut être écrit dans " + quoted(folder.filename()) + " : " +
+                           errno_text(errno));
+    const auto abandon = [&](std::string why) {
+        ::unlinkat(target_folder.get(), temporary.c_str(), 0);
+        return failed(std::move(why));
+    };
+    switch (stream(from.get(), to.get(), static_cast<std::uint64_t>(source_info.st_size), progress)) {
+    case Streamed::Done: break;
+    case Streamed::Cancelled:
+        ::unlinkat(target_folder.get(), temporary.c_str(), 0);
+        return {CopyResult::Status::Cancelled, {}};
+    case Streamed::ReadFailed: return abandon(quoted(name) + " ne peut pas être lu : " + errno_text(errno));
+    case Streamed::WriteFailed: return abandon("la copie a échoué : " + errno_text(errno));
+    }
+    if (::fchmod(to.get(), source_info.st_mode & 07777) != 0 || ::fsync(to.get()) != 0 || to.close() != 0)
+        return abandon("l'écriture a échoué : " + errno_text(errno));
+    if (::renameat(target_folder.get(), temporary.c_str(), target_folder.get(), name.c_str()) != 0)
+        return abandon(quoted(name) + " ne peut pas être remplacé : " + errno_text(errno));
+    // The new entry is only durable once the folder is on disk too.
+    ::fsync(target_folder.get());
+    return {CopyResult::Status::Copied, {}};
+}
+
+namespace {
+
+// Removes `name` of the folder `parent`, descending into folders without ever
+// passing through a symbolic link.
+void remove_at(int parent, const fs::path& name, const fs::path& shown, std::vector<std::string>& failures) {
+    if (::unlinkat(parent, name.c_str(), 0) == 0) return;
+    const int unlink_error = errno;
+    if (unlink_error != EISDIR && unlink_error != EPERM) {
+        failures.push_back(quoted(shown) + " : " + errno_text(unlink_error));
+        return;
+    }
+    const int fd = ::openat(parent, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        // Not a folder after all: the refusal to unlink it is the reason.
+        failures.push_back(quoted(shown) + " : " + errno_text(errno == ENOTDIR ? unlink_error : errno));
+        return;
+    }
+    // The stream owns `fd` from here on.
+    const std::unique_ptr<DIR, int (*)(DIR*)> folder(::fdopendir(fd), ::closedir);
+    if (!folder) {
+        failures.push_back(quoted(shown) + " : " + errno_text(errno));
+        ::close(fd);
+        return;
+    }
+    std::vector<fs::path> children;
+    while (const dirent* child = ::readdir(folder.get())) {
+        const std::string_view child_name = child->d_name;
+        if (child_name != "." && child_name != "..") children.emplace_back(child_name);
+    }
+    for (const fs::path& child : children) remove_at(fd, child, shown / child, failures);
+    if (::unlinkat(parent, name.c_str(), AT_REMOVEDIR) != 0)
+        failures.push_back(quoted(shown) + " : " + errno_text(errno));
+}
+
+}  // namespace
+
+std::vector<std::string> remove_for_good(const fs::path& entry) {
+    std::vector<std::string> failures;
+    // "x/.." would reach above the folder it names.
+    if (!is_path_safe(entry.filename().string())) {
+        failures.push_back(quoted(entry) + " : ce chemin ne nomme pas un élément d'un dossier");
+        return failures;
+    }
+    const fs::path parent = entry.parent_path().empty() ? fs::path(".") : entry.parent_path();
+    const Descriptor fd(::open(parent.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd) {
+        failures.push_back(quoted(entry.filename()) + " : " + errno_text(errno));
+        return failures;
+    }
+    remove_at(fd.get(), entry.filename(), entry.filename(), failures);
+    return failures;
+}
+
+RenameResult rename_folder(const fs::path& parent, const std::string& old_name,
+                           const std::string& new_name) {
+    const auto refused = [](std::string why) { return RenameResult{RenameResult::Status::Refused, std::move(why)}; };
+    if (!is_path_safe(new_name)) return refused("ce nom ne peut pas servir de nom de dossier");
+    if (!fits_in_one_entry(new_name)) return refused("ce nom est trop long");
+    if (old_name == new_name || !is_path_safe(old_name)) return {RenameResult::Status::Untouched, {}};
+    const fs::path from = parent / utf8_path(old_name), to = parent / utf8_path(new_name);
+    struct stat info {};
+    if (::lstat(from.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
+        return {RenameResult::Status::Untouched, {}};
+    // Never over an existing entry, even one that appears meanwhile.
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
+        return {RenameResult::Status::Renamed, {}};
+    if (errno == EINVAL || errno == ENOSYS) {  // a file system without the no-replace rename
+        if (::lstat(to.c_str(), &info) == 0) errno = EEXIST;
+        else if (::rename(from.c_str(), to.c_str()) == 0) return {RenameResult::Status::Renamed, {}};
+    }
+    if (errno == EEXIST) return refused("un élément nommé « " + new_name + " » existe déjà");
+    return refused(errno_text(errno));
+}
+
+}  // namespace plumora

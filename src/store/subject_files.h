@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace plumora {
+
+// The names of the entries directly in `folder`, files and folders alike, in
+// the order the file system gives them. Empty when there is no folder there or
+// it cannot be read.
+std::vector<std::filesystem::path> list_folder(const std::filesystem::path& folder);
+
+struct CopyResult {
+    enum class Status { Copied, SameFile, Cancelled, Failed };
+    Status status;
+    std::string error;  // the French reason when Failed
+};
+
+// Called after each chunk with the bytes written so far and the source's size;
+// returning false cancels the copy.
+using CopyProgress = std::function<bool(std::uint64_t copied, std::uint64_t total)>;
+
+// Copies the regular file `source` into `folder` under its own name, with its
+// permission bits, replacing an entry of that name only once the whole content
+// is written and flushed: until then it goes to a temporary file of `folder`.
+// A failed or cancelled copy leaves `folder` as it was. The folder is created
+// when nothing of its name is there; anything else of its name (a file, a
+// symbolic link) is refused. A source that already is the target (the same
+// file, or a hard link to it) changes nothing.
+CopyResult copy_into_folder(const std::filesystem::path& source, const std::filesystem::path& folder,
+                            const CopyProgress& progress = {});
+
+// Removes `entry` for good: a folder with everything in it, a symbolic link as
+// a link, never what it points to. Goes on past what cannot be removed, which
+// stays; returns one French line for each such failure. A path whose last
+// part is not a path-safe name ("..", ".") is refused whole.
+std::vector<std::string> remove_for_good(const std::filesystem::path& entry);
+
+struct RenameResult {
+    enum class Status { Renamed, Untouched, Refused };
+    Status status;
+    std::string error;  // the French reason when Refused
+};
+
+// Gives the folder `old_name` of `parent` the name `new_name`, with all its
+// content. Refused when the new name cannot stand as one entry (not path-safe,
+// too long), when an entry of that name exists, or when the system refuses.
+// Untouched, with nothing done, when `old_name` is not a folder of `parent` (or
+// is not path-safe) or when both names are the same.
+RenameResult rename_folder(const std::filesystem::path& parent, const std::string& old_name,
+                           const std::string& new_name);
+
+}  // namespace plumora

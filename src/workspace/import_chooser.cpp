@@ -1,0 +1,55 @@
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/plumora.h"
+#include "ui/look.h"
+#include "ui/platform.h"
+
+using namespace plumora;
+
+void Plumora::import_file_action() {
+    log_activity("Importer un fichier");
+    const std::optional<QString> source = platform_.open_file(this, QString());
+    if (!source) return;
+
+    // What it offers is fixed now: a later change of the tiles or of the
+    // pupil's folder does not move a choice made in this window.
+    const std::filesystem::path user_folder = get_user_path(*current_user);
+    auto* chooser = new QWidget(this, Qt::Window | Qt::WindowStaysOnTopHint);
+    chooser->setAttribute(Qt::WA_DeleteOnClose);
+    look::name(chooser, "import.chooser", "Importer vers...");
+    chooser->setWindowTitle("Importer vers...");
+    chooser->resize(250, 400);
+    auto* column = new QVBoxLayout(chooser);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* prompt = look::label(chooser, "Choisir la matière :", look::font(look::Face::Regular, 14));
+    prompt->setContentsMargins(0, 10, 0, 10);
+    column->addWidget(prompt, 0, Qt::AlignHCenter);
+
+    QPushButton* first = nullptr;
+    for (std::size_t index = 0; index < subjects_data.size(); ++index) {
+        const json::Object* tile = subjects_data[index].as_object();
+        const std::string* stored = tile ? tile->find_string("name") : nullptr;
+        if (!stored || *stored == "Plumie") continue;
+        const QString name = QString::fromStdString(*stored);
+        auto* button = look::button(chooser, subject_display_name(name));
+        look::name(button, QString("import.subject.%1").arg(index), button->text());
+        button->setMinimumHeight(28);
+        connect(button, &QPushButton::clicked, this, [this, chooser, user_folder, name, file = *source] {
+            if (!import_into(user_folder, name, file, chooser)) return;
+            chooser->close();
+            platform_.information(this, "Importé ✅", QString("Fichier importé dans %1 !").arg(name));
+        });
+        column->addSpacing(2);
+        column->addWidget(button);
+        column->addSpacing(2);
+        if (!first) first = button;
+    }
+    column->addStretch();
+
+    pupil_windows.append(chooser);
+    chooser->show();
+    if (first) first->setFocus();
+}

@@ -1,0 +1,22 @@
+#pragma once
+#include <QString>
+#include <filesystem>
+#include <optional>
+
+class Platform;
+
+// What the subject screen and the tile settings do to an entry of a pupil's
+// folder through the desktop. Both take the entry's path as the file system
+// names it, so that names which are not valid UTF-8 stay reachable.
+
+// Moves `entry` to the desktop's trash; only where the system has none is it
+// removed for good (a link as a link, never what it points to). Nothing when
+// it has left its place, else the French reason it (or part of it) stays.
+std::optional<QString> discard_entry(Platform& platform, const std::filesystem::path& entry);
+
+// Opens `entry` with its associated application; false when the desktop could not.
+bool open_entry(Platform& platform, const std::filesystem::path& entry);
+
+// A name from the file system as shown: bytes that are not UTF-8 become
+// replacement characters, control characters their pictures (␊ for a line break).
+QString shown_name(const std::filesystem::path& name);

@@ -1,0 +1,207 @@
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <functional>
+
+#include "app/plumora.h"
+#include "store/paths.h"
+#include "store/subject_files.h"
+#include "ui/look.h"
+#include "ui/platform.h"
+#include "workspace/copy_progress.h"
+#include "workspace/entry_list.h"
+#include "workspace/subject_entries.h"
+
+using namespace plumora;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Files dropped from the desktop's file manager, handed over as local paths.
+class DropTarget : public QObject {
+public:
+    DropTarget(QWidget* area, std::function<void(const QStringList&)> on_drop)
+        : QObject(area), on_drop_(std::move(on_drop)) {
+        area->setAcceptDrops(true);
+        area->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::DragEnter || event->type() == QEvent::DragMove) {
+            auto* drag = static_cast<QDragMoveEvent*>(event);
+            if (local_files(drag->mimeData()).isEmpty()) return false;
+            drag->acceptProposedAction();
+            return true;
+        }
+        if (event->type() == QEvent::Drop) {
+            auto* drop = static_cast<QDropEvent*>(event);
+            const QStringList files = local_files(drop->mimeData());
+            if (files.isEmpty()) return false;
+            drop->acceptProposedAction();
+            on_drop_(files);
+            return true;
+        }
+        return false;
+    }
+
+private:
+    static QStringList local_files(const QMimeData* data) {
+        QStringList files;
+        if (!data) return files;
+        for (const QUrl& url : data->urls())
+            if (url.isLocalFile()) files << url.toLocalFile();
+        return files;
+    }
+
+    std::function<void(const QStringList&)> on_drop_;
+};
+
+// The subject's folder; nothing for a name that cannot stand as one.
+std::optional<fs::path> subject_folder(const fs::path& user_folder, const QString& name) {
+    const std::string stored = name.toStdString();
+    if (!is_path_safe(stored)) return std::nullopt;
+    return user_folder / utf8_path(stored);
+}
+
+}  // namespace
+
+void Plumora::open_subject(const QString& name) {
+    clear_screen();
+    apply_window_settings(Screen::Subject);
+    log_activity("Matière: " + name);
+
+    const auto [sidebar, side, row] = look::sidebar_layout(main_container, 180, look::grey_1a);
+    side->setContentsMargins(0, 0, 0, 0);
+    side->setSpacing(0);
+    auto* back = look::button(sidebar, "←");
+    look::name(back, "subject.back", "Retour au menu");
+    back->setMinimumHeight(32);
+    connect(back, &QPushButton::clicked, this, &Plumora::show_dashboard);
+    auto* import = look::button(sidebar, t("i"), look::green);
+    look::name(import, "subject.import", t("i"));
+    import->setMinimumHeight(32);
+    connect(import, &QPushButton::clicked, this, [this, name] { import_file(name); });
+    side->addSpacing(20);
+    side->addWidget(back);
+    side->addSpacing(20);
+    side->addWidget(import);
+    side->addStretch();
+
+    auto* area = new QScrollArea(main_container);
+    area->setObjectName("subject.entries");
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Only the viewport itself: a rule without a selector would reach every button inside.
+    area->viewport()->setStyleSheet(".QWidget { background: transparent; }");
+    auto* sheet = look::frame(area);
+    auto* column = new QVBoxLayout(sheet);
+    column->setContentsMargins(20, 0, 20, 20);
+    column->setSpacing(4);
+
+    auto* heading = look::label(sheet, subject_display_name(name), look::font(look::Face::Light, 50));
+    heading->setObjectName("subject.title");
+    heading->setContentsMargins(0, 20, 0, 20);
+    column->addWidget(heading, 0, Qt::AlignLeft);
+
+    const std::optional<fs::path> folder = subject_folder(get_user_path(*current_user), name);
+    const std::vector<fs::path> entries = folder ? list_folder(*folder) : std::vector<fs::path>();
+    if (entries.empty()) {
+        QFont italic = look::font(look::Face::Regular, 20);
+        italic.setItalic(true);
+        auto* empty = look::label(sheet, t("empty"), italic, "gray");
+        empty->setObjectName("subject.empty");
+        column->addWidget(empty, 0, Qt::AlignLeft);
+    } else {
+        QStringList names;
+        for (const fs::path& entry : entries) names << shown_name(entry);
+        const auto path_of = [folder = *folder, entries](int entry) {
+            return folder / entries[static_cast<std::size_t>(entry)];
+        };
+        const auto open = [this, path_of, names](int entry) {
+            if (!open_entry(platform_, path_of(entry)))
+                platform_.error(this, "Erreur",
+                                QString("« %1 » n'a pas pu être ouvert : aucune application "
+                                        "associée n'a accepté de l'ouvrir.")
+                                    .arg(names[entry]));
+        };
+        const auto remove = [this, name, path_of, names](int entry) {
+            const fs::path path = path_of(entry);
+            std::error_code error;
+            if (fs::is_directory(fs::symlink_status(path, error))) {
+                platform_.error(this, "Erreur",
+                                QString("« %1 » est un dossier : seuls les fichiers peuvent être "
+                                        "supprimés ici.")
+                                    .arg(names[entry]));
+                return;
+            }
+            if (const std::optional<QString> failure = discard_entry(platform_, path)) {
+                platform_.error(this, "Erreur",
+                                QString("« %1 » n'a pas pu être supprimé : %2.").arg(names[entry], *failure));
+                return;
+            }
+            open_subject(name);
+        };
+        column->addWidget(new EntryList(area, sheet, names, {open, remove}));
+    }
+    column->addStretch();
+    area->setWidget(sheet);
+    row->addWidget(area, 1);
+
+    new DropTarget(area->viewport(), [this, name](const QStringList& files) {
+        const fs::path user_folder = get_user_path(*current_user);
+        bool copied = false;
+        for (const QString& file : files) {
+            if (!import_into(user_folder, name, file, this)) break;
+            copied = true;
+        }
+        if (copied) open_subject(name);
+    });
+    import->setFocus();
+}
+
+void Plumora::import_file(const QString& subject_name) {
+    const std::optional<QString> source = platform_.open_file(this, QString());
+    if (!source) return;
+    if (import_into(get_user_path(*current_user), subject_name, *source, this)) open_subject(subject_name);
+}
+
+bool Plumora::import_into(const fs::path& user_folder, const QString& subject_name,
+                          const QString& source, QWidget* box_parent) {
+    const QString file_name = QFileInfo(source).fileName();
+    const std::optional<fs::path> folder = subject_folder(user_folder, subject_name);
+    if (!folder) {
+        platform_.error(box_parent, "Erreur",
+                        QString("« %1 » ne peut pas servir de nom de dossier : « %2 » n'a pas été "
+                                "importé.")
+                            .arg(subject_name, file_name));
+        return false;
+    }
+    const fs::path from = QFile::encodeName(source).toStdString();
+    const CopyResult result = run_copy_with_progress(
+        box_parent, QString("Copie de « %1 » dans « %2 »…").arg(file_name, subject_name),
+        [&](const CopyProgress& progress) { return copy_into_folder(from, *folder, progress); });
+    switch (result.status) {
+    case CopyResult::Status::Copied: return true;
+    case CopyResult::Status::Cancelled: return false;
+    case CopyResult::Status::SameFile:
+        platform_.information(box_parent, "Info",
+                              QString("« %1 » est déjà ce fichier du dossier « %2 » : rien n'a été "
+                                      "changé.")
+                                  .arg(file_name, subject_name));
+        return false;
+    case CopyResult::Status::Failed: break;
+    }
+    platform_.error(box_parent, "Erreur",
+                    QString("« %1 » n'a pas été importé dans « %2 » : %3.")
+                        .arg(file_name, subject_name, QString::fromStdString(result.error)));
+    return false;
+}

@@ -1,0 +1,224 @@
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/plumora.h"
+#include "pupil_fixture.h"
+#include "scripted_platform.h"
+#include "test_home.h"
+#include "widgets.h"
+
+namespace fs = std::filesystem;
+using namespace plumora;
+
+namespace {
+
+// A pupil on the dashboard; `tiles` as config.json when given.
+struct Pupil {
+    TestHome home;
+    ScriptedPlatform platform;
+    std::unique_ptr<Plumora> window;
+
+    explicit Pupil(const QByteArray& tiles = {}) {
+        home.write("users.json", one_pupil("lea", "pw", true));
+        if (!tiles.isEmpty()) home.write("user_lea/config.json", tiles);
+        window = std::make_unique<Plumora>(platform);
+        sign_in(*window, "lea", "pw");
+    }
+    fs::path folder(const char* name) const { return home.data() / "user_lea" / name; }
+    QByteArray config() const { return home.read("user_lea/config.json"); }
+    int logged(const char* section) const {
+        return home.read("user_lea/activity.json").count(QByteArray("\"section\": \"") + section + "\"");
+    }
+    // Opens one more settings window and returns it.
+    QWidget* open_settings() {
+        const int before = window->findChildren<QWidget*>("settings.window").size();
+        QTest::mouseClick(widget<QPushButton>(*window, "dashboard.settings"), Qt::LeftButton);
+        const QList<QWidget*> windows = window->findChildren<QWidget*>("settings.window");
+        return windows.size() == before + 1 ? windows.last() : nullptr;
+    }
+};
+
+QPushButton* row_button(QWidget* settings, const char* kind, int row) {
+    return widget<QPushButton>(*settings, QString("settings.%1.%2").arg(kind).arg(row).toUtf8().constData());
+}
+
+void rename(QWidget* settings, int row, const QString& name) {
+    widget<QLineEdit>(*settings, QString("settings.name.%1").arg(row).toUtf8().constData())->setText(name);
+    QTest::mouseClick(row_button(settings, "ok", row), Qt::LeftButton);
+}
+
+QString tile_text(Plumora& w, int index) {
+    auto* tile = w.findChild<QPushButton*>(QString("dashboard.tile.%1").arg(index));
+    return tile ? tile->text() : QString();
+}
+
+QByteArray tiles_of(int count) {
+    QByteArray tiles = "[";
+    for (int i = 0; i < count; ++i)
+        tiles += QString(R"(%1{"name": "T%2", "color": "#111111", "r": 1, "c": 0, "w": 1, "h": 1})")
+                     .arg(i ? ", " : "")
+                     .arg(i)
+                     .toUtf8();
+    return tiles + "]";
+}
+
+}  // namespace
+
+class TileSettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void renaming_moves_the_folder_and_keeps_the_place_and_colour() {
+        Pupil pupil;
+        Plumora& w = *pupil.window;
+        pupil.home.write("user_lea/Maths/cours.pdf", "cours");
+        QWidget* settings = pupil.open_settings();
+        QVERIFY(settings);
+        QCOMPARE(settings->windowTitle(), QString("Paramètres"));
+        QCOMPARE(pupil.logged("Paramètres"), 1);
+        QVERIFY(!settings->findChild<QPushButton*>("settings.delete.9"));  // the bot's row
+        QVERIFY(row_button(settings, "color", 9));
+
+        const json::Value before = read_json(pupil.home, "user_lea/config.json");
+        rename(settings, 0, "Mathématiques");
+        QCOMPARE(pupil.home.read("user_lea/Mathématiques/cours.pdf"), QByteArray("cours"));
+        QVERIFY(!fs::exists(pupil.folder("Maths")));
+        json::Value expected = before;
+        (*expected.as_array())[0].as_object()->set("name", "Mathématiques");
+        QCOMPARE(read_json(pupil.home, "user_lea/config.json"), expected);
+        QCOMPARE(tile_text(w, 0), QString("Mathématiques"));
+        QCOMPARE(pupil.logged("Menu Principal"), 2);
+        QVERIFY(settings->isVisible());
+
+        // The same name again: saved and shown again, no folder touched.
+        rename(settings, 0, "Mathématiques");
+        QCOMPARE(pupil.logged("Menu Principal"), 3);
+        QVERIFY(pupil.platform.boxes.isEmpty());
+
+        // The bot tile has no folder to move.
+        rename(settings, 9, "Robot");
+        QVERIFY(!fs::exists(pupil.folder("Robot")));
+        QCOMPARE(tile_text(w, 9), QString("Robot"));
+    }
+
+    void a_refused_rename_changes_nothing() {
+        Pupil pupil;
+        QWidget* settings = pupil.open_settings();
+        const QByteArray config = pupil.config();
+        const QStringList folders = folder_entries(pupil.home.data() / "user_lea");
+        const QString refused[] = {"Arts", "", "..", ".", "a/b", "a\\b", QString(256, 'x')};
+        for (const QString& name : refused) {
+            rename(settings, 0, name);
+            QCOMPARE(pupil.platform.boxes.size(), 1);
+            QCOMPARE(pupil.platform.boxes.takeLast().title, QString("Erreur"));
+            QCOMPARE(pupil.config(), config);
+            QCOMPARE(folder_entries(pupil.home.data() / "user_lea"), folders);
+        }
+        QCOMPARE(pupil.logged("Menu Principal"), 1);
+    }
+
+    void the_colour_chooser_cancelled_or_accepted() {
+        Pupil pupil;
+        Plumora& w = *pupil.window;
+        QWidget* settings = pupil.open_settings();
+        const QByteArray config = pupil.config();
+        QTest::mouseClick(row_button(settings, "color", 2), Qt::LeftButton);
+        QCOMPARE(pupil.config(), config);
+        QCOMPARE(pupil.logged("Menu Principal"), 1);
+
+        pupil.platform.colors.enqueue(QString("#ff8800"));
+        QTest::mouseClick(row_button(settings, "color", 2), Qt::LeftButton);
+        const json::Value tiles = read_json(pupil.home, "user_lea/config.json");
+        QCOMPARE(*(*tiles.as_array())[2].as_object()->find_string("color"), std::string("#ff8800"));
+        QVERIFY(widget<QPushButton>(w, "dashboard.tile.2")->styleSheet().contains("#ff8800"));
+        QVERIFY(settings->isVisible());
+    }
+
+    void deleting_asks_and_sends_the_folder_to_the_trash() {
+        Pupil pupil;
+        Plumora& w = *pupil.window;
+        pupil.home.write("user_lea/Arts/dessin.png", "png");
+        QWidget* settings = pupil.open_settings();
+        const QByteArray config = pupil.config();
+
+        QTest::mouseClick(row_button(settings, "delete", 6), Qt::LeftButton);  // answered no
+        QCOMPARE(pupil.platform.boxes.last().title, QString("Supprimer"));
+        QCOMPARE(pupil.platform.boxes.last().text, QString("Voulez-vous supprimer Arts ?"));
+        QCOMPARE(pupil.config(), config);
+        QVERIFY(fs::exists(pupil.folder("Arts")));
+
+        pupil.platform.answers.enqueue(true);
+        QTest::mouseClick(row_button(settings, "delete", 6), Qt::LeftButton);
+        QVERIFY(!fs::exists(pupil.folder("Arts")));
+        QVERIFY(QFile::exists(QDir(pupil.platform.trash_folder).filePath("Arts/dessin.png")));
+        const json::Value tiles = read_json(pupil.home, "user_lea/config.json");
+        QCOMPARE(tiles.as_array()->size(), 9u);
+        QCOMPARE(*(*tiles.as_array())[6].as_object()->find_string("name"), std::string("Musique"));
+        QCOMPARE(tile_text(w, 6), QString("Musique"));
+        QTRY_VERIFY(!w.findChild<QWidget*>("settings.window"));
+    }
+
+    void tiles_are_added_up_to_the_twenty_fourth() {
+        Pupil defaults;
+        fs::remove(defaults.folder("Arts"));
+        QTest::mouseClick(widget<QPushButton>(*defaults.open_settings(), "settings.add"), Qt::LeftButton);
+        const json::Value added = (*read_json(defaults.home, "user_lea/config.json").as_array())[10];
+        QCOMPARE(added, *json::parse(R"({"name": "Nouveau", "color": "#333333", "r": 6, "c": 0, "w": 1, "h": 1})"));
+        QVERIFY(fs::is_directory(defaults.folder("Nouveau")));
+        QVERIFY(fs::is_directory(defaults.folder("Arts")));  // missing folders come back too
+        QCOMPARE(tile_text(*defaults.window, 10), QString("Nouveau"));
+
+        Pupil pupil(tiles_of(23));
+        QWidget* settings = pupil.open_settings();
+        QTest::mouseClick(widget<QPushButton>(*settings, "settings.add"), Qt::LeftButton);
+        const json::Value tiles = read_json(pupil.home, "user_lea/config.json");
+        QCOMPARE(tiles.as_array()->size(), 24u);
+        QCOMPARE(*(*tiles.as_array())[23].as_object()->find("r"), json::Value(7));
+        QVERIFY(pupil.platform.boxes.isEmpty());
+
+        const QByteArray config = pupil.config();
+        QTest::mouseClick(widget<QPushButton>(*settings, "settings.add"), Qt::LeftButton);
+        QCOMPARE(pupil.platform.boxes.size(), 1);
+        QCOMPARE(pupil.platform.boxes.last().title, QString("Limite atteinte"));
+        QCOMPARE(pupil.platform.boxes.last().text, QString("Vous ne pouvez pas ajouter plus de 24 tuiles."));
+        QCOMPARE(pupil.config(), config);
+    }
+
+    void rows_act_on_the_tile_they_show_whatever_another_window_did() {
+        Pupil pupil;
+        Plumora& w = *pupil.window;
+        QWidget* first = pupil.open_settings();
+        QWidget* second = pupil.open_settings();
+        QVERIFY(first && second);
+
+        // The first window deletes Maths: every later tile moves up one place.
+        pupil.platform.answers.enqueue(true);
+        QTest::mouseClick(row_button(first, "delete", 0), Qt::LeftButton);
+        QCOMPARE(tile_text(w, 6), QString("Musique"));
+
+        // The second window's Arts row still renames Arts, now at place 5.
+        rename(second, 6, "Dessin");
+        const json::Value tiles = read_json(pupil.home, "user_lea/config.json");
+        QCOMPARE(*(*tiles.as_array())[5].as_object()->find_string("name"), std::string("Dessin"));
+        QCOMPARE(*(*tiles.as_array())[6].as_object()->find_string("name"), std::string("Musique"));
+        QVERIFY(fs::is_directory(pupil.folder("Dessin")));
+
+        // Its Maths row finds no tile: nothing changes and the pupil is told.
+        const QByteArray config = pupil.config();
+        rename(second, 0, "Algèbre");
+        QCOMPARE(pupil.config(), config);
+        QCOMPARE(pupil.platform.boxes.last().title, QString("Info"));
+        QVERIFY(!fs::exists(pupil.folder("Algèbre")));
+    }
+
+    void sign_out_closes_the_settings_window() {
+        Pupil pupil;
+        QVERIFY(pupil.open_settings());
+        QTest::mouseClick(widget<QPushButton>(*pupil.window, "dashboard.logout"), Qt::LeftButton);
+        QTRY_VERIFY(!pupil.window->findChild<QWidget*>("settings.window"));
+    }
+};
+
+QTEST_MAIN(TileSettingsTest)
+#include "tile_settings_test.moc"
