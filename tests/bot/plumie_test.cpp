@@ -1,6 +1,7 @@
 // Runs the real plumie program, as a script would.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <fstream>
@@ -20,7 +21,11 @@ struct Outcome {
 };
 
 Outcome run_plumie(const std::string& arguments, const std::string& input) {
-    const std::string input_path = testing::TempDir() + "plumie_input.txt";
+    // Test cases run as parallel processes: each needs an input file of its own.
+    std::string input_path = testing::TempDir() + "plumie_input_XXXXXX";
+    const int fd = ::mkstemp(input_path.data());
+    if (fd < 0) return {};
+    ::close(fd);
     std::ofstream(input_path, std::ios::binary) << input;
     const std::string command =
         std::string("'") + PLUMIE_PROGRAM + "' " + arguments + " < '" + input_path + "' 2>/dev/null";
@@ -31,6 +36,7 @@ Outcome run_plumie(const std::string& arguments, const std::string& input) {
     std::size_t n;
     while ((n = std::fread(buffer, 1, sizeof buffer, pipe)) > 0) run.out.append(buffer, n);
     const int status = pclose(pipe);
+    std::remove(input_path.c_str());
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return run;
 }
