@@ -1,30 +1,201 @@
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <filesystem>
 
+#include "admin/admin_window.h"
+#include "admin/rules/account_row.h"
+#include "admin/rules/folder_removal.h"
 #include "app/plumora.h"
 #include "ui/look.h"
+#include "ui/platform.h"
+
+using namespace plumora;
+
+namespace {
+
+struct RowButton {
+    const char* action;  // object name suffix
+    const char* text;
+    const char* accessible;
+    int width;
+    const char* color;
+    void (Plumora::*operation)(const QString&);
+    bool needs_folder;
+};
+
+const RowButton files_button{"files", "📂 Fichiers", "Fichiers de", 80, "#0050ef",
+                             &Plumora::admin_view_files, true};
+const RowButton grade_button{"grade", "📝 Noter", "Noter", 75, "#008a00",
+                             &Plumora::admin_add_note, true};
+const RowButton unban_button{"unban", "✅ Débannir", "Débannir", 80, "#008a00",
+                             &Plumora::admin_unban_user, false};
+const RowButton ban_button{"ban", "🚫 Bannir 3j", "Bannir", 80, "#d80073",
+                           &Plumora::admin_ban_user, false};
+const RowButton activity_button{"activity", "📊 Activité", "Activité de", 90, "#825a2c",
+                                &Plumora::admin_view_activity, true};
+const RowButton delete_button{"delete", "🗑️ Supprimer", "Supprimer", 90, "#a20021",
+                              &Plumora::admin_delete_user, false};
+
+const QString no_folder_note = "\n⚠️ Ce nom ne peut pas servir de dossier : aucune action sur ses fichiers.";
+
+// The record of `key` in the users.json content a change was handed; nothing when it is gone.
+json::Object* account_in(json::Value& users_file, const std::string& key) {
+    json::Value* record = users_file.as_object()->find(key);
+    return record ? record->as_object() : nullptr;
+}
+
+}  // namespace
 
 void Plumora::show_admin_panel() {
     clear_screen();
     apply_window_settings(Screen::Admin);
+    refresh_users();  // accounts created or changed by another window show up now
+    auto* screen = static_cast<QVBoxLayout*>(main_container->layout());
 
     auto* band = look::frame(main_container, look::red);
     band->setFixedHeight(80);
     auto* band_layout = new QVBoxLayout(band);
+    band_layout->setContentsMargins(0, 20, 0, 20);
     band_layout->addWidget(look::label(band, "ADMINISTRATION",
                                        look::font(look::Face::Regular, 30, true), "white"),
                            0, Qt::AlignCenter);
-    main_container->layout()->addWidget(band);
+    screen->addWidget(band);
 
-    auto* list = look::frame(main_container, look::grey_111);
-    main_container->layout()->addWidget(list);
-    static_cast<QVBoxLayout*>(main_container->layout())->setStretchFactor(list, 1);
+    auto* area = new QScrollArea(main_container);
+    area->setObjectName("admin.list");
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    auto* list = look::frame(area, look::grey_111);
+    auto* column = new QVBoxLayout(list);
+    column->setContentsMargins(10, 10, 10, 10);
+    column->setSpacing(10);  // 5 above and 5 below each row
+    column->addWidget(look::label(list, "Gestion des utilisateurs",
+                                  look::font(look::Face::Regular, 20)));
+
+    if (users.empty()) {
+        auto* none = look::label(list, "Aucun utilisateur enregistré.",
+                                 look::font(look::Face::Regular, 13), "gray");
+        none->setObjectName("admin.empty");
+        column->addWidget(none);
+    }
+    int index = 0;
+    for (const auto& [key, value] : users) {
+        const json::Object& record = *value.as_object();
+        const QString username = QString::fromStdString(key);
+        const QString prefix = QString("admin.row.%1.").arg(index++);
+
+        auto* row = look::frame(list, look::grey_222);
+        row->setObjectName(prefix + "frame");
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(10, 5, 5, 5);
+        line->setSpacing(2);
+        const bool folder = has_user_folder(key);
+        auto* info = look::label(row,
+                                 QString::fromStdString(account_row_text(key, record)) +
+                                     (folder ? QString() : no_folder_note),
+                                 look::font(look::Face::Regular, 14, true));
+        info->setTextFormat(Qt::PlainText);  // a stored name is text, never markup
+        info->setObjectName(prefix + "info");
+        line->addWidget(info);
+        line->addStretch();
+
+        for (const RowButton* kind : {&files_button, &grade_button,
+                                      offers_unban(record) ? &unban_button : &ban_button,
+                                      &activity_button, &delete_button}) {
+            if (kind->needs_folder && !folder) continue;
+            auto* button = look::button(row, kind->text, kind->color, look::theme_button_hover);
+            look::name(button, prefix + kind->action, QString("%1 %2").arg(kind->accessible, username));
+            button->setFixedWidth(kind->width);
+            const auto operation = kind->operation;
+            connect(button, &QPushButton::clicked, this,
+                    [this, operation, username] { (this->*operation)(username); });
+            line->addWidget(button);
+        }
+        column->addWidget(row);
+    }
+    column->addStretch();
+    area->setWidget(list);
+
+    auto* middle = new QVBoxLayout;
+    middle->setContentsMargins(20, 20, 20, 0);
+    middle->addWidget(area);
+    screen->addLayout(middle, 1);
 
     auto* sign_out = look::button(main_container, "Déconnexion Admin", look::grey_333);
     look::name(sign_out, "admin.logout", "Déconnexion Admin");
-    connect(sign_out, &QPushButton::clicked, this, &Plumora::show_login);
+    connect(sign_out, &QPushButton::clicked, this, &Plumora::admin_logout);
     auto* bottom = new QVBoxLayout;
     bottom->setContentsMargins(20, 10, 20, 10);
     bottom->addWidget(sign_out);
-    static_cast<QVBoxLayout*>(main_container->layout())->addLayout(bottom);
+    screen->addLayout(bottom);
+}
+
+void Plumora::admin_delete_user(const QString& username) {
+    if (!platform_.ask_yes_no(this, "Admin", QString("Supprimer définitivement %1 ?").arg(username)))
+        return;
+    const std::string key = username.toStdString();
+    // Already gone (another window deleted it): nothing to write, and the
+    // folder left without an account goes as asked.
+    const bool removed = change_users([&](json::Value& file) {
+        return file.as_object()->erase(key) ? ChangeVerdict::write() : ChangeVerdict::keep();
+    });
+    if (removed && has_user_folder(key)) remove_folder_for_good(get_user_path(username));
+    show_admin_panel();
+}
+
+void Plumora::admin_ban_user(const QString& username) {
+    const std::string key = username.toStdString();
+    const bool locked = change_users([&](json::Value& file) {
+        json::Object* account = account_in(file, key);
+        if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
+        account->set("app_banned", true);
+        return ChangeVerdict::write();
+    });
+    if (locked)
+        platform_.information(this, "Admin", QString("L'application de %1 a été bloquée.").arg(username));
+    show_admin_panel();
+}
+
+void Plumora::admin_unban_user(const QString& username) {
+    const std::string key = username.toStdString();
+    const bool lifted = change_users([&](json::Value& file) {
+        json::Object* account = account_in(file, key);
+        if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
+        account->erase("banned_until");
+        account->erase("ban_reason");
+        account->set("app_banned", false);
+        return ChangeVerdict::write();
+    });
+    if (lifted) platform_.information(this, "Admin", QString("%1 a été débanni.").arg(username));
+    show_admin_panel();
+}
+
+void Plumora::admin_view_files(const QString& username) {
+    if (!has_user_folder(username.toStdString())) return;  // such rows offer no file action
+    if (!account_still_exists(*this, username, this)) {
+        show_admin_panel();  // the row of the deleted account goes
+        return;
+    }
+    const std::filesystem::path folder = get_user_path(username);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        platform_.information(this, "Info", "Dossier utilisateur introuvable.");
+        return;
+    }
+    const QString path = QString::fromStdString(folder.string());
+    if (!platform_.open_with_desktop(path))
+        platform_.error(this, "Erreur",
+                        QString("Le dossier « %1 » n'a pas pu être ouvert : le bureau n'a "
+                                "trouvé aucun gestionnaire de fichiers pour l'afficher.")
+                            .arg(path));
+}
+
+void Plumora::admin_logout() {
+    for (const QPointer<QWidget>& window : admin_windows)
+        if (window) window->close();
+    admin_windows.clear();
+    show_login();
 }
