@@ -1,10 +1,9 @@
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "admin/account_list.h"
 #include "admin/admin_window.h"
 #include "admin/rules/account_row.h"
 #include "admin/rules/folder_removal.h"
@@ -15,31 +14,6 @@
 using namespace plumora;
 
 namespace {
-
-struct RowButton {
-    const char* action;  // object name suffix
-    const char* text;
-    const char* accessible;
-    int width;
-    const char* color;
-    void (Plumora::*operation)(const QString&);
-    bool needs_folder;
-};
-
-const RowButton files_button{"files", "📂 Fichiers", "Fichiers de", 80, "#0050ef",
-                             &Plumora::admin_view_files, true};
-const RowButton grade_button{"grade", "📝 Noter", "Noter", 75, "#008a00",
-                             &Plumora::admin_add_note, true};
-const RowButton unban_button{"unban", "✅ Débannir", "Débannir", 80, "#008a00",
-                             &Plumora::admin_unban_user, false};
-const RowButton ban_button{"ban", "🚫 Bannir 3j", "Bannir", 80, "#d80073",
-                           &Plumora::admin_ban_user, false};
-const RowButton activity_button{"activity", "📊 Activité", "Activité de", 90, "#825a2c",
-                                &Plumora::admin_view_activity, true};
-const RowButton delete_button{"delete", "🗑️ Supprimer", "Supprimer", 90, "#a20021",
-                              &Plumora::admin_delete_user, false};
-
-const QString no_folder_note = "\n⚠️ Ce nom ne peut pas servir de dossier : aucune action sur ses fichiers.";
 
 // The record of `key` in the users.json content a change was handed; nothing when it is gone.
 json::Object* account_in(json::Value& users_file, const std::string& key) {
@@ -68,56 +42,7 @@ void Plumora::show_admin_panel() {
     area->setObjectName("admin.list");
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
-    auto* list = look::frame(area, look::grey_111);
-    auto* column = new QVBoxLayout(list);
-    column->setContentsMargins(10, 10, 10, 10);
-    column->setSpacing(10);  // 5 above and 5 below each row
-    column->addWidget(look::label(list, "Gestion des utilisateurs",
-                                  look::font(look::Face::Regular, 20)));
-
-    if (users.empty()) {
-        auto* none = look::label(list, "Aucun utilisateur enregistré.",
-                                 look::font(look::Face::Regular, 13), "gray");
-        none->setObjectName("admin.empty");
-        column->addWidget(none);
-    }
-    int index = 0;
-    for (const auto& [key, value] : users) {
-        const json::Object& record = *value.as_object();
-        const QString username = QString::fromStdString(key);
-        const QString prefix = QString("admin.row.%1.").arg(index++);
-
-        auto* row = look::frame(list, look::grey_222);
-        row->setObjectName(prefix + "frame");
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(10, 5, 5, 5);
-        line->setSpacing(2);
-        const bool folder = has_user_folder(key);
-        auto* info = look::label(row,
-                                 QString::fromStdString(account_row_text(key, record)) +
-                                     (folder ? QString() : no_folder_note),
-                                 look::font(look::Face::Regular, 14, true));
-        info->setTextFormat(Qt::PlainText);  // a stored name is text, never markup
-        info->setObjectName(prefix + "info");
-        line->addWidget(info);
-        line->addStretch();
-
-        for (const RowButton* kind : {&files_button, &grade_button,
-                                      offers_unban(record) ? &unban_button : &ban_button,
-                                      &activity_button, &delete_button}) {
-            if (kind->needs_folder && !folder) continue;
-            auto* button = look::button(row, kind->text, kind->color, look::theme_button_hover);
-            look::name(button, prefix + kind->action, QString("%1 %2").arg(kind->accessible, username));
-            button->setFixedWidth(kind->width);
-            const auto operation = kind->operation;
-            connect(button, &QPushButton::clicked, this,
-                    [this, operation, username] { (this->*operation)(username); });
-            line->addWidget(button);
-        }
-        column->addWidget(row);
-    }
-    column->addStretch();
-    area->setWidget(list);
+    area->setWidget(new AccountList(area, users, *this));
 
     auto* middle = new QVBoxLayout;
     middle->setContentsMargins(20, 20, 20, 0);

@@ -2,6 +2,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <filesystem>
 
@@ -98,6 +101,33 @@ private slots:
         QCOMPARE(row_actions(w, 4), QStringList({"🚫 Bannir 3j/80", "🗑️ Supprimer/90"}));
         QCOMPARE(row_button(w, 4, "delete")->accessibleName(), QString("Supprimer .."));
         QVERIFY(platform.boxes.isEmpty());
+    }
+
+    void a_long_list_builds_its_rows_as_they_scroll_into_view() {
+        TestHome home;
+        json::Object users;
+        for (int i = 0; i < 75; ++i)
+            users.set("pupil_" + std::to_string(i), json::parse(R"({"birth_year": 2010})").value());
+        home.write("users.json", QByteArray::fromStdString(json::write(users)));
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        w.show_admin_panel();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(row_button(w, 0, "ban"));
+        QVERIFY(!w.findChild<QWidget*>("admin.row.74.frame"));
+        QScrollBar* bar = widget<QScrollArea>(w, "admin.list")->verticalScrollBar();
+        for (int page = 0; page < 10 && !w.findChild<QWidget*>("admin.row.74.frame"); ++page) {
+            bar->setValue(bar->maximum());
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(row_text(w, 74), QString("pupil_74 (Né en 2010)"));
+        QVERIFY(!w.findChild<QWidget*>("admin.row.75.frame"));
+        // Every row is built once, in the order of the file.
+        QCOMPARE(w.findChildren<QLabel*>(QRegularExpression("^admin\\.row\\.\\d+\\.info$")).size(), 75);
+        click_row(w, 74, "ban");
+        QCOMPARE(platform.boxes.last().text, QString("L'application de pupil_74 a été bloquée."));
+        QCOMPARE(*account_on_disk(home, "pupil_74").find("app_banned"), json::Value(true));
     }
 
     void a_lock_reaches_the_locked_screen_and_unlocking_lets_the_pupil_in() {
