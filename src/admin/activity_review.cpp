@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "admin/admin_window.h"
 #include "admin/rules/account_row.h"
@@ -45,10 +46,11 @@ void add_summary(QWidget* sheet, QVBoxLayout* column, const ActivitySummary& sum
 
     const QFont section_font = look::font(look::Face::Regular, 12);
     const QFont count_font = look::font(look::Face::Regular, 12, true);
-    int index = 0;
-    for (const SectionCount& section : summary.sections) {
+    const std::size_t listed = std::min(summary.sections.size(), sections_listed);
+    for (std::size_t index = 0; index < listed; ++index) {
+        const SectionCount& section = summary.sections[index];
         auto* row = look::frame(sheet, "#2a2a2a");
-        row->setObjectName(QString("activity.section.%1").arg(index++));
+        row->setObjectName(QString("activity.section.%1").arg(index));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 2, 8, 2);
         line->addWidget(plain_label(row, "  " + QString::fromStdString(section.section), section_font));
@@ -56,11 +58,17 @@ void add_summary(QWidget* sheet, QVBoxLayout* column, const ActivitySummary& sum
         line->addWidget(plain_label(row, QString("%1x").arg(section.count), count_font, "#fa6800"));
         column->addWidget(row);
     }
+    if (const std::size_t unlisted = summary.sections.size() - listed) {
+        auto* rest = plain_label(sheet, QString("  … et %1 autres sections").arg(unlisted),
+                                 section_font, "gray");
+        rest->setObjectName("activity.unlisted");
+        column->addWidget(rest);
+    }
 
     column->addWidget(plain_label(sheet, "\nDernières actions :",
                                   look::font(look::Face::Regular, 12), "gray"));
     const QFont visit_font = look::font(look::Face::Regular, 11);
-    index = 0;
+    int index = 0;
     for (const RecentVisit& visit : summary.recent) {
         auto* row = look::frame(sheet, look::grey_222);
         auto* line = new QHBoxLayout(row);

@@ -78,6 +78,7 @@ private slots:
         // 10 of each of the first two, tied: the one visited first comes first.
         QCOMPARE(section_rows(window), QStringList({"  Menu Principal|10x", "  PlumChat|10x",
                                                     "  Agenda|5x", "  <b>Matière: Maths</b>|1x"}));
+        QVERIFY(!window->findChild<QLabel*>("activity.unlisted"));
         QCOMPARE(text_of(window, "activity.recent.0"), QString("  🕐 ?  →  <b>Matière: Maths</b>"));
         QCOMPARE(window->findChild<QLabel*>("activity.recent.0")->textFormat(), Qt::PlainText);
         QCOMPARE(text_of(window, "activity.recent.1"), QString("  🕐 25/12/2024 08:05  →  Agenda"));
@@ -92,6 +93,31 @@ private slots:
         QCOMPARE(open_windows(w, "activity.window").size(), 2);
         QVERIFY(!home.exists("user_lea/config.json"));
         QVERIFY(platform.boxes.isEmpty());
+    }
+
+    void a_log_of_thousands_of_distinct_sections_lists_the_most_visited() {
+        TestHome home;
+        home.write("users.json", R"({"lea": {"password_hash": "x"}})");
+        json::Array log;
+        for (int i = 0; i < 3000; ++i) {
+            json::Object entry;
+            entry.set("section", i % 2 ? std::string("Agenda") : "Section " + std::to_string(i));
+            log.push_back(std::move(entry));
+        }
+        home.write("user_lea/activity.json", QByteArray::fromStdString(json::write(log)));
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        w.admin_view_activity("lea");
+        QWidget* window = review(w);
+        QCOMPARE(text_of(window, "activity.total"), QString("Total : 3000 actions en 30 jours"));
+        const QStringList rows = section_rows(window);
+        QCOMPARE(rows.size(), 100);
+        QCOMPARE(rows[0], QString("  Agenda|1500x"));
+        QCOMPARE(rows[1], QString("  Section 0|1x"));
+        QCOMPARE(rows[99], QString("  Section 196|1x"));
+        QCOMPARE(text_of(window, "activity.unlisted"), QString("  … et 1401 autres sections"));
+        QCOMPARE(text_of(window, "activity.recent.0"), QString("  🕐 ?  →  Agenda"));
+        QCOMPARE(text_of(window, "activity.recent.1"), QString("  🕐 ?  →  Section 2998"));
     }
 
     void a_log_that_is_missing_damaged_or_not_a_list_shows_the_empty_line_untouched() {

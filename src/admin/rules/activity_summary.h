@@ -9,6 +9,9 @@
 namespace plumora {
 
 inline constexpr std::size_t recent_activity_shown = 20;
+// The program's screens give a few dozen section texts at most; a log holding
+// thousands of distinct ones lists the most visited and counts the rest.
+inline constexpr std::size_t sections_listed = 100;
 
 struct SectionCount {
     std::string section;
