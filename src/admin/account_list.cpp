@@ -50,7 +50,7 @@ QString list_sheet() {
     QString sheet = QString("QWidget[admin_part=\"list\"] { background: %1; }"
                             " QWidget[admin_part=\"row\"] { background: %2; }"
                             " QLabel[admin_part=\"note\"] { color: gray; }"
-                            " QPushButton { border: none; border-radius: 0px; }")
+                            " QPushButton { border: none; border-radius: 0px; padding: 0px; }")
                         .arg(look::grey_111, look::grey_222);
     for (const RowButton* kind : {&files_button, &grade_button, &unban_button, &ban_button,
                                   &activity_button, &delete_button})

@@ -38,24 +38,24 @@ void Plumora::show_admin_panel() {
                            0, Qt::AlignCenter);
     screen->addWidget(band);
 
-    auto* area = new QScrollArea(main_container);
+    // Below the band, the window's own colour shows around the list.
+    auto* body = look::frame(main_container, look::theme_window);
+    screen->addWidget(body, 1);
+    auto* body_column = new QVBoxLayout(body);
+    body_column->setContentsMargins(20, 20, 20, 10);
+    body_column->setSpacing(10);
+
+    auto* area = new QScrollArea(body);
     area->setObjectName("admin.list");
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidget(new AccountList(area, users, *this));
+    body_column->addWidget(area, 1);
 
-    auto* middle = new QVBoxLayout;
-    middle->setContentsMargins(20, 20, 20, 0);
-    middle->addWidget(area);
-    screen->addLayout(middle, 1);
-
-    auto* sign_out = look::button(main_container, "Déconnexion Admin", look::grey_333);
+    auto* sign_out = look::button(body, "Déconnexion Admin", look::grey_333);
     look::name(sign_out, "admin.logout", "Déconnexion Admin");
     connect(sign_out, &QPushButton::clicked, this, &Plumora::admin_logout);
-    auto* bottom = new QVBoxLayout;
-    bottom->setContentsMargins(20, 10, 20, 10);
-    bottom->addWidget(sign_out);
-    screen->addLayout(bottom);
+    body_column->addWidget(sign_out);
 }
 
 void Plumora::admin_delete_user(const QString& username) {
