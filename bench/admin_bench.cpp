@@ -8,9 +8,9 @@
 
 #include <QApplication>
 #include <QTemporaryDir>
+#include <QPointer>
 #include <QWidget>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
