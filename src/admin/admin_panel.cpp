@@ -1,30 +1,126 @@
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
+#include <filesystem>
 
+#include "admin/account_list.h"
+#include "admin/admin_window.h"
+#include "admin/rules/account_row.h"
+#include "admin/rules/folder_removal.h"
 #include "app/plumora.h"
 #include "ui/look.h"
+#include "ui/platform.h"
+
+using namespace plumora;
+
+namespace {
+
+// The record of `key` in the users.json content a change was handed; nothing when it is gone.
+json::Object* account_in(json::Value& users_file, const std::string& key) {
+    json::Value* record = users_file.as_object()->find(key);
+    return record ? record->as_object() : nullptr;
+}
+
+}  // namespace
 
 void Plumora::show_admin_panel() {
     clear_screen();
     apply_window_settings(Screen::Admin);
+    refresh_users();  // accounts created or changed by another window show up now
+    auto* screen = static_cast<QVBoxLayout*>(main_container->layout());
 
     auto* band = look::frame(main_container, look::red);
     band->setFixedHeight(80);
     auto* band_layout = new QVBoxLayout(band);
+    band_layout->setContentsMargins(0, 20, 0, 20);
     band_layout->addWidget(look::label(band, "ADMINISTRATION",
                                        look::font(look::Face::Regular, 30, true), "white"),
                            0, Qt::AlignCenter);
-    main_container->layout()->addWidget(band);
+    screen->addWidget(band);
 
-    auto* list = look::frame(main_container, look::grey_111);
-    main_container->layout()->addWidget(list);
-    static_cast<QVBoxLayout*>(main_container->layout())->setStretchFactor(list, 1);
+    // Below the band, the window's own colour shows around the list.
+    auto* body = look::frame(main_container, look::theme_window);
+    screen->addWidget(body, 1);
+    auto* body_column = new QVBoxLayout(body);
+    body_column->setContentsMargins(20, 20, 20, 10);
+    body_column->setSpacing(10);
 
-    auto* sign_out = look::button(main_container, "Déconnexion Admin", look::grey_333);
+    auto* area = new QScrollArea(body);
+    area->setObjectName("admin.list");
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidget(new AccountList(area, users, *this));
+    body_column->addWidget(area, 1);
+
+    auto* sign_out = look::button(body, "Déconnexion Admin", look::grey_333);
     look::name(sign_out, "admin.logout", "Déconnexion Admin");
-    connect(sign_out, &QPushButton::clicked, this, &Plumora::show_login);
-    auto* bottom = new QVBoxLayout;
-    bottom->setContentsMargins(20, 10, 20, 10);
-    bottom->addWidget(sign_out);
-    static_cast<QVBoxLayout*>(main_container->layout())->addLayout(bottom);
+    connect(sign_out, &QPushButton::clicked, this, &Plumora::admin_logout);
+    body_column->addWidget(sign_out);
+}
+
+void Plumora::admin_delete_user(const QString& username) {
+    if (!platform_.ask_yes_no(this, "Admin", QString("Supprimer définitivement %1 ?").arg(username)))
+        return;
+    const std::string key = username.toStdString();
+    // Already gone (another window deleted it): nothing to write, and the
+    // folder left without an account goes as asked.
+    const bool removed = change_users([&](json::Value& file) {
+        return file.as_object()->erase(key) ? ChangeVerdict::write() : ChangeVerdict::keep();
+    });
+    if (removed && has_user_folder(key)) remove_folder_for_good(get_user_path(username));
+    show_admin_panel();
+}
+
+void Plumora::admin_ban_user(const QString& username) {
+    const std::string key = username.toStdString();
+    const bool locked = change_users([&](json::Value& file) {
+        json::Object* account = account_in(file, key);
+        if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
+        account->set("app_banned", true);
+        return ChangeVerdict::write();
+    });
+    if (locked)
+        platform_.information(this, "Admin", QString("L'application de %1 a été bloquée.").arg(username));
+    show_admin_panel();
+}
+
+void Plumora::admin_unban_user(const QString& username) {
+    const std::string key = username.toStdString();
+    const bool lifted = change_users([&](json::Value& file) {
+        json::Object* account = account_in(file, key);
+        if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
+        account->erase("banned_until");
+        account->erase("ban_reason");
+        account->set("app_banned", false);
+        return ChangeVerdict::write();
+    });
+    if (lifted) platform_.information(this, "Admin", QString("%1 a été débanni.").arg(username));
+    show_admin_panel();
+}
+
+void Plumora::admin_view_files(const QString& username) {
+    if (!has_user_folder(username.toStdString())) return;  // such rows offer no file action
+    if (!account_still_exists(*this, username, this)) {
+        show_admin_panel();  // the row of the deleted account goes
+        return;
+    }
+    const std::filesystem::path folder = get_user_path(username);
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        platform_.information(this, "Info", "Dossier utilisateur introuvable.");
+        return;
+    }
+    const QString path = QString::fromStdString(folder.string());
+    if (!platform_.open_with_desktop(path))
+        platform_.error(this, "Erreur",
+                        QString("Le dossier « %1 » n'a pas pu être ouvert : le bureau n'a "
+                                "trouvé aucun gestionnaire de fichiers pour l'afficher.")
+                            .arg(path));
+}
+
+void Plumora::admin_logout() {
+    for (const QPointer<QWidget>& window : admin_windows)
+        if (window) window->close();
+    admin_windows.clear();
+    show_login();
 }

@@ -193,7 +193,22 @@ public:
     void export_grades();
 
     // --- administration (admin/) ----------------------------------------
+    // The panel lists the accounts as users.json holds them at each build.
     void show_admin_panel();
+    void admin_delete_user(const QString& username);
+    void admin_ban_user(const QString& username);
+    void admin_unban_user(const QString& username);
+    void admin_view_files(const QString& username);
+    void admin_logout();
+    // The activity review; `send_popup` works on that window's user and text box.
+    void admin_view_activity(const QString& username);
+    void send_popup(QWidget* review, const QString& username);
+    // The grade entry; `save_admin_note` works on that window's user and fields.
+    void admin_add_note(const QString& username);
+    void save_admin_note(QWidget* entry_window, const QString& username);
+    // Activity reviews and grade entries opened from the panel; the
+    // administrator's sign-out closes them.
+    QList<QPointer<QWidget>> admin_windows;
 
 private:
     // The change, with its French box shown when it did not succeed.

@@ -1,0 +1,139 @@
+// The administration's two heavy builds, offscreen: the panel over 500
+// accounts, set against the dashboard's build in the same data folder, and the
+// activity review over a log of 15,000 visits (and over one of 100,000
+// distinct sections, the worst a log can hold for it). Each build is measured
+// up to the end of the event processing that follows it, where the old screen
+// goes and the new one is laid out.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QPointer>
+#include <QWidget>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "app/plumora.h"
+#include "store/json.h"
+#include "store/json_file.h"
+#include "ui/look.h"
+#include "ui/qt_platform.h"
+
+using namespace plumora;
+
+namespace {
+
+constexpr int accounts = 500;
+const char* const sections[] = {"Menu Principal", "Agenda", "PlumChat", "Notes", "Plumie",
+                                "Matière: Mathématiques", "Matière: Français", "Matière: Anglais",
+                                "Matière: Histoire", "Matière: Géographie", "Paramètres"};
+
+json::Value activity_log(int entries, bool distinct) {
+    json::Array log;
+    for (int i = 0; i < entries; ++i) {
+        json::Object entry;
+        entry.set("section", distinct ? "Section " + std::to_string(i)
+                                      : std::string(sections[(i * 7) % std::size(sections)]));
+        entry.set("timestamp", "2025-03-0" + std::to_string(1 + i % 5) + "T10:15:30.123456");
+        log.push_back(std::move(entry));
+    }
+    return log;
+}
+
+// A data folder of 500 pupils; "pupil_0" has its tiles, grades and logs.
+struct AdminHome {
+    QTemporaryDir home;
+    QtPlatform platform;
+    std::unique_ptr<Plumora> window;
+
+    AdminHome() {
+        qputenv("HOME", home.path().toUtf8());
+        const std::filesystem::path data =
+            std::filesystem::path(home.path().toStdString()) / "Documents" / "Plumora";
+        std::filesystem::create_directories(data);
+        json::Object users;
+        for (int i = 0; i < accounts; ++i) {
+            json::Object record;
+            record.set("password_hash", "$argon2id$v=19$m=65536,t=2,p=1$c2FsdA$aGFzaA");
+            record.set("birth_year", 2008 + i % 6);
+            record.set("tutorial_done", true);
+            if (i % 10 == 0) record.set("banned_until", "2099-01-01T00:00:00");
+            if (i % 7 == 0) record.set("app_banned", true);
+            users.set("pupil_" + std::to_string(i), std::move(record));
+        }
+        if (!save_json_file(data / "users.json", users)) std::abort();
+        for (const char* name : {"pupil_0", "pupil_1"})
+            std::filesystem::create_directories(data / (std::string("user_") + name));
+        if (!save_json_file(data / "user_pupil_0" / "activity.json", activity_log(15'000, false)) ||
+            !save_json_file(data / "user_pupil_1" / "activity.json", activity_log(100'000, true)))
+            std::abort();
+        window = std::make_unique<Plumora>(platform);
+        if (!window->started()) std::abort();
+        window->show();
+    }
+};
+
+AdminHome& admin_home() {
+    static AdminHome home;
+    return home;
+}
+
+void settle() { QApplication::processEvents(); }
+
+void BM_DashboardBuild(benchmark::State& state) {
+    Plumora& w = *admin_home().window;
+    if (!w.open_workspace("pupil_0")) std::abort();
+    w.show_dashboard();
+    settle();
+    for (auto _ : state) {
+        w.show_dashboard();
+        settle();
+    }
+    w.current_user.reset();
+}
+BENCHMARK(BM_DashboardBuild)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_AdminPanelBuild500(benchmark::State& state) {
+    Plumora& w = *admin_home().window;
+    w.show_admin_panel();
+    settle();
+    for (auto _ : state) {
+        w.show_admin_panel();
+        settle();
+    }
+}
+BENCHMARK(BM_AdminPanelBuild500)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void review(benchmark::State& state, const QString& pupil) {
+    Plumora& w = *admin_home().window;
+    w.show_admin_panel();
+    for (auto _ : state) {
+        w.admin_view_activity(pupil);
+        settle();
+        state.PauseTiming();
+        for (const QPointer<QWidget>& window : w.admin_windows)
+            if (window) window->close();
+        settle();
+        state.ResumeTiming();
+    }
+}
+
+void BM_ActivityReview15000(benchmark::State& state) { review(state, "pupil_0"); }
+BENCHMARK(BM_ActivityReview15000)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ActivityReview100000DistinctSections(benchmark::State& state) { review(state, "pupil_1"); }
+BENCHMARK(BM_ActivityReview100000DistinctSections)->Unit(benchmark::kMillisecond)->UseRealTime()
+    ->Iterations(2);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    look::apply(app);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,170 @@
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTextEdit>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "admin/admin_window.h"
+#include "admin/rules/account_row.h"
+#include "admin/rules/activity_summary.h"
+#include "app/plumora.h"
+#include "store/timestamp.h"
+#include "ui/clock.h"
+#include "ui/look.h"
+#include "ui/platform.h"
+
+using namespace plumora;
+
+namespace {
+
+// Texts read from the log are shown as they are, never as markup.
+QLabel* plain_label(QWidget* parent, const QString& text, const QFont& font,
+                    const QString& color = {}) {
+    auto* label = look::label(parent, text, font, color);
+    label->setTextFormat(Qt::PlainText);
+    return label;
+}
+
+void add_summary(QWidget* sheet, QVBoxLayout* column, const ActivitySummary& summary) {
+    if (summary.total == 0) {
+        column->addSpacing(30);
+        auto* empty = plain_label(sheet, "Aucune activité enregistrée pour cet élève.",
+                                  look::font(look::Face::Regular, 13), "gray");
+        empty->setObjectName("activity.empty");
+        column->addWidget(empty, 0, Qt::AlignHCenter);
+        column->addSpacing(30);
+        return;
+    }
+    auto* total = plain_label(sheet, QString("Total : %1 actions en 30 jours").arg(summary.total),
+                              look::font(look::Face::Regular, 13, true), look::blue);
+    total->setObjectName("activity.total");
+    column->addWidget(total);
+    column->addWidget(plain_label(sheet, "Sections les plus visitées :",
+                                  look::font(look::Face::Regular, 12), "gray"));
+
+    const QFont section_font = look::font(look::Face::Regular, 12);
+    const QFont count_font = look::font(look::Face::Regular, 12, true);
+    const std::size_t listed = std::min(summary.sections.size(), sections_listed);
+    for (std::size_t index = 0; index < listed; ++index) {
+        const SectionCount& section = summary.sections[index];
+        auto* row = look::frame(sheet, "#2a2a2a");
+        row->setObjectName(QString("activity.section.%1").arg(index));
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 2, 8, 2);
+        line->addWidget(plain_label(row, "  " + QString::fromStdString(section.section), section_font));
+        line->addStretch();
+        line->addWidget(plain_label(row, QString("%1x").arg(section.count), count_font, "#fa6800"));
+        column->addWidget(row);
+    }
+    if (const std::size_t unlisted = summary.sections.size() - listed) {
+        auto* rest = plain_label(sheet, QString("  … et %1 autres sections").arg(unlisted),
+                                 section_font, "gray");
+        rest->setObjectName("activity.unlisted");
+        column->addWidget(rest);
+    }
+
+    column->addWidget(plain_label(sheet, "\nDernières actions :",
+                                  look::font(look::Face::Regular, 12), "gray"));
+    const QFont visit_font = look::font(look::Face::Regular, 11);
+    int index = 0;
+    for (const RecentVisit& visit : summary.recent) {
+        auto* row = look::frame(sheet, look::grey_222);
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(0, 1, 0, 1);
+        auto* text = plain_label(row,
+                                 QString("  🕐 %1  →  %2")
+                                     .arg(QString::fromStdString(visit.when),
+                                          QString::fromStdString(visit.section)),
+                                 visit_font);
+        text->setObjectName(QString("activity.recent.%1").arg(index++));
+        line->addWidget(text);
+        column->addWidget(row);
+    }
+}
+
+}  // namespace
+
+void Plumora::admin_view_activity(const QString& username) {
+    if (!has_user_folder(username.toStdString())) return;  // such rows offer no file action
+    const ActivitySummary summary = read_activity_summary(get_user_path(username));
+
+    QWidget* review = open_admin_window(*this, "activity.window", QSize(500, 600),
+                                        QString("Activité de %1 — 30 derniers jours").arg(username));
+    auto* window_column = new QVBoxLayout(review);
+    window_column->setContentsMargins(0, 0, 0, 0);
+    window_column->setSpacing(0);
+
+    auto* band = look::frame(review, "#825a2c");
+    band->setFixedHeight(55);
+    auto* band_layout = new QVBoxLayout(band);
+    band_layout->setContentsMargins(0, 12, 0, 12);
+    band_layout->addWidget(plain_label(band, "📊 Activité de " + username,
+                                       look::font(look::Face::Regular, 18, true), "white"),
+                           0, Qt::AlignCenter);
+    window_column->addWidget(band);
+
+    auto* area = new QScrollArea(review);
+    area->setObjectName("activity.log");
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    auto* sheet = look::frame(area, look::grey_1a);
+    auto* column = new QVBoxLayout(sheet);
+    column->setSpacing(2);
+    add_summary(sheet, column, summary);
+    column->addStretch();
+    area->setWidget(sheet);
+    auto* middle = new QVBoxLayout;
+    middle->setContentsMargins(10, 10, 10, 0);
+    middle->addWidget(area);
+    window_column->addLayout(middle, 1);
+    window_column->addSpacing(5);
+
+    auto* composer = look::frame(review, look::grey_1a);
+    auto* composer_column = new QVBoxLayout(composer);
+    composer_column->addWidget(plain_label(composer, "✉️ Envoyer un message privé à cet élève :",
+                                           look::font(look::Face::Regular, 13, true), "white"));
+    auto* message = new QTextEdit(composer);
+    look::name(message, "activity.message", "Message privé");
+    message->setAcceptRichText(false);
+    message->setFont(look::font(look::Face::Regular, 12));
+    message->setFixedHeight(70);
+    message->setPlainText("Bonjour, voici un message de l'administration...");
+    composer_column->addWidget(message);
+    auto* send = look::button(composer, "📨 Envoyer le message", look::blue, look::theme_button_hover);
+    look::name(send, "activity.send", "Envoyer le message");
+    connect(send, &QPushButton::clicked, this, [this, review, username] { send_popup(review, username); });
+    composer_column->addWidget(send);
+    auto* bottom = new QVBoxLayout;
+    bottom->setContentsMargins(10, 0, 10, 5);
+    bottom->addWidget(composer);
+    window_column->addLayout(bottom);
+
+    review->show();
+    message->setFocus();
+}
+
+void Plumora::send_popup(QWidget* review, const QString& username) {
+    const QString text = review->findChild<QTextEdit*>("activity.message")->toPlainText().trimmed();
+    if (text.isEmpty()) {
+        platform_.warning(review, "Vide", "Veuillez écrire un message.");
+        return;
+    }
+    json::Object popup;
+    popup.set("message", text.toStdString());
+    popup.set("sent_at", timestamp_text(to_datetime(platform_.now())));
+    popup.set("read", false);
+    const std::string key = username.toStdString();
+    // Replaces any earlier message, read or not, of the record as the file holds it now.
+    const bool sent = change_users([&](json::Value& file) {
+        json::Value* record = file.as_object()->find(key);
+        if (!record) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
+        record->as_object()->set("admin_popup", popup);
+        return ChangeVerdict::write();
+    }, review);
+    if (!sent) return;
+    platform_.information(review, "Envoyé ",
+                          QString("Message envoyé à %1 !\nIl verra le message à sa prochaine connexion.")
+                              .arg(username));
+}

@@ -1,0 +1,32 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "store/json.h"
+
+namespace plumora {
+
+// The "Note:" text: every "," read as ".", then an optional sign, digits with
+// at most one decimal point and an optional exponent, blanks around it
+// ignored. Nothing for any other text and for a value past the range of a
+// real number (infinity has no place in a gradebook).
+std::optional<double> read_grade_value(std::string_view text);
+
+// The "Sur:" text as a whole decimal number: an optional sign and digits,
+// blanks around it ignored. Nothing for any other text.
+std::optional<std::int64_t> read_grade_scale(std::string_view text);
+
+struct GradeEntry {
+    std::optional<json::Object> grade;  // {date, value, scale, subject}
+    std::string error;                  // French, when there is no grade
+};
+
+// The grade the administrator's window adds: `day` is today's day text, the
+// subject is kept exactly as typed. A scale must be above zero: a grade is
+// brought to a mark out of 20 by dividing by it.
+GradeEntry build_admin_grade(const std::string& day, std::string_view value_text,
+                             std::string_view scale_text, const std::string& subject);
+
+}  // namespace plumora

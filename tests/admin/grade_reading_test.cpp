@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "admin/rules/grade_reading.h"
+#include "store/json.h"
+
+using namespace plumora;
+
+TEST(GradeReading, Values) {
+    const struct {
+        const char* text;
+        std::optional<double> value;
+    } cases[] = {
+        {"15,5", 15.5}, {"15", 15.0}, {" 15.5\t", 15.5}, {"+7", 7.0}, {"-3,25", -3.25},
+        {".5", 0.5},    {"5.", 5.0},  {"1e1", 10.0},     {"2,5E-1", 0.25}, {"007", 7.0},
+        {"1e-999", 0.0},
+        {"", std::nullopt},     {"   ", std::nullopt},   {"abc", std::nullopt},
+        {"1,5,5", std::nullopt}, {"1.5.5", std::nullopt}, {".", std::nullopt},
+        {"-", std::nullopt},    {"1e", std::nullopt},    {"e5", std::nullopt},
+        {"1 5", std::nullopt},  {"1_000", std::nullopt}, {"0x10", std::nullopt},
+        {"inf", std::nullopt},  {"nan", std::nullopt},   {"Infinity", std::nullopt},
+        {"1e999", std::nullopt}, {"-1e400", std::nullopt}, {"15 /20", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(read_grade_value(c.text), c.value);
+    }
+}
+
+TEST(GradeReading, Scales) {
+    const struct {
+        const char* text;
+        std::optional<std::int64_t> scale;
+    } cases[] = {
+        {"20", 20},  {" 20 ", 20}, {"+20", 20}, {"-20", -20}, {"0", 0}, {"020", 20},
+        {"20.0", std::nullopt}, {"20,0", std::nullopt}, {"", std::nullopt}, {"+", std::nullopt},
+        {"2e1", std::nullopt},  {"vingt", std::nullopt}, {"+-2", std::nullopt},
+        {"99999999999999999999", std::nullopt}, {"- 2", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(read_grade_scale(c.text), c.scale);
+    }
+}
+
+TEST(GradeReading, TheRecordIsWrittenInItsOrderWithARealValueAndAWholeScale) {
+    const GradeEntry entry = build_admin_grade("05/03/2025", "15", "20", " maths ");
+    ASSERT_TRUE(entry.grade);
+    EXPECT_EQ(json::write(*entry.grade),
+              "{\n  \"date\": \"05/03/2025\",\n  \"value\": 15.0,\n  \"scale\": 20,\n"
+              "  \"subject\": \" maths \"\n}");
+    const GradeEntry above = build_admin_grade("05/03/2025", "25", "20", "");
+    ASSERT_TRUE(above.grade);
+    EXPECT_EQ(*above.grade->find("value"), json::Value(25.0));
+    EXPECT_EQ(*above.grade->find("subject"), json::Value(""));
+}
+
+TEST(GradeReading, RefusedEntriesSayWhy) {
+    const struct {
+        const char* value;
+        const char* scale;
+        const char* error;
+    } cases[] = {
+        {"", "20", "La note est vide : saisissez un nombre."},
+        {" \t", "20", "La note est vide : saisissez un nombre."},
+        {"quinze", "20", "La note « quinze » n'est pas un nombre."},
+        {"1e999", "20", "La note « 1e999 » n'est pas un nombre."},
+        {"15", "20.0", "Le barème « 20.0 » n'est pas un nombre entier utilisable."},
+        {"15", "", "Le barème est vide : saisissez un nombre entier."},
+        {"15", "0", "Le barème doit être un nombre entier supérieur à zéro."},
+        {"15", "-20", "Le barème doit être un nombre entier supérieur à zéro."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.value) + " / " + c.scale);
+        const GradeEntry entry = build_admin_grade("05/03/2025", c.value, c.scale, "Maths");
+        EXPECT_FALSE(entry.grade);
+        EXPECT_EQ(entry.error, c.error);
+    }
+}
