@@ -22,19 +22,10 @@ using namespace plumora;
 
 namespace {
 
-// Léa signed in at the dashboard; the scripted clock says 05/03/2025.
-struct Pupil {
-    TestHome home;
-    ScriptedPlatform platform;
-    std::unique_ptr<Plumora> w;
-
-    explicit Pupil(const QByteArray& agenda = {}, const QByteArray& settings = {}) {
-        home.write("users.json", one_pupil("lea", "pw", true));
-        if (!settings.isEmpty()) home.write("settings.json", settings);
-        if (!agenda.isEmpty()) home.write("user_lea/agenda.json", agenda);
-        w = std::make_unique<Plumora>(platform);
-        sign_in(*w, "lea", "pw");
-    }
+// The scripted clock says 05/03/2025.
+struct Pupil : SignedInPupil {
+    explicit Pupil(const QByteArray& agenda = {}, const QByteArray& settings = {})
+        : SignedInPupil({{"settings.json", settings}, {"user_lea/agenda.json", agenda}}) {}
     void open_agenda() { QTest::mouseClick(widget<QPushButton>(*w, "dashboard.agenda"), Qt::LeftButton); }
     QByteArray file() const { return home.read("user_lea/agenda.json"); }
 };

@@ -20,19 +20,10 @@ using namespace plumora;
 
 namespace {
 
-// Léa signed in at the dashboard with `notes` as her notes.json.
-struct Pupil {
-    TestHome home;
-    ScriptedPlatform platform;
-    std::unique_ptr<Plumora> w;
-
-    explicit Pupil(const QByteArray& notes = {}, const QByteArray& settings = {}) {
-        home.write("users.json", one_pupil("lea", "pw", true));
-        if (!settings.isEmpty()) home.write("settings.json", settings);
-        if (!notes.isEmpty()) home.write("user_lea/notes.json", notes);
-        w = std::make_unique<Plumora>(platform);
-        sign_in(*w, "lea", "pw");
-    }
+// With `notes` as her notes.json.
+struct Pupil : SignedInPupil {
+    explicit Pupil(const QByteArray& notes = {}, const QByteArray& settings = {})
+        : SignedInPupil({{"settings.json", settings}, {"user_lea/notes.json", notes}}) {}
     void open_gradebook() {
         QTest::mouseClick(widget<QPushButton>(*w, "dashboard.gradebook"), Qt::LeftButton);
     }

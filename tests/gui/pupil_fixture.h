@@ -5,10 +5,14 @@
 #include <QString>
 #include <QTest>
 #include <filesystem>
+#include <initializer_list>
+#include <memory>
+#include <utility>
 
 #include "app/plumora.h"
 #include "store/json.h"
 #include "store/passwords.h"
+#include "scripted_platform.h"
 #include "test_home.h"
 #include "widgets.h"
 
@@ -44,3 +48,19 @@ inline QStringList folder_entries(const std::filesystem::path& folder) {
     return QDir(QString::fromStdString(folder.string()))
         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
 }
+
+// Léa (password "pw", tutorial done) signed in at the dashboard, after the
+// given files of the data folder were written; an empty content writes nothing.
+struct SignedInPupil {
+    TestHome home;
+    ScriptedPlatform platform;
+    std::unique_ptr<Plumora> w;
+
+    explicit SignedInPupil(std::initializer_list<std::pair<const char*, QByteArray>> files = {}) {
+        home.write("users.json", one_pupil("lea", "pw", true));
+        for (const auto& [file, content] : files)
+            if (!content.isEmpty()) home.write(file, content);
+        w = std::make_unique<Plumora>(platform);
+        sign_in(*w, "lea", "pw");
+    }
+};
