@@ -90,8 +90,9 @@ void Plumora::admin_view_activity(const QString& username) {
     if (!has_user_folder(username.toStdString())) return;  // such rows offer no file action
     const ActivitySummary summary = read_activity_summary(get_user_path(username));
 
-    QWidget* review = open_admin_window(*this, "activity.window", QSize(500, 600),
-                                        QString("Activité de %1 — 30 derniers jours").arg(username));
+    QWidget* review = open_secondary_window(
+        admin_windows, "activity.window",
+        QString("Activité de %1 — 30 derniers jours").arg(username), QSize(500, 600));
     auto* window_column = new QVBoxLayout(review);
     window_column->setContentsMargins(0, 0, 0, 0);
     window_column->setSpacing(0);

@@ -5,19 +5,6 @@
 #include "app/plumora.h"
 #include "ui/platform.h"
 
-QWidget* open_admin_window(Plumora& app, const QString& object_name, QSize size,
-                           const QString& title) {
-    auto* window = new QWidget(&app, Qt::Window | Qt::WindowStaysOnTopHint);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setObjectName(object_name);
-    window->setAccessibleName(title);
-    window->setWindowTitle(title);
-    window->resize(size);
-    app.admin_windows.removeAll(nullptr);  // those closed since
-    app.admin_windows.append(window);
-    return window;
-}
-
 QString account_gone_text(const QString& username) {
     return QString("Le compte « %1 » n'existe plus : il a été supprimé entre-temps. "
                    "Rien n'a été enregistré.")

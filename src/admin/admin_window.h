@@ -5,11 +5,6 @@
 class Plumora;
 class QWidget;
 
-// A secondary window of the administrator: always on top, not modal, gone
-// once closed, and closed at the administrator's sign-out.
-QWidget* open_admin_window(Plumora& app, const QString& object_name, QSize size,
-                           const QString& title);
-
 // Whether users.json holds the account now. When it does not (deleted from
 // another window meanwhile) or cannot be read, a box over `box_parent` says so.
 bool account_still_exists(Plumora& app, const QString& username, QWidget* box_parent);

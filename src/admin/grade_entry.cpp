@@ -45,8 +45,8 @@ QLineEdit* add_field(QWidget* window, QVBoxLayout* column, const QString& captio
 
 void Plumora::admin_add_note(const QString& username) {
     if (!has_user_folder(username.toStdString())) return;  // such rows offer no file action
-    QWidget* window = open_admin_window(*this, "grade.window", QSize(300, 400),
-                                        "Noter " + username);
+    QWidget* window =
+        open_secondary_window(admin_windows, "grade.window", "Noter " + username, QSize(300, 400));
     window->setAttribute(Qt::WA_StyledBackground, true);
     window->setStyleSheet(default_look_sheet());
     auto* column = new QVBoxLayout(window);

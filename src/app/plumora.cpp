@@ -72,6 +72,18 @@ void Plumora::clear_screen() {
     layout->setSpacing(0);
 }
 
+QWidget* Plumora::open_secondary_window(QList<QPointer<QWidget>>& owners, const QString& object_name,
+                                        const QString& title, QSize size) {
+    auto* window = new QWidget(this, Qt::Window | Qt::WindowStaysOnTopHint);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    look::name(window, object_name, title);
+    window->setWindowTitle(title);
+    window->resize(size);
+    owners.removeAll(nullptr);  // those closed since
+    owners.append(window);
+    return window;
+}
+
 QString Plumora::t(const QString& key) const {
     return txt.value(current_lang).labels.value(key);
 }

@@ -2,6 +2,7 @@
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 #include <filesystem>
 #include <functional>
@@ -132,6 +133,11 @@ public:
 
     // Secondary windows of the signed-in pupil that take no modal grab; sign-out closes them.
     QList<QPointer<QWidget>> pupil_windows;
+    // A secondary window of this one: always on top, not modal, deleted once
+    // closed, and listed in `owners` (pupil_windows or admin_windows) so that
+    // its owner's sign-out closes it.
+    QWidget* open_secondary_window(QList<QPointer<QWidget>>& owners, const QString& object_name,
+                                   const QString& title, QSize size);
 
     // --- account creation and tutorial (signin/) ---------------------------
     void show_create_account();

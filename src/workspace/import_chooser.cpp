@@ -16,11 +16,8 @@ void Plumora::import_file_action() {
     // What it offers is fixed now: a later change of the tiles or of the
     // pupil's folder does not move a choice made in this window.
     const std::filesystem::path user_folder = get_user_path(*current_user);
-    auto* chooser = new QWidget(this, Qt::Window | Qt::WindowStaysOnTopHint);
-    chooser->setAttribute(Qt::WA_DeleteOnClose);
-    look::name(chooser, "import.chooser", "Importer vers...");
-    chooser->setWindowTitle("Importer vers...");
-    chooser->resize(250, 400);
+    QWidget* chooser =
+        open_secondary_window(pupil_windows, "import.chooser", "Importer vers...", QSize(250, 400));
     auto* column = new QVBoxLayout(chooser);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
@@ -49,7 +46,6 @@ void Plumora::import_file_action() {
     }
     column->addStretch();
 
-    pupil_windows.append(chooser);
     chooser->show();
     if (first) first->setFocus();
 }

@@ -77,11 +77,8 @@ QString name_refusal(const std::string& name) {
 
 void Plumora::show_settings() {
     log_activity("Paramètres");
-    auto* window = new QWidget(this, Qt::Window | Qt::WindowStaysOnTopHint);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    look::name(window, "settings.window", "Paramètres");
-    window->setWindowTitle("Paramètres");
-    window->resize(500, 600);
+    QWidget* window =
+        open_secondary_window(pupil_windows, "settings.window", "Paramètres", QSize(500, 600));
     auto* outer = new QVBoxLayout(window);
     outer->setContentsMargins(10, 10, 10, 10);
     auto* area = new QScrollArea(window);
@@ -169,7 +166,6 @@ void Plumora::show_settings() {
     area->setWidget(sheet);
     outer->addWidget(area);
 
-    pupil_windows.append(window);
     window->show();
     if (first_field) first_field->setFocus();
 }
