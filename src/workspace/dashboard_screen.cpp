@@ -101,6 +101,8 @@ void Plumora::show_dashboard() {
         look::name(button, tool.object_name, t(tool.key));
         button->setMinimumHeight(28);
         stack->addWidget(button);
+        if (tool.object_name == std::string_view("dashboard.chat"))
+            connect(button, &QPushButton::clicked, this, &Plumora::show_plumchat);
     }
     stack->addStretch();
     auto* sign_out = look::button(sidebar, t("logout"), "#8B0000", "#660000");
