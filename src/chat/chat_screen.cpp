@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "app/plumora.h"
+#include "chat/message_rows.h"
 #include "chat/message_text.h"
 #include "chat/rules/messages.h"
 #include "store/number_text.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr int poll_interval_ms = 1000;
 constexpr std::size_t rows_drawn = 50;
-constexpr int wrap_width = 600;
 const QString chat_blue = "#1ba1e2";
 
 // The chat takes BackSpace from its entry before the entry edits with it.
@@ -135,6 +135,21 @@ void Plumora::show_plumchat() {
     scroll_canvas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_canvas->setStyleSheet("QScrollArea { background: #121212; }");
     scroll_canvas->viewport()->setStyleSheet("background: #121212;");
+    auto* area = look::frame(scroll_canvas);
+    auto* lines = new QVBoxLayout(area);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    auto* notice = area_line(area, {}, "#fa6800");
+    notice->setObjectName("chat.notice");
+    lines->addWidget(notice);
+    auto* empty = area_line(area, "Conversation vide. Commencez à discuter dès maintenant.", "gray");
+    empty->setObjectName("chat.empty");
+    lines->addWidget(empty, 0, Qt::AlignHCenter);
+    auto* messages = new MessageRows(area);
+    look::name(messages, "chat.rows", "Messages");
+    lines->addWidget(messages);
+    lines->addStretch();
+    scroll_canvas->setWidget(area);
     column->addWidget(scroll_canvas, 1);
 
     auto* bar = look::frame(content, look::grey_1a);
@@ -243,33 +258,14 @@ bool Plumora::handle_backspace_delete(const QKeyEvent& event) {
 }
 
 void Plumora::refresh_chat_display() {
-    auto* rows = look::frame(nullptr);
-    auto* column = new QVBoxLayout(rows);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
-    if (!chat_notice_.isEmpty()) {
-        auto* notice = area_line(rows, chat_notice_, "#fa6800");
-        notice->setObjectName("chat.notice");
-        column->addWidget(notice);
-    }
-    if (all_messages.empty()) {
-        auto* empty = area_line(rows, "Conversation vide. Commencez à discuter dès maintenant.", "gray");
-        empty->setObjectName("chat.empty");
-        column->addWidget(empty, 0, Qt::AlignHCenter);
-    }
+    auto* notice = scroll_canvas->findChild<QLabel*>("chat.notice");
+    notice->setText(chat_notice_);
+    notice->setVisible(!chat_notice_.isEmpty());
+    scroll_canvas->findChild<QLabel*>("chat.empty")->setVisible(all_messages.empty());
+    QStringList lines;
     const std::size_t first = all_messages.size() > rows_drawn ? all_messages.size() - rows_drawn : 0;
-    for (std::size_t i = first; i < all_messages.size(); ++i) {
-        auto* line = look::label(rows, chat::message_line(all_messages[i]),
-                                 look::font(look::Face::Regular, 12));
-        line->setObjectName("chat.message");
-        line->setTextFormat(Qt::PlainText);
-        line->setWordWrap(true);
-        line->setMaximumWidth(wrap_width + 10);  // the text wraps at 600 inside its margins
-        line->setContentsMargins(5, 2, 5, 2);
-        column->addWidget(line, 0, Qt::AlignLeft);
-    }
-    column->addStretch();
+    for (std::size_t i = first; i < all_messages.size(); ++i)
+        lines << chat::message_line(all_messages[i]);
     // The area is not scrolled to the newest message by a redraw.
-    delete scroll_canvas->takeWidget();
-    scroll_canvas->setWidget(rows);
+    scroll_canvas->findChild<MessageRows*>()->set_texts(lines);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/plumora.h"
+#include "chat/message_rows.h"
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
 #include "store/json.h"
@@ -36,10 +37,11 @@ QByteArray two_pupils() {
     return lea.left(lea.size() - 1) + ", " + tom.mid(1);
 }
 
-QStringList rows(Plumora& w) {
-    QStringList texts;
-    for (QLabel* label : w.findChildren<QLabel*>("chat.message")) texts << label->text();
-    return texts;
+QStringList rows(Plumora& w) { return widget<MessageRows>(w, "chat.rows")->texts(); }
+
+bool shows(Plumora& w, const char* line) {
+    auto* label = w.findChild<QLabel*>(line);
+    return label && label->isVisibleTo(&w);
 }
 
 QLineEdit* entry(Plumora& w) { return widget<QLineEdit>(w, "chat.entry"); }
@@ -88,6 +90,8 @@ private slots:
         QCOMPARE(home.read("messages.json"), QByteArray("[]"));
         QCOMPARE(widget<QLabel>(w, "chat.empty")->text(),
                  QString("Conversation vide. Commencez à discuter dès maintenant."));
+        QVERIFY(shows(w, "chat.empty"));
+        QVERIFY(!shows(w, "chat.notice"));
         QCOMPARE(widget<QLabel>(w, "chat.title")->text(), QString("💬 PlumChat"));
         QCOMPARE(widget<QLabel>(w, "chat.user")->text(), QString("Connecté :\nlea"));
         QCOMPARE(widget<QLabel>(w, "chat.accounts")->text(), QString("👥 Élèves :\n2"));
@@ -138,8 +142,7 @@ private slots:
                  std::to_string(platform.clock.toMSecsSinceEpoch() / 1000) + ".25");
         QCOMPARE(entry(*w)->text(), QString());
         QCOMPARE(rows(*w), QStringList({"[14:30] lea: Bonjour <b>&amp; à tous"}));
-        QCOMPARE(w->findChild<QLabel*>("chat.message")->textFormat(), Qt::PlainText);
-        QVERIFY(!w->findChild<QLabel*>("chat.empty"));
+        QVERIFY(!shows(*w, "chat.empty"));
 
         const QByteArray before = home.read("messages.json");
         entry(*w)->setText("   ");
@@ -188,7 +191,7 @@ private slots:
         QCOMPARE(platform.boxes.size(), 2);
         QCOMPARE(home.read("messages.json"), QByteArray("[]"));
         QVERIFY(rows(*w).isEmpty());
-        QVERIFY(w->findChild<QLabel*>("chat.empty"));
+        QVERIFY(shows(*w, "chat.empty"));
     }
 
     void backspace_removes_the_last_message_only_from_an_empty_entry() {
@@ -212,7 +215,7 @@ private slots:
 
         QTest::keyClick(entry(*w), Qt::Key_Backspace);
         QCOMPARE(home.read("messages.json"), QByteArray("[]"));
-        QVERIFY(w->findChild<QLabel*>("chat.empty"));
+        QVERIFY(shows(*w, "chat.empty"));
         QTest::keyClick(entry(*w), Qt::Key_Backspace);  // nothing left: the key only edits
         QCOMPARE(home.read("messages.json"), QByteArray("[]"));
         QVERIFY(platform.boxes.isEmpty());
@@ -269,8 +272,9 @@ private slots:
         auto w = chat_window(platform);
         QCOMPARE(home.read("messages.json.damaged"), broken);
         QCOMPARE(home.read("messages.json"), QByteArray("[]"));
+        QVERIFY(shows(*w, "chat.notice"));
         QVERIFY(widget<QLabel>(*w, "chat.notice")->text().contains("endommagé"));
-        QVERIFY(w->findChild<QLabel*>("chat.empty"));
+        QVERIFY(shows(*w, "chat.empty"));
 
         // Damaged again while shown: a message without time among readable ones.
         const QByteArray partly = list_of({message_json("tom", "lisible", "2025-03-05T14:00:00"),
