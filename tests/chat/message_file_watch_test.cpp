@@ -83,3 +83,52 @@ TEST(MessageFileWatch, ADamagedFileIsReportedWithWhatCanBeRead) {
 }
 
 }  // namespace
+
+namespace {
+
+// A window that has followed every version reads each as one that reads it
+// afresh: the messages it takes from its last reading are the ones it would parse.
+TEST(MessageFileWatch, FollowingChangesReadsWhatAFreshReadingReads) {
+    const auto message = [](int n, const char* extra = "") {
+        return "{\"id\": \"" + std::to_string(n) + "\", \"user\": \"lea\", \"text\": \"m" +
+               std::to_string(n) + extra + "\", \"timestamp\": \"2025-03-05T14:00:00\"}";
+    };
+    const auto list = [](std::initializer_list<std::string> items) {
+        std::string out = "[";
+        for (const std::string& item : items) out += (out.size() > 1 ? ",\n  " : "\n  ") + item;
+        return out + "\n]";
+    };
+    const std::string versions[] = {
+        list({message(1), message(2), message(3)}),
+        list({message(1), message(2), message(3), message(4)}),      // one sent
+        list({message(3), message(4), message(5)}),                   // two expired, one sent
+        list({message(3), message(5)}),                               // one removed in the middle
+        list({message(5), message(3)}),                               // reordered
+        "\xEF\xBB\xBF" + list({message(5), message(6, "\\\" \\u00e9 ]}")}),
+        "[" + message(5) + "," + message(6, "\\\" \\u00e9 ]}") + "]",  // another layout
+        list({message(5), R"({"id": "7", "text": "sans heure"})", message(8)}),  // damaged
+        list({message(5), message(8)}),
+        list({message(9), "{\"id\": 1, "}),                           // damaged, not JSON
+        list({message(5), message(8), message(10)}),
+        "[]",
+        "{\"not\": \"a list\"}",
+        list({message(5), message(8)}),
+    };
+    TempFolder folder;
+    const auto file = folder.path() / "messages.json";
+    chat::MessageFileWatch following(file);
+    for (const std::string& version : versions) {
+        ASSERT_TRUE(save_json_file(folder.path() / "unused.json", json::Value()));  // keeps inodes moving
+        write_file(folder.path() / "next.json", version);
+        std::filesystem::rename(folder.path() / "next.json", file);
+        following.refresh();
+        chat::MessageFileWatch fresh(file);
+        fresh.refresh();
+        EXPECT_EQ(following.state(), fresh.state()) << version;
+        EXPECT_EQ(following.stored(), fresh.stored()) << version;
+        if (fresh.state() == State::Ok)
+            EXPECT_EQ(json::Value(following.stored()), *json::parse(version)) << version;
+    }
+}
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "store/json.h"
 
@@ -24,9 +25,11 @@ struct FileStamp {
 std::optional<FileStamp> file_stamp(const std::filesystem::path& file);
 
 // messages.json as this window last read it. The poll asks every second, and a
-// file of a busy classroom takes milliseconds to parse: it is read again only
-// when its identity, size or modification time differ from the last reading.
-// Reading never writes and never fails loudly.
+// file of a busy classroom takes some 20 ms to parse whole: it is read again
+// only when its identity, size or modification time differ from the last
+// reading, and then only the messages whose text in the file is new are
+// parsed (a change is nearly always a message added at the end and expired
+// ones gone from the start). Reading never writes and never fails loudly.
 class MessageFileWatch {
 public:
     enum class State { Missing, Ok, Damaged, Unreadable };
@@ -46,10 +49,25 @@ public:
 
 private:
     std::filesystem::path file_;
+    // Where each message of the last good reading lies in its text.
+    struct Span {
+        std::size_t begin = 0, size = 0;
+    };
+    void read_whole();
+    bool read_by_message(std::string text);
+    // The messages of the last good reading, at the places of `good_spans_`.
+    json::Array& good_messages() { return state_ == State::Ok ? stored_ : good_stored_; }
+
     std::optional<FileStamp> stamp_;
     State state_ = State::Missing;
     json::Array stored_;
     std::string reason_;
+    // The last reading that was a good list: its text, and where its messages
+    // lie in it. Its messages are `stored_` while that reading is the current
+    // one, else `good_stored_`.
+    std::string good_text_;
+    std::vector<Span> good_spans_;
+    json::Array good_stored_;
 };
 
 }  // namespace plumora::chat
