@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <string_view>
 
 #include "chat/rules/messages.h"
@@ -20,12 +21,18 @@ void skip_space(std::string_view text, std::size_t& pos) {
 }
 
 bool skip_string(std::string_view text, std::size_t& pos) {
-    for (++pos; pos < text.size(); ++pos) {
-        if (text[pos] == '\\') ++pos;
-        else if (text[pos] == '"') {
-            ++pos;
+    // memchr finds the quote and any backslash before it far faster than a loop.
+    const char* const data = text.data();
+    for (++pos; pos < text.size();) {
+        const auto* quote = static_cast<const char*>(std::memchr(data + pos, '"', text.size() - pos));
+        if (!quote) return false;
+        const std::size_t end = static_cast<std::size_t>(quote - data);
+        const auto* escape = static_cast<const char*>(std::memchr(data + pos, '\\', end - pos));
+        if (!escape) {
+            pos = end + 1;
             return true;
         }
+        pos = static_cast<std::size_t>(escape - data) + 2;  // past the escaped character
     }
     return false;
 }
