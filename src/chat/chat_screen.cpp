@@ -70,7 +70,7 @@ std::optional<json::Array> Plumora::change_messages(
     chat_watch_.refresh();
     const bool damaged = chat_watch_.state() == chat::MessageFileWatch::State::Damaged;
     const SharedFile target{base_path / "messages.json",
-                            json::Value(damaged ? chat_watch_.stored() : json::Array()),
+                            json::Value(damaged ? chat_watch_.readable() : json::Array()),
                             chat::messages_shape_error, WhenDamaged::MoveAside};
     ChangeResult result =
         run_change(target, [&](json::Value& content) { return change(*content.as_array()); }, this);
@@ -98,7 +98,14 @@ void Plumora::show_plumchat() {
         all_messages = std::move(*written);
     } else {
         // The box has said why; the pupil still sees what could be read.
-        all_messages = chat::clean_old_messages(chat_watch_.stored(), now);
+        json::Array none;
+        switch (chat_watch_.state()) {
+        case chat::MessageFileWatch::State::Ok: all_messages = chat_watch_.expired(none, now); break;
+        case chat::MessageFileWatch::State::Damaged:
+            all_messages = chat::clean_old_messages(chat_watch_.readable(), now);
+            break;
+        default: all_messages.clear();
+        }
     }
     refresh_users();  // the account count as the file holds it now
 
@@ -194,9 +201,7 @@ void Plumora::show_plumchat() {
 
 bool Plumora::check_for_new_messages() {
     chat_watch_.refresh();
-    if (chat_watch_.state() != chat::MessageFileWatch::State::Ok) return false;
-    auto fresh = chat::reload_if_count_changed(chat_watch_.stored(), all_messages.size(),
-                                               to_datetime(platform_.now()));
+    auto fresh = chat_watch_.reload_if_count_changed(all_messages, to_datetime(platform_.now()));
     if (!fresh) return false;
     all_messages = std::move(*fresh);
     return true;

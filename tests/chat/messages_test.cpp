@@ -49,30 +49,6 @@ TEST(ChatExpiry, KeepsTheOrderAndLeavesItsArgument) {
     EXPECT_EQ(stored, copy);
 }
 
-TEST(ChatChangeTest, ReloadsOnlyWhenTheStoredCountDiffersFromTheHeldOne) {
-    const json::Value fresh = sent_at("2025-03-05T14:00:00");
-    const json::Value expired = sent_at("2025-03-05T09:00:00");
-    const struct {
-        const char* name;
-        json::Array stored;
-        std::size_t held;
-        std::optional<std::size_t> reloaded;  // nothing: the held list stays
-    } cases[] = {
-        {"same count", {fresh, fresh}, 2, std::nullopt},
-        // Even when the content differs: the test counts.
-        {"same count, other content", {fresh, expired}, 2, std::nullopt},
-        {"one more stored", {fresh, fresh, fresh}, 2, 3},
-        {"emptied elsewhere", {}, 2, 0},
-        // The file still holds what the held list dropped: every tick reloads.
-        {"expired still stored", {expired, fresh}, 1, 1},
-    };
-    for (const auto& c : cases) {
-        const auto result = chat::reload_if_count_changed(c.stored, c.held, now);
-        ASSERT_EQ(result.has_value(), c.reloaded.has_value()) << c.name;
-        if (result) EXPECT_EQ(result->size(), *c.reloaded) << c.name;
-    }
-}
-
 TEST(ChatMessage, HasItsMembersInOrder) {
     const json::Value message = make_message("1741181400.5", "léa", "Bonjour", {2025, 3, 5, 14, 30, 0, 500000});
     EXPECT_EQ(json::write(message),

@@ -126,12 +126,20 @@ std::optional<FileStamp> file_stamp(const std::filesystem::path& file) {
                          info.st_mtim.tv_nsec};
 }
 
+void MessageFileWatch::forget() {
+    stamp_.reset();
+    if (!held_is_ours_) return;
+    held_is_ours_ = false;
+    for (Stored& message : messages_) message.held_at.reset();  // their values went with it
+}
+
 void MessageFileWatch::refresh() {
     // Looked at before reading: a file replaced in between is read again next time.
     const std::optional<FileStamp> stamp = file_stamp(file_);
     if (stamp && stamp == stamp_) return;
     stamp_ = stamp;
     reason_.clear();
+    readable_.clear();
     std::optional<std::string> text = stamp ? read_text(file_, stamp->size) : std::nullopt;
     if (!text || !read_by_message(std::move(*text))) read_whole();
 }
@@ -139,85 +147,95 @@ void MessageFileWatch::refresh() {
 bool MessageFileWatch::read_by_message(std::string text) {
     const std::optional<std::vector<Place>> places = list_elements(text);
     if (!places) return false;
-    const std::string_view now_text(text), good_text(good_text_);
-    const auto same = [&](const Place& place, const Span& span) {
-        return place.size == span.size && now_text.substr(place.begin, place.size) ==
-                                               good_text.substr(span.begin, span.size);
+    const std::string_view now_text(text), old_text(text_);
+    const auto same = [&](const Place& place, const Stored& old) {
+        return place.size == old.size &&
+               now_text.substr(place.begin, place.size) == old_text.substr(old.begin, old.size);
     };
 
-    // Each message takes its value from the last good reading when its text is
-    // unchanged there: at the next place, or found once further on (a message
-    // removed from the middle). After one that is nowhere, only next places.
-    std::vector<std::optional<std::size_t>> reused(places->size());
-    std::size_t next = 0;
+    // A message whose text is unchanged is the message it was: found at the
+    // next place, or once further on (one removed from the middle). After one
+    // that is nowhere, only at the next place.
+    std::vector<Stored> next(places->size());
+    std::size_t cursor = 0;
     bool searching = true;
     for (std::size_t i = 0; i < places->size(); ++i) {
         const Place& place = (*places)[i];
-        std::size_t found = next;
-        if (found >= good_spans_.size() || !same(place, good_spans_[found])) {
-            found = good_spans_.size();
-            if (searching)
-                for (std::size_t j = next; j < good_spans_.size(); ++j)
-                    if (same(place, good_spans_[j])) {
-                        found = j;
-                        break;
-                    }
-            if (found == good_spans_.size()) {
+        next[i].begin = place.begin;
+        next[i].size = place.size;
+        std::size_t found = cursor;
+        if (found >= messages_.size() || !same(place, messages_[found])) {
+            found = messages_.size();
+            for (std::size_t j = cursor; searching && j < messages_.size(); ++j)
+                if (same(place, messages_[j])) {
+                    found = j;
+                    break;
+                }
+            if (found == messages_.size()) {
                 searching = false;
+                // New text: parsed now, so that a damaged file is known at once.
+                json::ParseError error;
+                std::optional<json::Value> value =
+                    json::parse(now_text.substr(place.begin, place.size), &error);
+                if (!value || !is_message(*value)) {
+                    reason_ = "le message n° " + std::to_string(i + 1) +
+                              (value ? " n'a pas d'heure d'envoi lisible (« timestamp »)"
+                                     : " n'est pas du JSON valide : " + error.message);
+                    return false;  // the whole reader tells what can still be read
+                }
+                next[i].value = std::move(*value);
                 continue;
             }
         }
-        reused[i] = found;
-        next = found + 1;
+        // Taken over only once the whole file has read well: until then the
+        // last good reading stays as it was.
+        next[i].held_at = found;
+        cursor = found + 1;
     }
-
-    json::Array messages(places->size());
-    std::optional<std::string> damage;
-    json::Array readable;
-    for (std::size_t i = 0; i < places->size(); ++i) {
-        if (reused[i]) continue;
-        json::ParseError error;
-        std::optional<json::Value> value =
-            json::parse(now_text.substr((*places)[i].begin, (*places)[i].size), &error);
-        const json::Array one = value ? json::Array{*value} : json::Array();
-        if (!value || messages_shape_error(one)) {
-            if (!damage)
-                damage = "le message n° " + std::to_string(i + 1) +
-                         (value ? " n'a pas d'heure d'envoi lisible (« timestamp »)"
-                                : " n'est pas du JSON valide : " + error.message);
-            continue;
-        }
-        messages[i] = std::move(*value);
+    for (Stored& message : next) {
+        if (!message.held_at) continue;
+        Stored& old = messages_[*message.held_at];
+        message.held_at = old.held_at;
+        message.value = std::move(old.value);
     }
-    json::Array& good = good_messages();
-    if (damage) {
-        // The last good reading stays whole for the next one to draw on.
-        for (std::size_t i = 0; i < places->size(); ++i) {
-            if (reused[i]) readable.push_back(good[*reused[i]]);
-            else if (!messages[i].is_null()) readable.push_back(messages[i]);
-        }
-        if (state_ == State::Ok) good_stored_ = std::move(stored_);
-        state_ = State::Damaged;
-        reason_ = *damage;
-        stored_ = std::move(readable);
-        return true;
-    }
-    for (std::size_t i = 0; i < places->size(); ++i)
-        if (reused[i]) messages[i] = std::move(good[*reused[i]]);
     state_ = State::Ok;
-    stored_ = std::move(messages);
-    good_stored_.clear();
-    good_text_ = std::move(text);
-    good_spans_.clear();
-    good_spans_.reserve(places->size());
-    for (const Place& place : *places) good_spans_.push_back({place.begin, place.size});
+    text_ = std::move(text);
+    messages_ = std::move(next);
     return true;
+}
+
+json::Array MessageFileWatch::expired(json::Array& held, const DateTime& now) {
+    json::Array kept;
+    kept.reserve(messages_.size());
+    for (Stored& message : messages_) {
+        json::Value value;
+        if (message.held_at && held_is_ours_ && *message.held_at < held.size())
+            value = std::move(held[*message.held_at]);
+        else if (!message.value.is_null())
+            value = std::move(message.value);
+        else
+            value = *json::parse(std::string_view(text_).substr(message.begin, message.size));
+        message.held_at.reset();
+        if (has_expired(value, now)) {
+            message.value = std::move(value);
+        } else {
+            message.held_at = kept.size();
+            message.value = nullptr;
+            kept.push_back(std::move(value));
+        }
+    }
+    held_is_ours_ = true;
+    return kept;
+}
+
+std::optional<json::Array> MessageFileWatch::reload_if_count_changed(json::Array& held,
+                                                                     const DateTime& now) {
+    if (state_ != State::Ok || messages_.size() == held.size()) return std::nullopt;
+    return expired(held, now);
 }
 
 void MessageFileWatch::read_whole() {
     LoadedJson loaded = load_json_file(file_);
-    if (state_ == State::Ok) good_stored_ = std::move(stored_);
-    stored_.clear();
     switch (loaded.status) {
     case LoadedJson::Status::Missing: state_ = State::Missing; return;
     case LoadedJson::Status::Unreadable:
@@ -232,17 +250,10 @@ void MessageFileWatch::read_whole() {
         return;
     case LoadedJson::Status::Ok: break;
     }
-    if (auto bad = messages_shape_error(loaded.value)) {
-        state_ = State::Damaged;
-        reason_ = *bad;
-        stored_ = readable_messages(loaded.value);
-        return;
-    }
-    state_ = State::Ok;
-    stored_ = std::move(*loaded.value.as_array());
-    good_stored_.clear();
-    good_text_.clear();
-    good_spans_.clear();
+    // A good list is always read message by message.
+    state_ = State::Damaged;
+    if (reason_.empty()) reason_ = messages_shape_error(loaded.value).value_or("");
+    readable_ = readable_messages(loaded.value);
 }
 
 }  // namespace plumora::chat

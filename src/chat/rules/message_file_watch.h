@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "store/json.h"
+#include "store/timestamp.h"
 
 namespace plumora::chat {
 
@@ -24,12 +25,14 @@ struct FileStamp {
 // Nothing when the file cannot be looked at (missing, no permission).
 std::optional<FileStamp> file_stamp(const std::filesystem::path& file);
 
-// messages.json as this window last read it. The poll asks every second, and a
-// file of a busy classroom takes some 20 ms to parse whole: it is read again
-// only when its identity, size or modification time differ from the last
-// reading, and then only the messages whose text in the file is new are
-// parsed (a change is nearly always a message added at the end and expired
-// ones gone from the start). Reading never writes and never fails loudly.
+// messages.json as this window last read it. The poll asks every second, and
+// a file of a busy classroom takes some 20 ms to parse whole, more than the
+// pupil may wait. So the file is read again only when its identity, size or
+// modification time differ from the last reading; then only the messages
+// whose text is new in it are parsed (a change is nearly always a message
+// added at the end and expired ones gone from the start), and the others are
+// taken over from the held list this watch built last. Reading never writes
+// and never fails loudly.
 class MessageFileWatch {
 public:
     enum class State { Missing, Ok, Damaged, Unreadable };
@@ -38,36 +41,48 @@ public:
     explicit MessageFileWatch(std::filesystem::path file) : file_(std::move(file)) {}
 
     void refresh();
-    // After this window wrote the file, its next reading must not be skipped.
-    void forget() { stamp_.reset(); }
+    // The held list no longer is the one built here (this window wrote the
+    // file and took what was written): the next reading is not skipped, and
+    // nothing is taken over from the held list.
+    void forget();
 
     State state() const { return state_; }
-    // Ok: the list as stored, before expiry. Damaged: what could be read of it.
-    const json::Array& stored() const { return stored_; }
+    // Ok: the number of messages stored, as read, before expiry.
+    std::size_t stored_count() const { return messages_.size(); }
+    // Damaged: what can still be read of the file, in order.
+    const json::Array& readable() const { return readable_; }
     // French, when Damaged or Unreadable.
     const std::string& reason() const { return reason_; }
 
-private:
-    std::filesystem::path file_;
-    // Where each message of the last good reading lies in its text.
-    struct Span {
-        std::size_t begin = 0, size = 0;
-    };
-    void read_whole();
-    bool read_by_message(std::string text);
-    // The messages of the last good reading, at the places of `good_spans_`.
-    json::Array& good_messages() { return state_ == State::Ok ? stored_ : good_stored_; }
+    // Ok: the stored list after expiry at `now`, the new held list. `held`
+    // is the list this returned last (unless forget() was called since): its
+    // messages are moved out of it where their text in the file is unchanged.
+    json::Array expired(json::Array& held, const DateTime& now);
+    // The poll's change test: nothing when the file is not a good list or the
+    // number of messages it stores, counted before expiry, is the held list's;
+    // else the new held list, as expired() gives it.
+    std::optional<json::Array> reload_if_count_changed(json::Array& held, const DateTime& now);
 
+private:
+    // One message of the last good reading.
+    struct Stored {
+        std::size_t begin = 0, size = 0;      // where its text lies
+        std::optional<std::size_t> held_at;   // its place in the held list built last
+        json::Value value;                    // else its value, null when not parsed yet
+    };
+    bool read_by_message(std::string text);
+    void read_whole();
+
+    std::filesystem::path file_;
     std::optional<FileStamp> stamp_;
     State state_ = State::Missing;
-    json::Array stored_;
     std::string reason_;
-    // The last reading that was a good list: its text, and where its messages
-    // lie in it. Its messages are `stored_` while that reading is the current
-    // one, else `good_stored_`.
-    std::string good_text_;
-    std::vector<Span> good_spans_;
-    json::Array good_stored_;
+    json::Array readable_;
+    // The last good reading: its text and its messages. Every one of them is
+    // known to be well formed.
+    std::string text_;
+    std::vector<Stored> messages_;
+    bool held_is_ours_ = false;
 };
 
 }  // namespace plumora::chat

@@ -12,13 +12,6 @@ std::optional<DateTime> sent_at(const json::Value& message) {
     return text ? parse_timestamp(*text) : std::nullopt;
 }
 
-bool survives(const json::Value& message, const DateTime& now) {
-    const std::optional<DateTime> sent = sent_at(message);
-    if (!sent) return true;
-    const std::int64_t age = wall_clock_microseconds(now) - wall_clock_microseconds(*sent);
-    return age < message_lifetime_seconds * 1'000'000;
-}
-
 const json::Value* member(const json::Value& message, std::string_view key) {
     const json::Object* fields = message.as_object();
     return fields ? fields->find(key) : nullptr;
@@ -37,11 +30,20 @@ bool same_message(const json::Value& a, const json::Value& b) {
 
 }  // namespace
 
+bool is_message(const json::Value& value) { return sent_at(value).has_value(); }
+
+bool has_expired(const json::Value& message, const DateTime& now) {
+    const std::optional<DateTime> sent = sent_at(message);
+    if (!sent) return false;
+    const std::int64_t age = wall_clock_microseconds(now) - wall_clock_microseconds(*sent);
+    return age >= message_lifetime_seconds * 1'000'000;
+}
+
 std::optional<std::string> messages_shape_error(const json::Value& content) {
     const json::Array* messages = content.as_array();
     if (!messages) return "la conversation n'est pas une liste JSON";
     for (std::size_t i = 0; i < messages->size(); ++i)
-        if (!sent_at((*messages)[i]))
+        if (!is_message((*messages)[i]))
             return "le message n° " + std::to_string(i + 1) +
                    " n'a pas d'heure d'envoi lisible (« timestamp »)";
     return std::nullopt;
@@ -51,7 +53,7 @@ json::Array readable_messages(const json::Value& content) {
     json::Array kept;
     if (const json::Array* messages = content.as_array())
         std::copy_if(messages->begin(), messages->end(), std::back_inserter(kept),
-                     [](const json::Value& message) { return sent_at(message).has_value(); });
+                     is_message);
     return kept;
 }
 
@@ -59,14 +61,8 @@ json::Array clean_old_messages(const json::Array& messages, const DateTime& now)
     json::Array kept;
     kept.reserve(messages.size());
     std::copy_if(messages.begin(), messages.end(), std::back_inserter(kept),
-                 [&](const json::Value& message) { return survives(message, now); });
+                 [&](const json::Value& message) { return !has_expired(message, now); });
     return kept;
-}
-
-std::optional<json::Array> reload_if_count_changed(const json::Array& stored,
-                                                   std::size_t held_count, const DateTime& now) {
-    if (stored.size() == held_count) return std::nullopt;
-    return clean_old_messages(stored, now);
 }
 
 json::Value make_message(std::string id, std::string user, std::string text,
