@@ -1,14 +1,16 @@
 // The chat's poll runs on the interface thread every second while the chat
 // is shown, so its cost is what the pupil feels. Measured on a messages.json
 // of 10,000 messages (a busy classroom within two hours): a tick on the
-// unchanged file, a tick after another window changed it, and a redraw of the
-// 50 rows shown. The reference is python3's json.load of the same file,
+// unchanged file, a tick after another window added a message (the tick then
+// reads, expires and redraws), and a redraw of the 50 rows shown, with its
+// layout and painting. The reference is python3's json.load of the same file,
 // timed once before the benchmarks and printed with its path.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <fstream>
 #include <string>
 
 #include "app/plumora.h"
@@ -57,10 +59,11 @@ struct ChatOnShow {
     QTemporaryDir home;
     std::filesystem::path messages_file;
     json::Array messages = classroom(10'000);
-    json::Array one_more = [this] {
+    std::string stored_text = json::write(json::Value(messages));
+    std::string one_more_text = [this] {
         json::Array more = messages;
         more.push_back(chat::make_message("1741181399.5", "tom", "Moi !", {2025, 3, 5, 14, 29, 59, 0}));
-        return more;
+        return json::write(json::Value(std::move(more)));
     }();
     BenchPlatform platform;
     std::unique_ptr<Plumora> window;
@@ -88,15 +91,18 @@ struct ChatOnShow {
     }
 
     // What another window's save does: a whole new file renamed into place.
-    void store(const json::Array& list) {
-        if (!save_json_file(messages_file, list)) std::abort();
+    // The text is made beforehand: that window's work is not this one's.
+    void store(const std::string& text) {
+        const std::filesystem::path next = messages_file.string() + ".next";
+        std::ofstream(next, std::ios::binary) << text;
+        std::filesystem::rename(next, messages_file);
     }
 };
 
 ChatOnShow* on_show = nullptr;
 
 void poll_tick_on_an_unchanged_file(benchmark::State& state) {
-    on_show->store(on_show->messages);
+    on_show->store(on_show->stored_text);
     on_show->window->auto_refresh_loop();  // reads it once
     for (auto _ : state) on_show->window->auto_refresh_loop();
     state.counters["held"] = static_cast<double>(on_show->window->all_messages.size());
@@ -107,18 +113,30 @@ void poll_tick_after_a_change(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         longer = !longer;
-        on_show->store(longer ? on_show->one_more : on_show->messages);
+        on_show->store(longer ? on_show->one_more_text : on_show->stored_text);
         state.ResumeTiming();
         on_show->window->auto_refresh_loop();  // reads, expires and redraws
     }
     state.counters["held"] = static_cast<double>(on_show->window->all_messages.size());
 }
 
+// Fifty rows drawn, laid out and painted, when one row is new (a message
+// arrived) and when all fifty are (the first drawing, or a conversation
+// emptied and refilled).
 void redraw_of_fifty_rows(benchmark::State& state) {
-    const bool with_layout_and_paint = state.range(0) != 0;
+    const auto new_rows = static_cast<std::size_t>(state.range(0));
+    const json::Array& all = on_show->messages;
+    const json::Array before(all.end() - 50, all.end());
+    json::Array after(before.begin() + static_cast<std::ptrdiff_t>(new_rows), before.end());
+    for (std::size_t i = 0; i < new_rows; ++i) after.push_back(all[i]);
+    bool flip = false;
     for (auto _ : state) {
+        state.PauseTiming();
+        flip = !flip;
+        on_show->window->all_messages = flip ? after : before;
+        state.ResumeTiming();
         on_show->window->refresh_chat_display();
-        if (with_layout_and_paint) QApplication::processEvents();
+        QApplication::processEvents();
     }
 }
 
@@ -136,7 +154,7 @@ void time_python_on(const std::filesystem::path& file) {
 
 BENCHMARK(poll_tick_on_an_unchanged_file)->Unit(benchmark::kMicrosecond);
 BENCHMARK(poll_tick_after_a_change)->Unit(benchmark::kMillisecond);
-BENCHMARK(redraw_of_fifty_rows)->Arg(0)->Arg(1)->ArgName("with_layout_and_paint")->Unit(benchmark::kMillisecond);
+BENCHMARK(redraw_of_fifty_rows)->Arg(1)->Arg(50)->ArgName("new_rows")->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");

@@ -149,6 +149,7 @@ TEST(MessageFileWatch, FollowingChangesHoldsWhatAFreshReadingHolds) {
         {"[]", false},
         {"{\"not\": \"a list\"}", false},
         {list({message(5), message(8), message(9)}), false},
+        {list({message(5), message(10, "2025-03-05T14:00:00", "\\\\"), message(9)}), false},
     };
     TempFolder folder;
     const auto file = folder.path() / "messages.json";

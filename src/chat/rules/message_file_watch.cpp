@@ -21,18 +21,17 @@ void skip_space(std::string_view text, std::size_t& pos) {
 }
 
 bool skip_string(std::string_view text, std::size_t& pos) {
-    // memchr finds the quote and any backslash before it far faster than a loop.
+    // A quote ends the text unless an odd number of backslashes stands before
+    // it; memchr finds the quotes far faster than a loop over every byte.
+    const std::size_t start = ++pos;
     const char* const data = text.data();
-    for (++pos; pos < text.size();) {
+    while (pos < text.size()) {
         const auto* quote = static_cast<const char*>(std::memchr(data + pos, '"', text.size() - pos));
         if (!quote) return false;
-        const std::size_t end = static_cast<std::size_t>(quote - data);
-        const auto* escape = static_cast<const char*>(std::memchr(data + pos, '\\', end - pos));
-        if (!escape) {
-            pos = end + 1;
-            return true;
-        }
-        pos = static_cast<std::size_t>(escape - data) + 2;  // past the escaped character
+        std::size_t end = static_cast<std::size_t>(quote - data), backslashes = 0;
+        while (end - backslashes > start && data[end - backslashes - 1] == '\\') ++backslashes;
+        pos = end + 1;
+        if (backslashes % 2 == 0) return true;
     }
     return false;
 }
@@ -96,10 +95,11 @@ std::optional<std::vector<Place>> list_elements(std::string_view text) {
     return places;
 }
 
-std::optional<std::string> read_text(const std::filesystem::path& file, off_t size) {
+// The whole file into `text`, whose room is kept from one reading to the next.
+bool read_text(const std::filesystem::path& file, off_t size, std::string& text) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string text;
+    if (fd < 0) return false;
+    text.clear();
     text.reserve(static_cast<std::size_t>(size));
     char buffer[1 << 16];
     while (true) {
@@ -108,12 +108,12 @@ std::optional<std::string> read_text(const std::filesystem::path& file, off_t si
         if (n < 0) {
             if (errno == EINTR) continue;
             ::close(fd);
-            return std::nullopt;
+            return false;
         }
         text.append(buffer, static_cast<std::size_t>(n));
     }
     ::close(fd);
-    return text;
+    return true;
 }
 
 }  // namespace
@@ -140,11 +140,11 @@ void MessageFileWatch::refresh() {
     stamp_ = stamp;
     reason_.clear();
     readable_.clear();
-    std::optional<std::string> text = stamp ? read_text(file_, stamp->size) : std::nullopt;
-    if (!text || !read_by_message(std::move(*text))) read_whole();
+    if (!stamp || !read_text(file_, stamp->size, spare_text_) || !read_by_message()) read_whole();
 }
 
-bool MessageFileWatch::read_by_message(std::string text) {
+bool MessageFileWatch::read_by_message() {
+    const std::string& text = spare_text_;
     const std::optional<std::vector<Place>> places = list_elements(text);
     if (!places) return false;
     const std::string_view now_text(text), old_text(text_);
@@ -199,7 +199,7 @@ bool MessageFileWatch::read_by_message(std::string text) {
         message.value = std::move(old.value);
     }
     state_ = State::Ok;
-    text_ = std::move(text);
+    text_.swap(spare_text_);
     messages_ = std::move(next);
     return true;
 }

@@ -70,7 +70,8 @@ private:
         std::optional<std::size_t> held_at;   // its place in the held list built last
         json::Value value;                    // else its value, null when not parsed yet
     };
-    bool read_by_message(std::string text);
+    // Reads `spare_text_`, just read from the file; false when it is no good list.
+    bool read_by_message();
     void read_whole();
 
     std::filesystem::path file_;
@@ -83,6 +84,7 @@ private:
     std::string text_;
     std::vector<Stored> messages_;
     bool held_is_ours_ = false;
+    std::string spare_text_;  // the next reading goes here, then changes place with `text_`
 };
 
 }  // namespace plumora::chat
