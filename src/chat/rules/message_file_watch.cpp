@@ -177,13 +177,15 @@ bool MessageFileWatch::read_by_message() {
                 json::ParseError error;
                 std::optional<json::Value> value =
                     json::parse(now_text.substr(place.begin, place.size), &error);
-                if (!value || !is_message(*value)) {
+                const std::optional<std::int64_t> sent = value ? sent_microseconds(*value) : std::nullopt;
+                if (!sent) {
                     reason_ = "le message n° " + std::to_string(i + 1) +
                               (value ? " n'a pas d'heure d'envoi lisible (« timestamp »)"
                                      : " n'est pas du JSON valide : " + error.message);
                     return false;  // the whole reader tells what can still be read
                 }
                 next[i].value = std::move(*value);
+                next[i].sent = *sent;
                 continue;
             }
         }
@@ -197,6 +199,7 @@ bool MessageFileWatch::read_by_message() {
         Stored& old = messages_[*message.held_at];
         message.held_at = old.held_at;
         message.value = std::move(old.value);
+        message.sent = old.sent;
     }
     state_ = State::Ok;
     text_.swap(spare_text_);
@@ -213,10 +216,12 @@ json::Array MessageFileWatch::expired(json::Array& held, const DateTime& now) {
             value = std::move(held[*message.held_at]);
         else if (!message.value.is_null())
             value = std::move(message.value);
-        else
+        else {
             value = *json::parse(std::string_view(text_).substr(message.begin, message.size));
+            message.sent = *sent_microseconds(value);
+        }
         message.held_at.reset();
-        if (has_expired(value, now)) {
+        if (has_expired(message.sent, now)) {
             message.value = std::move(value);
         } else {
             message.held_at = kept.size();

@@ -32,11 +32,19 @@ bool same_message(const json::Value& a, const json::Value& b) {
 
 bool is_message(const json::Value& value) { return sent_at(value).has_value(); }
 
-bool has_expired(const json::Value& message, const DateTime& now) {
+std::optional<std::int64_t> sent_microseconds(const json::Value& message) {
     const std::optional<DateTime> sent = sent_at(message);
-    if (!sent) return false;
-    const std::int64_t age = wall_clock_microseconds(now) - wall_clock_microseconds(*sent);
-    return age >= message_lifetime_seconds * 1'000'000;
+    if (!sent) return std::nullopt;
+    return wall_clock_microseconds(*sent);
+}
+
+bool has_expired(std::int64_t sent, const DateTime& now) {
+    return wall_clock_microseconds(now) - sent >= message_lifetime_seconds * 1'000'000;
+}
+
+bool has_expired(const json::Value& message, const DateTime& now) {
+    const std::optional<std::int64_t> sent = sent_microseconds(message);
+    return sent && has_expired(*sent, now);
 }
 
 std::optional<std::string> messages_shape_error(const json::Value& content) {

@@ -23,6 +23,13 @@ std::optional<std::string> messages_shape_error(const json::Value& content);
 // order; nothing of anything that is not a list.
 json::Array readable_messages(const json::Value& content);
 
+// The message's time of sending as wall-clock microseconds
+// (wall_clock_microseconds); nothing when it has no readable `timestamp`.
+std::optional<std::int64_t> sent_microseconds(const json::Value& message);
+
+// Whether a message sent at `sent` (as above) has reached the lifetime at `now`.
+bool has_expired(std::int64_t sent, const DateTime& now);
+
 // Whether the message's age at `now` has reached the lifetime. A message
 // dated in the future has a negative age; one whose time cannot be read
 // cannot be said to be old.
