@@ -46,6 +46,7 @@ QLabel* sidebar_label(QWidget* sidebar, const QString& text, const QString& colo
     auto* label = look::label(sidebar, text, look::font(look::Face::Regular, 11), color);
     label->setWordWrap(true);
     label->setMaximumWidth(160);
+    label->setAlignment(Qt::AlignHCenter);
     return label;
 }
 
