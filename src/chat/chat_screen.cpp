@@ -75,8 +75,8 @@ std::optional<json::Array> Plumora::change_messages(
                             chat::messages_shape_error, WhenDamaged::MoveAside};
     ChangeResult result =
         run_change(target, [&](json::Value& content) { return change(*content.as_array()); }, this);
-    chat_watch_.forget();
     if (!result.ok()) return std::nullopt;
+    chat_watch_.forget();  // the caller holds what was written from now on
     if (result.moved_aside)
         chat_notice_ = "⚠️ Le fichier des messages était endommagé : il a été mis de côté "
                        "(messages.json.damaged) et la conversation continue avec ce qui a pu "
