@@ -12,6 +12,7 @@ namespace {
 
 constexpr int wrap_width = 600;
 constexpr int side_margin = 5, row_margin = 2;
+const QColor area_background("#121212");  // the message area's, behind every row
 
 }  // namespace
 
@@ -35,11 +36,13 @@ void MessageRows::set_texts(const QStringList& texts) {
             kept.erase(found);
             continue;
         }
-        auto layout = std::make_shared<QTextLayout>(text, font_);
+        Row row;
+        row.text = text;
+        row.layout = std::make_shared<QTextLayout>(text, font_);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        layout->setTextOption(option);
-        next.push_back({text, std::move(layout)});
+        row.layout->setTextOption(option);
+        next.push_back(std::move(row));
     }
     rows_ = std::move(next);
     setAccessibleDescription(texts.join('\n'));
@@ -72,6 +75,7 @@ int MessageRows::lay_out(int width) const {
                 y += text_line.height();
             }
             layout.endLayout();
+            row.picture = QPixmap();
             row.laid_out_for = line;
             row.height = static_cast<int>(std::ceil(y)) + 2 * row_margin;
         }
@@ -95,14 +99,24 @@ void MessageRows::resizeEvent(QResizeEvent* event) {
 void MessageRows::paintEvent(QPaintEvent* event) {
     lay_out(width());
     QPainter painter(this);
-    painter.setPen(palette().color(QPalette::WindowText));
-    painter.setFont(font_);
     const QRect shown = event->rect();
+    const qreal ratio = devicePixelRatioF();
     int top = 0;
-    for (const Row& row : rows_) {
+    for (Row& row : rows_) {
         if (top > shown.bottom()) break;
-        if (top + row.height >= shown.top())
-            row.layout->draw(&painter, QPointF(side_margin, top + row_margin));
+        if (top + row.height >= shown.top()) {
+            // Drawing text costs some 50 µs a row, copying a picture of it next to nothing.
+            if (row.picture.isNull() || row.picture.devicePixelRatio() != ratio) {
+                row.picture = QPixmap(QSize(row.laid_out_for + 2 * side_margin, row.height) * ratio);
+                row.picture.setDevicePixelRatio(ratio);
+                row.picture.fill(area_background);
+                QPainter picture(&row.picture);
+                picture.setPen(palette().color(QPalette::WindowText));
+                picture.setFont(font_);
+                row.layout->draw(&picture, QPointF(side_margin, row_margin));
+            }
+            painter.drawPixmap(0, top, row.picture);
+        }
         top += row.height;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QPixmap>
 #include <QStringList>
 #include <QWidget>
 #include <memory>
@@ -10,7 +11,8 @@ class QTextLayout;
 // The message lines of the chat, one row each, drawn by this one widget.
 // A label per row costs some 30 ms at every redraw (each is styled, then lays
 // its text out several times); here a text is laid out once and kept for as
-// long as it stays on screen, so a redraw costs the new rows only.
+// long as it stays on screen, and drawn once into a picture that later paints
+// copy, so a redraw costs the new rows only.
 class MessageRows : public QWidget {
     Q_OBJECT
 
@@ -36,6 +38,7 @@ private:
         std::shared_ptr<QTextLayout> layout;
         int laid_out_for = -1;  // the line width the layout was made for
         int height = 0;
+        QPixmap picture;  // the row as drawn for that width, made when first shown
     };
     int line_width(int width) const;
     // Lays out the rows that are not laid out for `width` yet; the total height.
