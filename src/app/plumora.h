@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "app/texts.h"
+#include "chat/rules/message_file_watch.h"
 #include "store/json.h"
 #include "store/shared_file.h"
 
@@ -16,7 +17,11 @@ class Platform;
 class QCheckBox;
 class QComboBox;
 class QDialog;
+class QKeyEvent;
 class QLineEdit;
+class QScrollArea;
+class QShortcut;
+class QTimer;
 class QTextEdit;
 
 // Which screen a builder is putting up; decides the window's size, resizability and title.
@@ -198,6 +203,25 @@ public:
     // The grades in list order as a CSV file where the pupil chooses.
     void export_grades();
 
+    // --- shared chat (chat/) ---------------------------------------------
+    void show_plumchat();
+    // The messages younger than two hours, in order; the clock is read once.
+    plumora::json::Array clean_old_messages(const plumora::json::Array& messages) const;
+    // The poll's change test; true when the held list was replaced. Never
+    // writes and never shows a box.
+    bool check_for_new_messages();
+    void auto_refresh_loop();
+    void send_message();
+    void delete_full_conversation();
+    // True when the key was the chat's and must go no further.
+    bool handle_backspace_delete(const QKeyEvent& event);
+    void refresh_chat_display();
+    // The conversation as this window last read or wrote it, after expiry.
+    plumora::json::Array all_messages;
+    bool auto_refresh_active = false;
+    QPointer<QLineEdit> msg_entry;
+    QPointer<QScrollArea> scroll_canvas;
+
     // --- administration (admin/) ----------------------------------------
     // The panel lists the accounts as users.json holds them at each build.
     void show_admin_panel();
@@ -236,6 +260,15 @@ private:
     // naming the file, when one of them is damaged.
     std::optional<WorkspaceLists> read_workspace_lists(const QString& username);
     void resume_or_sign_in();
+
+    // The chat's one way to write messages.json: `change` applied to the
+    // stored list as it is now. What was written, or nothing with a box shown.
+    std::optional<plumora::json::Array>
+    change_messages(const std::function<plumora::ChangeVerdict(plumora::json::Array&)>& change);
+    plumora::chat::MessageFileWatch chat_watch_;
+    QPointer<QTimer> chat_poll_;
+    QPointer<QShortcut> chat_escape_;
+    QString chat_notice_;  // a line above the messages, e.g. about a damaged file
 
     Platform& platform_;
     bool started_ = false;

@@ -107,4 +107,10 @@ DateTime minus_days(const DateTime& t, int days) {
     return result;
 }
 
+std::int64_t wall_clock_microseconds(const DateTime& t) {
+    const std::int64_t seconds = static_cast<std::int64_t>(day_number(t.year, t.month, t.day)) * 86400 +
+                                 t.hour * 3600 + t.minute * 60 + t.second;
+    return seconds * 1'000'000 + t.microsecond;
+}
+
 }  // namespace plumora

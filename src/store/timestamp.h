@@ -1,5 +1,6 @@
 #pragma once
 #include <compare>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -31,5 +32,9 @@ long day_number(int year, int month, int day);
 
 // The same clock time `days` calendar days earlier (proleptic Gregorian).
 DateTime minus_days(const DateTime& t, int days);
+
+// Microseconds from 1970-01-01 00:00 to `t` on the same zone-free clock: the
+// difference of two of them is the wall-clock time between them.
+std::int64_t wall_clock_microseconds(const DateTime& t);
 
 }  // namespace plumora

@@ -23,15 +23,15 @@ struct SidebarTool {
     const char* object_name;
     const char* color;
     const char* hover;
-    void (Plumora::*open)() = nullptr;  // nothing: the screen is not reachable yet
+    void (Plumora::*open)();
 };
 
 constexpr SidebarTool sidebar_tools[] = {
-    {"i", "dashboard.import", "#006400", "#004d00"},
+    {"i", "dashboard.import", "#006400", "#004d00", &Plumora::import_file_action},
     {"notes", "dashboard.gradebook", "#B8860B", "#997008", &Plumora::show_gradebook},
     {"agenda", "dashboard.agenda", "#8B0000", "#660000", &Plumora::show_agenda},
-    {"plumchat", "dashboard.chat", "#4682B4", "#36648B"},
-    {"s", "dashboard.settings", "#000050", "#000033"},
+    {"plumchat", "dashboard.chat", "#4682B4", "#36648B", &Plumora::show_plumchat},
+    {"s", "dashboard.settings", "#000050", "#000033", &Plumora::show_settings},
 };
 
 constexpr int tile_row_minimum = 140;
@@ -99,13 +99,8 @@ void Plumora::show_dashboard() {
         auto* button = look::button(sidebar, t(tool.key), tool.color, tool.hover);
         look::name(button, tool.object_name, t(tool.key));
         button->setMinimumHeight(28);
-        if (tool.open) connect(button, &QPushButton::clicked, this, tool.open);
+        connect(button, &QPushButton::clicked, this, tool.open);
         stack->addWidget(button);
-        const std::string_view tool_name = tool.object_name;
-        if (tool_name == "dashboard.import")
-            connect(button, &QPushButton::clicked, this, &Plumora::import_file_action);
-        if (tool_name == "dashboard.settings")
-            connect(button, &QPushButton::clicked, this, &Plumora::show_settings);
     }
     stack->addStretch();
     auto* sign_out = look::button(sidebar, t("logout"), "#8B0000", "#660000");

@@ -1,0 +1,277 @@
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "app/plumora.h"
+#include "chat/message_rows.h"
+#include "chat/message_text.h"
+#include "chat/rules/messages.h"
+#include "store/number_text.h"
+#include "ui/clock.h"
+#include "ui/look.h"
+#include "ui/platform.h"
+
+using namespace plumora;
+
+namespace {
+
+constexpr int poll_interval_ms = 1000;
+constexpr std::size_t rows_drawn = 50;
+const QString chat_blue = "#1ba1e2";
+
+// The chat takes BackSpace from its entry before the entry edits with it.
+class BackspaceTaker : public QObject {
+public:
+    BackspaceTaker(Plumora& window, QObject* parent) : QObject(parent), window_(window) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::KeyPress &&
+            window_.handle_backspace_delete(*static_cast<QKeyEvent*>(event)))
+            return true;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    Plumora& window_;
+};
+
+QLabel* sidebar_label(QWidget* sidebar, const QString& text, const QString& color) {
+    auto* label = look::label(sidebar, text, look::font(look::Face::Regular, 11), color);
+    label->setWordWrap(true);
+    label->setMaximumWidth(160);
+    label->setAlignment(Qt::AlignHCenter);
+    return label;
+}
+
+QLabel* area_line(QWidget* parent, const QString& text, const QString& color) {
+    auto* line = look::label(parent, text, look::font(look::Face::Regular, 12), color);
+    line->setTextFormat(Qt::PlainText);
+    line->setWordWrap(true);
+    line->setContentsMargins(5, 10, 5, 10);
+    return line;
+}
+
+}  // namespace
+
+json::Array Plumora::clean_old_messages(const json::Array& messages) const {
+    return chat::clean_old_messages(messages, to_datetime(platform_.now()));
+}
+
+std::optional<json::Array> Plumora::change_messages(
+    const std::function<ChangeVerdict(json::Array&)>& change) {
+    // A damaged file is moved aside and the conversation goes on from what
+    // could still be read of it.
+    chat_watch_.refresh();
+    const bool damaged = chat_watch_.state() == chat::MessageFileWatch::State::Damaged;
+    const SharedFile target{base_path / "messages.json",
+                            json::Value(damaged ? chat_watch_.readable() : json::Array()),
+                            chat::messages_shape_error, WhenDamaged::MoveAside};
+    ChangeResult result =
+        run_change(target, [&](json::Value& content) { return change(*content.as_array()); }, this);
+    if (!result.ok()) return std::nullopt;
+    chat_watch_.forget();  // the caller holds what was written from now on
+    if (result.moved_aside)
+        chat_notice_ = "⚠️ Le fichier des messages était endommagé : il a été mis de côté "
+                       "(messages.json.damaged) et la conversation continue avec ce qui a pu "
+                       "en être lu.";
+    return std::move(*result.value.as_array());
+}
+
+void Plumora::show_plumchat() {
+    clear_screen();
+    apply_window_settings(Screen::Chat);
+    log_activity("PlumChat");
+
+    chat_watch_ = chat::MessageFileWatch(base_path / "messages.json");
+    chat_notice_.clear();
+    const DateTime now = to_datetime(platform_.now());
+    if (auto written = change_messages([&](json::Array& stored) {
+            stored = chat::clean_old_messages(stored, now);
+            return ChangeVerdict::write();  // also when nothing expired
+        })) {
+        all_messages = std::move(*written);
+    } else {
+        // The box has said why; the pupil still sees what could be read.
+        json::Array none;
+        switch (chat_watch_.state()) {
+        case chat::MessageFileWatch::State::Ok: all_messages = chat_watch_.expired(none, now); break;
+        case chat::MessageFileWatch::State::Damaged:
+            all_messages = chat::clean_old_messages(chat_watch_.readable(), now);
+            break;
+        default: all_messages.clear();
+        }
+    }
+    refresh_users();  // the account count as the file holds it now
+
+    const auto [sidebar, side, row] = look::sidebar_layout(main_container, 180, look::grey_1a);
+    side->setContentsMargins(0, 20, 0, 0);
+    side->setSpacing(0);
+    auto* back = look::button(sidebar, "← Retour");
+    look::name(back, "chat.back", "Retour");
+    back->setMinimumHeight(28);
+    connect(back, &QPushButton::clicked, this, &Plumora::show_dashboard);
+    side->addWidget(back);
+    side->addSpacing(20);
+    auto* signed_in = sidebar_label(sidebar, "Connecté :\n" + current_user.value_or(QString()), chat_blue);
+    signed_in->setObjectName("chat.user");
+    side->addWidget(signed_in, 0, Qt::AlignHCenter);
+    auto* accounts = sidebar_label(sidebar, QString("👥 Élèves :\n%1").arg(users.size()), "gray");
+    accounts->setObjectName("chat.accounts");
+    side->addWidget(accounts, 0, Qt::AlignHCenter);
+    side->addStretch();
+
+    auto* content = look::frame(main_container);
+    auto* column = new QVBoxLayout(content);
+    column->setContentsMargins(20, 20, 20, 20);
+    column->setSpacing(0);
+    auto* title = look::label(content, "💬 PlumChat", look::font(look::Face::Light, 40));
+    title->setObjectName("chat.title");
+    column->addWidget(title, 0, Qt::AlignLeft);
+    column->addSpacing(10);
+
+    scroll_canvas = new QScrollArea(content);
+    look::name(scroll_canvas, "chat.messages", "Messages de la conversation");
+    scroll_canvas->setWidgetResizable(true);
+    scroll_canvas->setFrameShape(QFrame::NoFrame);
+    scroll_canvas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll_canvas->setStyleSheet("QScrollArea { background: #121212; }");
+    scroll_canvas->viewport()->setStyleSheet("background: #121212;");
+    auto* area = look::frame(scroll_canvas);
+    auto* lines = new QVBoxLayout(area);
+    lines->setContentsMargins(0, 0, 0, 0);
+    lines->setSpacing(0);
+    auto* notice = area_line(area, {}, "#fa6800");
+    notice->setObjectName("chat.notice");
+    lines->addWidget(notice);
+    auto* empty = area_line(area, "Conversation vide. Commencez à discuter dès maintenant.", "gray");
+    empty->setObjectName("chat.empty");
+    lines->addWidget(empty, 0, Qt::AlignHCenter);
+    auto* messages = new MessageRows(area);
+    look::name(messages, "chat.rows", "Messages");
+    lines->addWidget(messages);
+    lines->addStretch();
+    scroll_canvas->setWidget(area);
+    column->addWidget(scroll_canvas, 1);
+
+    auto* bar = look::frame(content, look::grey_1a);
+    auto* bar_row = new QHBoxLayout(bar);
+    bar_row->setContentsMargins(0, 0, 0, 0);
+    bar_row->setSpacing(0);
+    msg_entry = look::entry(bar, "Écrire un message...");
+    look::name(msg_entry, "chat.entry", "Écrire un message");
+    msg_entry->setFixedHeight(40);
+    bar_row->addWidget(msg_entry, 1);
+    auto* send = look::button(bar, "Envoyer ➤", chat_blue, "#1589c4");
+    look::name(send, "chat.send", "Envoyer");
+    send->setFixedSize(110, 40);
+    bar_row->addWidget(send);
+    column->addWidget(bar);
+    row->addWidget(content, 1);
+
+    connect(msg_entry, &QLineEdit::returnPressed, this, &Plumora::send_message);
+    connect(send, &QPushButton::clicked, this, &Plumora::send_message);
+    msg_entry->installEventFilter(new BackspaceTaker(*this, msg_entry));
+    chat_escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(chat_escape_, &QShortcut::activated, this, &Plumora::delete_full_conversation);
+    msg_entry->setFocus();
+
+    refresh_chat_display();
+
+    if (!chat_poll_) {
+        chat_poll_ = new QTimer(this);
+        chat_poll_->setSingleShot(true);
+        connect(chat_poll_, &QTimer::timeout, this, &Plumora::auto_refresh_loop);
+    }
+    auto_refresh_active = true;
+    // Whoever empties the container next (the back button, a tile settings
+    // change, a grade saved from an open window) ends the chat with it.
+    leave_step = [this] {
+        auto_refresh_active = false;
+        chat_poll_->stop();
+        delete chat_escape_;
+    };
+    auto_refresh_loop();
+}
+
+bool Plumora::check_for_new_messages() {
+    chat_watch_.refresh();
+    auto fresh = chat_watch_.reload_if_count_changed(all_messages, to_datetime(platform_.now()));
+    if (!fresh) return false;
+    all_messages = std::move(*fresh);
+    return true;
+}
+
+void Plumora::auto_refresh_loop() {
+    if (!auto_refresh_active) return;
+    if (check_for_new_messages()) refresh_chat_display();
+    chat_poll_->start(poll_interval_ms);  // counted from the end of this check
+}
+
+void Plumora::send_message() {
+    const QString text = msg_entry->text().trimmed();
+    if (text.isEmpty()) return;
+    const QDateTime clock = platform_.now();
+    const json::Value message =
+        chat::make_message(number_text(static_cast<double>(clock.toMSecsSinceEpoch()) / 1000.0),
+                           current_user.value_or(QString()).toStdString(), text.toStdString(),
+                           to_datetime(clock));
+    const DateTime now = to_datetime(clock);
+    // Appended to the list as it is stored now, so a message another window
+    // stored a moment ago is kept whatever the counts.
+    auto written = change_messages([&](json::Array& stored) {
+        stored = chat::clean_old_messages(stored, now);
+        stored.push_back(message);
+        return ChangeVerdict::write();
+    });
+    if (!written) return;  // the entry keeps the message; the box has said why
+    all_messages = std::move(*written);
+    msg_entry->clear();
+    refresh_chat_display();
+}
+
+void Plumora::delete_full_conversation() {
+    if (!platform_.ask_yes_no(this, "PlumChat", "Supprimer toute la conversation pour tout le monde ?"))
+        return;
+    if (!change_messages([](json::Array& stored) {
+            stored.clear();
+            return ChangeVerdict::write();
+        }))
+        return;
+    all_messages.clear();
+    refresh_chat_display();
+}
+
+bool Plumora::handle_backspace_delete(const QKeyEvent& event) {
+    if (event.key() != Qt::Key_Backspace || !msg_entry->text().isEmpty() || all_messages.empty())
+        return false;
+    const json::Value last = all_messages.back();
+    auto written = change_messages([&](json::Array& stored) {
+        // Nothing else goes when another window removed it already.
+        return chat::remove_message(stored, last) ? ChangeVerdict::write() : ChangeVerdict::keep();
+    });
+    if (written) {
+        all_messages = clean_old_messages(*written);
+        refresh_chat_display();
+    }
+    return true;  // in an empty entry the key has nothing else to do
+}
+
+void Plumora::refresh_chat_display() {
+    auto* notice = scroll_canvas->findChild<QLabel*>("chat.notice");
+    notice->setText(chat_notice_);
+    notice->setVisible(!chat_notice_.isEmpty());
+    scroll_canvas->findChild<QLabel*>("chat.empty")->setVisible(all_messages.empty());
+    QStringList lines;
+    const std::size_t first = all_messages.size() > rows_drawn ? all_messages.size() - rows_drawn : 0;
+    for (std::size_t i = first; i < all_messages.size(); ++i)
+        lines << chat::message_line(all_messages[i]);
+    // The area is not scrolled to the newest message by a redraw.
+    scroll_canvas->findChild<MessageRows*>()->set_texts(lines);
+}

@@ -1,0 +1,40 @@
+#include "chat/message_text.h"
+
+#include "store/timestamp.h"
+
+namespace plumora::chat {
+
+namespace {
+
+// A row of this many characters already fills a screen or two.
+constexpr qsizetype shown_characters = 2000;
+
+QString member_text(const json::Value& message, std::string_view key) {
+    const json::Object* fields = message.as_object();
+    const std::string* text = fields ? fields->find_string(key) : nullptr;
+    return text ? QString::fromStdString(*text) : QString();
+}
+
+QString clock_text(const json::Value& message) {
+    const json::Object* fields = message.as_object();
+    const std::string* stamp = fields ? fields->find_string("timestamp") : nullptr;
+    const auto sent = stamp ? parse_timestamp(*stamp) : std::nullopt;
+    if (!sent) return "--:--";
+    return QString("%1:%2").arg(sent->hour, 2, 10, QChar('0')).arg(sent->minute, 2, 10, QChar('0'));
+}
+
+QString cut(const QString& text) {
+    if (text.size() <= shown_characters) return text;
+    qsizetype end = shown_characters;
+    if (text[end - 1].isHighSurrogate()) --end;  // never half a character
+    return text.left(end) + " … [message coupé à l'affichage]";
+}
+
+}  // namespace
+
+QString message_line(const json::Value& message) {
+    return QString("[%1] %2: %3")
+        .arg(clock_text(message), member_text(message, "user"), cut(member_text(message, "text")));
+}
+
+}  // namespace plumora::chat

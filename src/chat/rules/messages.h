@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "store/json.h"
+#include "store/timestamp.h"
+
+// The conversation of messages.json: a JSON list of messages
+// {id, user, text, timestamp}, oldest first, shared by every window.
+namespace plumora::chat {
+
+// A message survives while its age is strictly below this.
+inline constexpr std::int64_t message_lifetime_seconds = 7200;
+
+// An object holding a `timestamp` that reads as timestamp text.
+bool is_message(const json::Value& value);
+
+// Nothing when `content` is a list of messages; else the French reason.
+std::optional<std::string> messages_shape_error(const json::Value& content);
+
+// What a damaged file still holds: the well-formed messages of a list, in
+// order; nothing of anything that is not a list.
+json::Array readable_messages(const json::Value& content);
+
+// The message's time of sending as wall-clock microseconds
+// (wall_clock_microseconds); nothing when it has no readable `timestamp`.
+std::optional<std::int64_t> sent_microseconds(const json::Value& message);
+
+// Whether a message sent at `sent` (as above) has reached the lifetime at `now`.
+bool has_expired(std::int64_t sent, const DateTime& now);
+
+// Whether the message's age at `now` has reached the lifetime. A message
+// dated in the future has a negative age; one whose time cannot be read
+// cannot be said to be old.
+bool has_expired(const json::Value& message, const DateTime& now);
+
+// The messages that have not expired at `now`, in order.
+json::Array clean_old_messages(const json::Array& messages, const DateTime& now);
+
+// A new message with its members in their order.
+json::Value make_message(std::string id, std::string user, std::string text,
+                         const DateTime& sent);
+
+// Removes from `stored` the last message with the same `id`, `user`, `text`
+// and `timestamp` as `message`; false when there is none (another window
+// removed it already).
+bool remove_message(json::Array& stored, const json::Value& message);
+
+}  // namespace plumora::chat
