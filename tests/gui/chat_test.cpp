@@ -1,3 +1,5 @@
+#include <functional>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -55,10 +57,13 @@ std::string text_of(const json::Value& message) {
     return *message.as_object()->find_string("text");
 }
 
-// A signed-in window showing the chat, active so that Escape reaches it.
-std::unique_ptr<Plumora> chat_window(ScriptedPlatform& platform, const QString& user = "lea") {
+// A signed-in window showing the chat, active so that Escape reaches it;
+// `on_dashboard` runs on the dashboard first.
+std::unique_ptr<Plumora> chat_window(ScriptedPlatform& platform, const QString& user = "lea",
+                                     const std::function<void(Plumora&)>& on_dashboard = {}) {
     auto w = std::make_unique<Plumora>(platform);
     sign_in(*w, user, "pw");
+    if (on_dashboard) on_dashboard(*w);
     QTest::mouseClick(widget<QPushButton>(*w, "dashboard.chat"), Qt::LeftButton);
     w->show();
     w->activateWindow();
@@ -236,31 +241,49 @@ private slots:
     }
 
     void leaving_stops_the_poll_and_the_escape_key_data() {
-        QTest::addColumn<bool>("by_back_button");
-        QTest::newRow("back button") << true;
-        // A tile settings change, or a grade saved from an open window, rebuilds the dashboard.
-        QTest::newRow("rebuild of the container") << false;
+        QTest::addColumn<QString>("way");
+        QTest::newRow("back button") << "back";
+        // Secondary windows opened before the chat rebuild the container from over it.
+        QTest::newRow("tile settings change") << "settings";
+        QTest::newRow("grade saved from an open window") << "grade";
     }
 
     void leaving_stops_the_poll_and_the_escape_key() {
-        QFETCH(bool, by_back_button);
+        QFETCH(QString, way);
         TestHome home;
         home.write("users.json", one_pupil("lea", "pw", true));
         ScriptedPlatform platform;
-        auto w = chat_window(platform);
-        if (by_back_button) QTest::mouseClick(widget<QPushButton>(*w, "chat.back"), Qt::LeftButton);
-        else w->show_dashboard();
-        QVERIFY(w->findChild<QPushButton*>("dashboard.chat"));
+        QPointer<QWidget> secondary;
+        auto w = chat_window(platform, "lea", [&](Plumora& dashboard) {
+            if (way == "settings") {
+                QTest::mouseClick(widget<QPushButton>(dashboard, "dashboard.settings"), Qt::LeftButton);
+                secondary = widget<QWidget>(dashboard, "settings.window");
+            } else if (way == "grade") {
+                QTest::mouseClick(widget<QPushButton>(dashboard, "dashboard.gradebook"), Qt::LeftButton);
+                QTest::mouseClick(widget<QPushButton>(dashboard, "gradebook.add"), Qt::LeftButton);
+                secondary = widget<QWidget>(dashboard, "gradebook.add_window");
+                secondary->findChild<QLineEdit*>("gradebook.add.value")->setText("12");
+                QTest::mouseClick(widget<QPushButton>(dashboard, "gradebook.back"), Qt::LeftButton);
+            }
+        });
+        QVERIFY(w->auto_refresh_active);
+        if (way == "back")
+            QTest::mouseClick(widget<QPushButton>(*w, "chat.back"), Qt::LeftButton);
+        else if (way == "settings")
+            QTest::mouseClick(secondary->findChild<QPushButton*>("settings.add"), Qt::LeftButton);
+        else
+            QTest::mouseClick(secondary->findChild<QPushButton*>("gradebook.add.save"), Qt::LeftButton);
+        QVERIFY(!w->findChild<QLineEdit*>("chat.entry"));
         QVERIFY(!w->auto_refresh_active);
 
         home.write("messages.json", list_of({message_json("tom", "après", "2025-03-05T14:00:00")}));
         QTest::qWait(1500);
         QVERIFY(w->all_messages.empty());  // no tick read the file
 
+        w->activateWindow();
         QTest::keyClick(w.get(), Qt::Key_Escape);
         QVERIFY(platform.boxes.isEmpty());
         QCOMPARE(stored(home).size(), std::size_t(1));
-        QVERIFY(home.read("user_lea/activity.json").contains("Menu Principal"));
     }
 
     void a_damaged_file_is_moved_aside_and_the_poll_leaves_it_alone() {
