@@ -116,7 +116,7 @@ public:
     [[nodiscard]] bool load_user_config(std::optional<plumora::json::Array> stored);
     void load_user_notes(plumora::json::Array stored);
     // False, with an error box shown, when the file could not be written.
-    [[nodiscard]] bool save_user_config();
+    [[nodiscard]] bool save_user_config(QWidget* box_parent = nullptr);
     // notes.json of a pupil's folder, as a shared file (the administrator's
     // grade entry writes it too). After a change of the current pupil's file,
     // `notes_data` is what was written.

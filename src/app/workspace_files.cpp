@@ -71,13 +71,13 @@ bool Plumora::load_user_config(std::optional<json::Array> stored) {
 
 void Plumora::load_user_notes(json::Array stored) { notes_data = std::move(stored); }
 
-bool Plumora::save_user_config() {
+bool Plumora::save_user_config(QWidget* box_parent) {
     const std::filesystem::path file = get_user_path(*current_user) / tiles_file;
     std::error_code folder_error;
     std::filesystem::create_directories(file.parent_path(), folder_error);
     std::string reason = folder_error ? system_error_text(folder_error) : std::string();
     if (!folder_error && save_json_file(file, json::Value(subjects_data), &reason)) return true;
-    report_save_failure(file, reason);
+    report_save_failure(file, reason, box_parent);
     return false;
 }
 

@@ -115,7 +115,8 @@ void Plumora::show_dashboard() {
     area->setFrameShape(QFrame::NoFrame);
     // A window narrower than the title or the tiles scrolls to them.
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    area->viewport()->setStyleSheet("background: transparent;");
+    // Scoped to the viewport itself: a bare rule would reach every tile below it.
+    area->viewport()->setStyleSheet(".QWidget { background: transparent; }");
     auto* sheet = look::frame(area);
     auto* grid = new QGridLayout(sheet);
     grid->setObjectName("dashboard.grid");

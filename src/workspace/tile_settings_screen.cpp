@@ -193,7 +193,7 @@ bool Plumora::rename_sub(std::size_t position, const QString& new_name, QWidget*
         folder_moved = moved.status == RenameResult::Status::Renamed;
     }
     tile->set("name", name);
-    if (!save_user_config()) {
+    if (!save_user_config(window)) {
         tile->set("name", old_name);
         // Back under the tile's name: a folder that no tile names is lost from view.
         if (folder_moved) static_cast<void>(rename_folder(user_folder, name, old_name));
@@ -209,7 +209,7 @@ bool Plumora::pick_color(std::size_t position, QWidget* window) {
     if (!chosen || !tile) return false;
     const json::Object before = *tile;
     tile->set("color", chosen->toStdString());
-    if (!save_user_config()) {
+    if (!save_user_config(window)) {
         *tile = before;
         return false;
     }
@@ -226,7 +226,7 @@ void Plumora::del_sub(std::size_t position, QWidget* window) {
     // The list is saved first: when that fails, nothing at all has changed.
     const json::Value removed = subjects_data[position];
     subjects_data.erase(subjects_data.begin() + static_cast<std::ptrdiff_t>(position));
-    if (!save_user_config()) {
+    if (!save_user_config(window)) {
         subjects_data.insert(subjects_data.begin() + static_cast<std::ptrdiff_t>(position), removed);
         return;
     }
@@ -258,7 +258,7 @@ void Plumora::add_subject(QWidget* window) {
     tile.set("w", 1);
     tile.set("h", 1);
     subjects_data.push_back(std::move(tile));
-    if (!save_user_config()) {
+    if (!save_user_config(window)) {
         subjects_data.pop_back();
         return;
     }
