@@ -25,8 +25,10 @@ bool QtPlatform::ask_yes_no(QWidget* parent, const QString& title, const QString
 }
 
 std::optional<QString> QtPlatform::open_file(QWidget* parent, const QString& title) {
-    const QString path = QFileDialog::getOpenFileName(parent, title);
+    if (open_folder_.isEmpty()) open_folder_ = QDir::homePath();
+    const QString path = QFileDialog::getOpenFileName(parent, title, open_folder_);
     if (path.isEmpty()) return std::nullopt;
+    open_folder_ = QFileInfo(path).absolutePath();
     return path;
 }
 

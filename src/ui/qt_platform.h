@@ -1,4 +1,6 @@
 #pragma once
+#include <QString>
+
 #include "ui/platform.h"
 
 class QtPlatform final : public Platform {
@@ -13,4 +15,9 @@ public:
     bool open_with_desktop(const QString& path) override;
     TrashResult move_to_trash(const QString& path) override;
     QDateTime now() const override;
+
+private:
+    // Where the next file-open dialog starts: the folder of the last file
+    // picked, at first the home folder (never the folder Plumora was started from).
+    QString open_folder_;
 };
