@@ -112,7 +112,7 @@ void MessageRows::paintEvent(QPaintEvent* event) {
     for (Row& row : rows_) {
         if (top > shown.bottom()) break;
         if (top + row.height >= shown.top()) {
-            // Drawing text costs some 30 µs a row, copying a picture of it next
+            // Drawing text costs some 25 µs a row, copying a picture of it next
             // to nothing, and making the picture some 10 µs more than drawing.
             // A row shown once (a whole conversation arriving) is drawn straight;
             // from its second showing on it is copied.
