@@ -19,6 +19,8 @@ const QColor area_background("#121212");  // the message area's, behind every ro
 MessageRows::MessageRows(QWidget* parent)
     : QWidget(parent), font_(look::font(look::Face::Regular, 12)) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    // Every pixel is painted here, so the frames behind are not painted first.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 MessageRows::~MessageRows() = default;
@@ -42,6 +44,8 @@ void MessageRows::set_texts(const QStringList& texts) {
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         row.layout->setTextOption(option);
+        // The shaping done for the layout is kept for the drawing that follows.
+        row.layout->setCacheEnabled(true);
         next.push_back(std::move(row));
     }
     rows_ = std::move(next);
@@ -100,23 +104,38 @@ void MessageRows::paintEvent(QPaintEvent* event) {
     lay_out(width());
     QPainter painter(this);
     const QRect shown = event->rect();
+    painter.fillRect(shown, area_background);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font_);
     const qreal ratio = devicePixelRatioF();
     int top = 0;
     for (Row& row : rows_) {
         if (top > shown.bottom()) break;
         if (top + row.height >= shown.top()) {
-            // Drawing text costs some 50 µs a row, copying a picture of it next to nothing.
-            if (row.picture.isNull() || row.picture.devicePixelRatio() != ratio) {
-                row.picture = QPixmap(QSize(row.laid_out_for + 2 * side_margin, row.height) * ratio);
-                row.picture.setDevicePixelRatio(ratio);
-                row.picture.fill(area_background);
-                QPainter picture(&row.picture);
-                picture.setPen(palette().color(QPalette::WindowText));
-                picture.setFont(font_);
-                row.layout->draw(&picture, QPointF(side_margin, row_margin));
+            // Drawing text costs some 25 µs a row, copying a picture of it next
+            // to nothing, and making the picture some 10 µs more than drawing.
+            // A row shown once (a whole conversation arriving) is drawn straight;
+            // from its second showing on it is copied.
+            const bool picture_fits = !row.picture.isNull() && row.picture.devicePixelRatio() == ratio;
+            if (!picture_fits && !row.drawn) {
+                row.layout->draw(&painter, QPointF(side_margin, top + row_margin));
+                row.drawn = true;
+            } else {
+                if (!picture_fits) row.picture = picture_of(row, ratio);
+                painter.drawPixmap(0, top, row.picture);
             }
-            painter.drawPixmap(0, top, row.picture);
         }
         top += row.height;
     }
+}
+
+QPixmap MessageRows::picture_of(const Row& row, qreal ratio) const {
+    QPixmap picture(QSize(row.laid_out_for + 2 * side_margin, row.height) * ratio);
+    picture.setDevicePixelRatio(ratio);
+    picture.fill(area_background);
+    QPainter painter(&picture);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.setFont(font_);
+    row.layout->draw(&painter, QPointF(side_margin, row_margin));
+    return picture;
 }
