@@ -6,8 +6,8 @@
 #include "admin/account_list.h"
 #include "admin/admin_window.h"
 #include "admin/rules/account_row.h"
-#include "admin/rules/folder_removal.h"
 #include "app/plumora.h"
+#include "store/subject_files.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 
@@ -67,7 +67,8 @@ void Plumora::admin_delete_user(const QString& username) {
     const bool removed = change_users([&](json::Value& file) {
         return file.as_object()->erase(key) ? ChangeVerdict::write() : ChangeVerdict::keep();
     });
-    if (removed && has_user_folder(key)) remove_folder_for_good(get_user_path(username));
+    // What cannot be removed stays on disk; the account is gone either way.
+    if (removed && has_user_folder(key)) remove_for_good(get_user_path(username));
     show_admin_panel();
 }
 

@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "admin/rules/folder_removal.h"
-#include "../store/temp_folder.h"
+#include "store/subject_files.h"
+#include "temp_folder.h"
 
 using namespace plumora;
 namespace fs = std::filesystem;
@@ -21,7 +21,7 @@ TEST(FolderRemoval, RemovesEverythingInsideButNothingALinkPointsTo) {
     fs::create_symlink(outside / "kept" / "work.txt", user / "link_to_file");
     fs::create_symlink(root.path() / "nowhere", user / "dangling");
 
-    remove_folder_for_good(user);
+    remove_for_good(user);
     EXPECT_FALSE(fs::exists(fs::symlink_status(user)));
     EXPECT_EQ(read_file(outside / "kept" / "work.txt"), "x");
 }
@@ -34,13 +34,13 @@ TEST(FolderRemoval, AUserFolderThatIsALinkLosesOnlyTheLink) {
     const fs::path user = root.path() / "user_lea";
     fs::create_directory_symlink(elsewhere, user);
 
-    remove_folder_for_good(user);
+    remove_for_good(user);
     EXPECT_FALSE(fs::exists(fs::symlink_status(user)));
     EXPECT_EQ(read_file(elsewhere / "precious.txt"), "x");
 }
 
-TEST(FolderRemoval, AMissingFolderIsNoFailure) {
+TEST(FolderRemoval, AMissingFolderTouchesNothingAroundIt) {
     TempFolder root;
-    remove_folder_for_good(root.path() / "user_gone");
+    remove_for_good(root.path() / "user_gone");
     EXPECT_TRUE(fs::exists(root.path()));
 }
