@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "app/plumora.h"
+#include "store/grade_value.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
 #include "ui/look.h"
@@ -158,7 +159,7 @@ void Plumora::add_grade_window() {
     column->addStretch();
 
     connect(save, &QPushButton::clicked, window, [this, window, date, value, scale, subject] {
-        const std::optional<double> number = grades::read_grade_value(value->text().toStdString());
+        const std::optional<double> number = read_grade_value(value->text().toStdString());
         if (!number) {
             platform_.error(this, "Erreur", "Veuillez entrer une note valide.");
             return;

@@ -7,27 +7,6 @@
 
 using namespace plumora;
 
-TEST(GradeReading, Values) {
-    const struct {
-        const char* text;
-        std::optional<double> value;
-    } cases[] = {
-        {"15,5", 15.5}, {"15", 15.0}, {" 15.5\t", 15.5}, {"+7", 7.0}, {"-3,25", -3.25},
-        {".5", 0.5},    {"5.", 5.0},  {"1e1", 10.0},     {"2,5E-1", 0.25}, {"007", 7.0},
-        {"1e-999", 0.0},
-        {"", std::nullopt},     {"   ", std::nullopt},   {"abc", std::nullopt},
-        {"1,5,5", std::nullopt}, {"1.5.5", std::nullopt}, {".", std::nullopt},
-        {"-", std::nullopt},    {"1e", std::nullopt},    {"e5", std::nullopt},
-        {"1 5", std::nullopt},  {"1_000", std::nullopt}, {"0x10", std::nullopt},
-        {"inf", std::nullopt},  {"nan", std::nullopt},   {"Infinity", std::nullopt},
-        {"1e999", std::nullopt}, {"-1e400", std::nullopt}, {"15 /20", std::nullopt},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(read_grade_value(c.text), c.value);
-    }
-}
-
 TEST(GradeReading, Scales) {
     const struct {
         const char* text;

@@ -22,23 +22,6 @@ std::optional<std::string> average_text(const json::Array& grades, int digits) {
 
 }  // namespace
 
-TEST(GradeValue, ReadsDecimalsWithACommaAsPoint) {
-    const struct {
-        const char* text;
-        std::optional<double> value;
-    } cases[] = {
-        {"12,5", 12.5},       {"12.5", 12.5},      {" -1e2 ", -100.0}, {"+7", 7.0},
-        {"15", 15.0},         {".5", 0.5},         {"5.", 5.0},        {"1E+1", 10.0},
-        {"2,5e-1", 0.25},     {"\t8\n", 8.0},      {"0,1", 0.1},       {"1e-400", 0.0},
-        {"12,5,0", std::nullopt}, {"", std::nullopt},   {"   ", std::nullopt}, {".", std::nullopt},
-        {"1e", std::nullopt},  {"e5", std::nullopt},  {"--1", std::nullopt}, {"+-1", std::nullopt},
-        {"1 2", std::nullopt}, {"douze", std::nullopt}, {"nan", std::nullopt}, {"inf", std::nullopt},
-        {"0x10", std::nullopt}, {"1e400", std::nullopt}, {"12/20", std::nullopt},
-    };
-    for (const auto& c : cases) EXPECT_EQ(read_grade_value(c.text), c.value) << '"' << c.text << '"';
-    EXPECT_TRUE(std::signbit(*read_grade_value("-0")));
-}
-
 TEST(GradeAverage, EveryGradeWeighsTheSameAndRoundsOnTheExactDouble) {
     const json::Array maths = parsed(R"([{"value": 8.0, "scale": 10}, {"value": 12.0, "scale": 20}])");
     const json::Array english = parsed(R"([{"value": 45.0, "scale": 50}])");

@@ -1,15 +1,12 @@
 #include "admin/rules/grade_reading.h"
 
 #include <charconv>
-#include <cmath>
 
-#include "store/decimal_to_double.h"
+#include "store/grade_value.h"
 
 namespace plumora {
 
 namespace {
-
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 std::string_view without_blanks(std::string_view text) {
     constexpr std::string_view blanks = " \t\n\r\v\f";
@@ -18,55 +15,9 @@ std::string_view without_blanks(std::string_view text) {
     return text.substr(first, text.find_last_not_of(blanks) - first + 1);
 }
 
-// Consumes a run of digits from `text` at `at`; how many.
-std::size_t digits(std::string_view text, std::size_t& at) {
-    const std::size_t start = at;
-    while (at < text.size() && is_digit(text[at])) ++at;
-    return at - start;
-}
-
-// The number in the form the store's reader takes: '-' only, digits before
-// the point (".5" is "0.5"), none of a point without digits after it.
-std::optional<std::string> decimal_form(std::string_view text) {
-    std::size_t at = 0;
-    bool negative = false;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) negative = text[at++] == '-';
-    const std::size_t whole_start = at;
-    const std::size_t whole = digits(text, at);
-    std::string form = negative ? "-" : "";
-    form += whole ? std::string(text.substr(whole_start, whole)) : "0";
-    if (at < text.size() && text[at] == '.') {
-        const std::size_t fraction_start = ++at;
-        const std::size_t fraction = digits(text, at);
-        if (!whole && !fraction) return std::nullopt;
-        if (fraction) form += "." + std::string(text.substr(fraction_start, fraction));
-    } else if (!whole) {
-        return std::nullopt;
-    }
-    if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
-        const std::size_t exponent_start = at++;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
-        if (!digits(text, at)) return std::nullopt;
-        form += text.substr(exponent_start);
-    }
-    if (at != text.size()) return std::nullopt;
-    return form;
-}
-
 std::string quoted(std::string_view text) { return "« " + std::string(text) + " »"; }
 
 }  // namespace
-
-std::optional<double> read_grade_value(std::string_view text) {
-    std::string with_points(without_blanks(text));
-    for (char& c : with_points)
-        if (c == ',') c = '.';
-    const std::optional<std::string> form = decimal_form(with_points);
-    if (!form) return std::nullopt;
-    const double value = decimal_to_double(*form);
-    if (!std::isfinite(value)) return std::nullopt;
-    return value;
-}
 
 std::optional<std::int64_t> read_grade_scale(std::string_view text) {
     std::string_view number = without_blanks(text);

@@ -8,12 +8,6 @@
 
 namespace plumora {
 
-// The "Note:" text: every "," read as ".", then an optional sign, digits with
-// at most one decimal point and an optional exponent, blanks around it
-// ignored. Nothing for any other text and for a value past the range of a
-// real number (infinity has no place in a gradebook).
-std::optional<double> read_grade_value(std::string_view text);
-
 // The "Sur:" text as a whole decimal number: an optional sign and digits,
 // blanks around it ignored. Nothing for any other text.
 std::optional<std::int64_t> read_grade_scale(std::string_view text);

@@ -9,11 +9,6 @@
 
 namespace plumora::grades {
 
-// The grade window's value text with every "," read as ".": blanks around it,
-// an optional sign, digits with at most one point, an optional exponent. A
-// number too large for a double is refused like any other text.
-std::optional<double> read_grade_value(std::string_view text);
-
 // `value` / `scale` × 20. Nothing for a grade that cannot count: a scale of 0
 // or below, or a value (or a mark) that is not a finite number.
 std::optional<double> normalised_mark(const json::Value& grade);
