@@ -5,6 +5,7 @@
 #include <stdlib.h>
 
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 
 #include "store/json_file.h"
@@ -36,7 +37,8 @@ public:
         std::string pattern = (fs::temp_directory_path() / "plumora-bench-XXXXXX").string();
         folder_ = ::mkdtemp(pattern.data());
         file_ = folder_ / "users.json";
-        plumora::save_json_file(file_, json::Value(accounts(1000)));
+        if (!plumora::save_json_file(file_, json::Value(accounts(1000))))
+            throw std::runtime_error("the account file of the benchmark could not be written");
     }
     ~AccountFile() { fs::remove_all(folder_); }
     const fs::path& file() const { return file_; }

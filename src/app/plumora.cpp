@@ -125,8 +125,6 @@ StartFile load_start_file(Platform& platform, QWidget* window, const std::filesy
     return StartFile::Refused;
 }
 
-ChangeVerdict write_as_read(json::Value&) { return ChangeVerdict::write(); }
-
 // Writes a start-up file found missing. Another copy may have created it
 // meanwhile: writing what is there now keeps it, and `held` takes it.
 bool write_start_file(Platform& platform, QWidget* window, const SharedFile& target,
@@ -257,10 +255,6 @@ bool Plumora::change_settings(const FileChange& change, QWidget* box_parent) {
 bool Plumora::change_users(const FileChange& change, QWidget* box_parent) {
     return change_held_object(users_target(), change, users, box_parent);
 }
-
-namespace {
-ChangeVerdict keep_as_read(json::Value&) { return ChangeVerdict::keep(); }
-}  // namespace
 
 bool Plumora::reload_users(QWidget* box_parent) { return change_users(keep_as_read, box_parent); }
 

@@ -1,6 +1,7 @@
 #include "chat/message_text.h"
 
 #include "store/timestamp.h"
+#include "ui/record_text.h"
 
 namespace plumora::chat {
 
@@ -8,12 +9,6 @@ namespace {
 
 // A row of this many characters already fills a screen or two.
 constexpr qsizetype shown_characters = 2000;
-
-QString member_text(const json::Value& message, std::string_view key) {
-    const json::Object* fields = message.as_object();
-    const std::string* text = fields ? fields->find_string(key) : nullptr;
-    return text ? QString::fromStdString(*text) : QString();
-}
 
 QString clock_text(const json::Value& message) {
     const json::Object* fields = message.as_object();
@@ -34,7 +29,7 @@ QString cut(const QString& text) {
 
 QString message_line(const json::Value& message) {
     return QString("[%1] %2: %3")
-        .arg(clock_text(message), member_text(message, "user"), cut(member_text(message, "text")));
+        .arg(clock_text(message), text_member(message, "user"), cut(text_member(message, "text")));
 }
 
 }  // namespace plumora::chat

@@ -32,6 +32,12 @@ struct ChangeVerdict {
 // leaves `content` as it found it: callers refresh their copy from it.
 using FileChange = std::function<ChangeVerdict(json::Value& content)>;
 
+// The file as it is now, read under the lock like any change (a damaged file
+// is then handled as the target says), and nothing written.
+inline ChangeVerdict keep_as_read(json::Value&) { return ChangeVerdict::keep(); }
+// The file as it is now written back, or `when_missing` written when there is none.
+inline ChangeVerdict write_as_read(json::Value&) { return ChangeVerdict::write(); }
+
 // Nothing when a value read from the file has the file's shape; else the
 // French reason. The change only ever sees a value that passed it.
 using ShapeCheck = std::function<std::optional<std::string>(const json::Value&)>;

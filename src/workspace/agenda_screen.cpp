@@ -12,6 +12,7 @@
 #include "store/timestamp.h"
 #include "ui/clock.h"
 #include "ui/look.h"
+#include "ui/record_text.h"
 #include "ui/platform.h"
 #include "workspace/rules/agenda.h"
 #include "workspace/rules/calendar_export.h"
@@ -28,13 +29,6 @@ const char* const agenda_file = "agenda.json";
 enum RowKind { Heading, Empty, Task };
 
 agenda::Date date_of(const DateTime& t) { return {t.year, t.month, t.day}; }
-
-QString text_of(const json::Value& task, std::string_view key) {
-    const std::string_view text = agenda::member_text(task, key);
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-ChangeVerdict keep_as_read(json::Value&) { return ChangeVerdict::keep(); }
 
 }  // namespace
 
@@ -110,8 +104,8 @@ void Plumora::show_agenda() {
         line->setContentsMargins(10, 8, 0, 8);
         line->setSpacing(10);
         auto* text = look::label(frame,
-                                 "  " + text_of(task, "date") + "  |  " + text_of(task, "subject") +
-                                     "  |  " + text_of(task, "task"),
+                                 "  " + text_member(task, "date") + "  |  " + text_member(task, "subject") +
+                                     "  |  " + text_member(task, "task"),
                                  look::font(look::Face::Regular, 13));
         text->setObjectName(QString("agenda.task.%1.text").arg(at));
         line->addWidget(text, 1);
@@ -121,7 +115,7 @@ void Plumora::show_agenda() {
         line->addWidget(status);
         auto* remove = look::button(frame, "✕", "#8B0000", "#660000");
         look::name(remove, QString("agenda.task.%1.delete").arg(at),
-                   "Supprimer la tâche « " + text_of(task, "task") + " »");
+                   "Supprimer la tâche « " + text_member(task, "task") + " »");
         remove->setFixedWidth(35);
         remove->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         line->addWidget(remove);

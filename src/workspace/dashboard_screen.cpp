@@ -13,6 +13,7 @@
 #include "store/timestamp.h"
 #include "ui/centred_dialog.h"
 #include "ui/look.h"
+#include "ui/record_text.h"
 
 using namespace plumora;
 
@@ -53,11 +54,6 @@ int clamped(const json::Object& tile, std::string_view key, std::int64_t low) {
 GridPlace grid_place(const json::Object& tile) {
     return {clamped(tile, "r", 0), clamped(tile, "c", 0), clamped(tile, "h", 1),
             clamped(tile, "w", 1)};
-}
-
-QString text_member(const json::Object& record, std::string_view key) {
-    const std::string* text = record.find_string(key);
-    return text ? QString::fromStdString(*text) : QString();
 }
 
 // A colour that is not a colour falls back to the theme's button colour

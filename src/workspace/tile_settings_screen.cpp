@@ -12,6 +12,7 @@
 #include "store/paths.h"
 #include "store/subject_files.h"
 #include "ui/look.h"
+#include "ui/record_text.h"
 #include "ui/platform.h"
 #include "workspace/subject_entries.h"
 
@@ -59,10 +60,7 @@ const QIcon& palette_icon() {
     return icon;
 }
 
-QString stored_name(const json::Object& tile) {
-    const std::string* name = tile.find_string("name");
-    return name ? QString::fromStdString(*name) : QString();
-}
+QString stored_name(const json::Object& tile) { return text_member(tile, "name"); }
 
 QString name_refusal(const std::string& name) {
     if (!is_path_safe(name))
