@@ -47,6 +47,7 @@ void Plumora::show_gradebook() {
     side->setContentsMargins(0, 0, 0, 0);
     side->setSpacing(0);
     auto* back = tool_screen::sidebar_button(side, "←", {}, {}, "gradebook.back", 20);
+    back->setAccessibleName("Retour au menu");  // a screen reader cannot say "←"
     back->setAccessibleName("Retour au menu");
     connect(back, &QPushButton::clicked, this, &Plumora::show_dashboard);
     auto* add = tool_screen::sidebar_button(side, "+ Ajouter une note", look::green, {},
