@@ -222,6 +222,12 @@ ChangeResult Plumora::run_change(const SharedFile& target, const FileChange& cha
                        "Réparez ou déplacez ce fichier, puis recommencez.")
                    .arg(file, folder_text(target.file), reason);
         break;
+    case ChangeResult::Status::Unreadable:
+        text = QString("Le fichier « %1 » du dossier « %2 » ne peut pas être lu : %3\n\n"
+                       "Il a été laissé tel quel et la modification n'a pas été enregistrée. "
+                       "Remplacez-le par un fichier ordinaire ou déplacez-le, puis recommencez.")
+                   .arg(file, folder_text(target.file), reason);
+        break;
     default:
         report_save_failure(target.file, result.error, parent);
         return result;
