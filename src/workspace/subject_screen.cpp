@@ -114,6 +114,13 @@ void Plumora::open_subject(const QString& name) {
 
     const std::optional<fs::path> folder = subject_folder(get_user_path(*current_user), name);
     const std::vector<fs::path> entries = folder ? list_folder(*folder) : std::vector<fs::path>();
+    std::error_code error;
+    const fs::file_type type = folder ? fs::symlink_status(*folder, error).type() : fs::file_type::not_found;
+    if (type != fs::file_type::not_found && type != fs::file_type::directory)
+        platform_.error(this, "Erreur",
+                        QString("« %1 » n'est pas un dossier : ses fichiers ne sont pas affichés. "
+                                "Remplacez-le par un dossier, puis revenez ici.")
+                            .arg(name));
     if (entries.empty()) {
         QFont italic = look::font(look::Face::Regular, 20);
         italic.setItalic(true);

@@ -244,11 +244,27 @@ private slots:
         pupil.home.write("user_lea/Arts", "not a folder");
         click(w, "subject.back");
         click(w, "dashboard.tile.6");
+        QCOMPARE(pupil.platform.boxes.size(), 1);
+        QVERIFY(pupil.platform.boxes.last().text.startsWith("« Arts » n'est pas un dossier"));
         pupil.platform.files.enqueue(source);
         click(w, "subject.import");
-        QCOMPARE(pupil.platform.boxes.size(), 1);
+        QCOMPARE(pupil.platform.boxes.size(), 2);
         QVERIFY(pupil.platform.boxes.last().text.contains("n'est pas un dossier"));
         QCOMPARE(pupil.home.read("user_lea/Arts"), QByteArray("not a folder"));
+    }
+
+    void a_subject_folder_that_is_a_link_is_not_followed() {
+        Pupil pupil;
+        Plumora& w = *pupil.window;
+        QTemporaryDir elsewhere;
+        const QString source = write_outside(elsewhere, "secret.txt", "someone else's");
+        fs::remove(pupil.maths());
+        fs::create_symlink(elsewhere.path().toStdString(), pupil.maths());
+        click(w, "dashboard.tile.0");
+        QCOMPARE(pupil.platform.boxes.size(), 1);
+        QVERIFY(pupil.platform.boxes.last().text.startsWith("« Maths » n'est pas un dossier"));
+        QVERIFY(shown_entries(w).isEmpty());
+        QVERIFY(widget<QLabel>(w, "subject.empty"));
     }
 
     void files_dropped_on_the_screen_are_imported_as_the_button_imports() {
