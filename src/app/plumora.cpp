@@ -155,6 +155,10 @@ bool Plumora::load_settings() {
                                  QString::fromStdString(system_error_text(ec))));
         return false;
     }
+    // An older version left it readable by every account of the computer.
+    if (const std::error_code ec = make_folder_private(base_path))
+        qWarning("Le dossier de données n'a pas pu être réservé à son propriétaire : %s",
+                 system_error_text(ec).c_str());
     switch (load_start_file(platform_, this, settings_file, settings_shape_error, settings)) {
     case StartFile::Refused: return false;
     case StartFile::Missing: settings = default_settings(); settings_missing_ = true; break;

@@ -5,6 +5,7 @@
 #include "app/plumora.h"
 #include "store/activity_log.h"
 #include "store/json_file.h"
+#include "store/private_folder.h"
 #include "store/system_error_text.h"
 #include "store/workspace_files.h"
 #include "ui/clock.h"
@@ -73,8 +74,7 @@ void Plumora::load_user_notes(json::Array stored) { notes_data = std::move(store
 
 bool Plumora::save_user_config(QWidget* box_parent) {
     const std::filesystem::path file = get_user_path(*current_user) / tiles_file;
-    std::error_code folder_error;
-    std::filesystem::create_directories(file.parent_path(), folder_error);
+    const std::error_code folder_error = create_private_folder(file.parent_path());
     std::string reason = folder_error ? system_error_text(folder_error) : std::string();
     if (!folder_error && save_json_file(file, json::Value(subjects_data), &reason)) return true;
     report_save_failure(file, reason, box_parent);

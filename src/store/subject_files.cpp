@@ -51,7 +51,7 @@ CopyResult failed(std::string reason) { return {CopyResult::Status::Failed, std:
 // The folder to copy into, opened without following a link in its place;
 // created when nothing of its name is there.
 Descriptor open_target_folder(const fs::path& folder, std::string& reason) {
-    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         reason = "le dossier " + quoted(folder.filename()) + " ne peut pas être créé : " + errno_text(errno);
         return Descriptor();
     }

@@ -21,7 +21,7 @@ std::optional<std::string> tiles_shape_error(const json::Value& value);
 // the French reason.
 std::optional<std::string> grades_shape_error(const json::Value& value);
 
-// Creates, with missing parents, each tile's subject folder that does not exist
+// Creates, with missing parents and for the pupil alone (0700), each tile's subject folder that does not exist
 // yet. The bot tile "Plumie" and names that are not path-safe get none;
 // whatever already stands at a subject's path is left alone. Returns one French
 // line per folder that could not be created.
