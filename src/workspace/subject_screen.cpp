@@ -150,7 +150,7 @@ void Plumora::open_subject(const QString& name) {
                                     .arg(names[entry]));
                 return;
             }
-            if (const std::optional<QString> failure = discard_entry(platform_, path)) {
+            if (const std::optional<QString> failure = discard_entry(platform_, path, this)) {
                 platform_.error(this, "Erreur",
                                 QString("« %1 » n'a pas pu être supprimé : %2.").arg(names[entry], *failure));
                 return;

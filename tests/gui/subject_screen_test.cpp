@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(plumora::list_folder(pupil.maths()).size(), 299u);
     }
 
-    void without_a_trash_an_entry_is_removed_for_good_and_a_refusal_keeps_it() {
+    void without_a_trash_an_entry_is_removed_for_good_once_the_pupil_agrees() {
         Pupil pupil;
         Plumora& w = *pupil.window;
         pupil.home.write("user_lea/Maths/a.txt", "a");
@@ -185,12 +185,22 @@ private slots:
         QVERIFY(pupil.home.exists("user_lea/Maths/a.txt"));
         QCOMPARE(logged(pupil.home, "Matière: Maths"), 1);
 
+        // Without a trash, the pupil is asked first: "Non" keeps the file.
         pupil.platform.trash = Platform::TrashResult::NoTrash;
         click(w, QString("subject.remove.%1").arg(row_of(w, "a.txt")));
+        QCOMPARE(pupil.platform.boxes.size(), 3);
+        QCOMPARE(pupil.platform.boxes[1].title, QString("Supprimer définitivement"));
+        QVERIFY(pupil.platform.boxes[1].text.startsWith("« a.txt » ne peut pas aller à la corbeille"));
+        QVERIFY(pupil.platform.boxes[2].text.contains("vous avez choisi de le garder"));
+        QVERIFY(pupil.home.exists("user_lea/Maths/a.txt"));
+
+        pupil.platform.answers.enqueue(true);
+        click(w, QString("subject.remove.%1").arg(row_of(w, "a.txt")));
+        pupil.platform.answers.enqueue(true);
         click(w, QString("subject.remove.%1").arg(row_of(w, "b.txt")));
         QVERIFY(fs::is_empty(pupil.maths()));
         QCOMPARE(widget<QLabel>(w, "subject.empty")->text(), QString("Aucun fichier ici !"));
-        QCOMPARE(pupil.platform.boxes.size(), 1);
+        QCOMPARE(pupil.platform.boxes.size(), 5);
     }
 
     void importing_replaces_a_file_of_that_name_and_never_copies_onto_itself() {
