@@ -8,6 +8,10 @@
 
 namespace plumora {
 
+// The most tiles the tile settings let a pupil have, and the most the
+// dashboard shows of a longer list read from a file.
+inline constexpr std::size_t tile_limit = 24;
+
 // The tiles of a new pupil's config.json, in dashboard order.
 json::Array default_tiles();
 

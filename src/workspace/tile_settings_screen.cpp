@@ -11,6 +11,7 @@
 #include "app/plumora.h"
 #include "store/paths.h"
 #include "store/subject_files.h"
+#include "store/workspace_files.h"
 #include "ui/look.h"
 #include "ui/record_text.h"
 #include "ui/platform.h"
@@ -20,8 +21,6 @@ using namespace plumora;
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::size_t tile_limit = 24;
 
 // A row acts on the tile it shows, not on a position: another settings window
 // may have deleted a tile before it (the later ones move up) or changed this
