@@ -221,17 +221,17 @@ ChangeResult Plumora::run_change(const SharedFile& target, const FileChange& cha
                    .arg(file);
         break;
     case ChangeResult::Status::Damaged:
-        text = QString("Le fichier « %1 » du dossier « %2 » est endommagé : %3\n\n"
+    case ChangeResult::Status::Unreadable: {
+        const bool damaged = result.status == ChangeResult::Status::Damaged;
+        text = QString("Le fichier « %1 » du dossier « %2 » %3 : %4\n\n"
                        "Il a été laissé tel quel et la modification n'a pas été enregistrée. "
-                       "Réparez ou déplacez ce fichier, puis recommencez.")
-                   .arg(file, folder_text(target.file), reason);
+                       "%5, puis recommencez.")
+                   .arg(file, folder_text(target.file),
+                        damaged ? "est endommagé" : "ne peut pas être lu", reason,
+                        damaged ? "Réparez ou déplacez ce fichier"
+                                : "Remplacez-le par un fichier ordinaire ou déplacez-le");
         break;
-    case ChangeResult::Status::Unreadable:
-        text = QString("Le fichier « %1 » du dossier « %2 » ne peut pas être lu : %3\n\n"
-                       "Il a été laissé tel quel et la modification n'a pas été enregistrée. "
-                       "Remplacez-le par un fichier ordinaire ou déplacez-le, puis recommencez.")
-                   .arg(file, folder_text(target.file), reason);
-        break;
+    }
     default:
         report_save_failure(target.file, result.error, parent);
         return result;

@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(folder_entries(pupil.maths()), QStringList({"devoir.txt"}));
     }
 
-    void a_missing_subject_folder_is_made_and_a_file_in_its_place_is_left_alone() {
+    void a_missing_subject_folder_is_made_and_a_file_or_link_in_its_place_is_left_alone() {
         Pupil pupil;
         Plumora& w = *pupil.window;
         QTemporaryDir outside;
@@ -261,20 +261,20 @@ private slots:
         QCOMPARE(pupil.platform.boxes.size(), 2);
         QVERIFY(pupil.platform.boxes.last().text.contains("n'est pas un dossier"));
         QCOMPARE(pupil.home.read("user_lea/Arts"), QByteArray("not a folder"));
-    }
 
-    void a_subject_folder_that_is_a_link_is_not_followed() {
-        Pupil pupil;
-        Plumora& w = *pupil.window;
-        QTemporaryDir elsewhere;
-        const QString source = write_outside(elsewhere, "secret.txt", "someone else's");
-        fs::remove(pupil.maths());
-        fs::create_symlink(elsewhere.path().toStdString(), pupil.maths());
-        click(w, "dashboard.tile.0");
-        QCOMPARE(pupil.platform.boxes.size(), 1);
-        QVERIFY(pupil.platform.boxes.last().text.startsWith("« Maths » n'est pas un dossier"));
+        // A link in the folder's place could lead into another pupil's files.
+        write_outside(outside, "secret.txt", "someone else's");
+        fs::remove(pupil.home.data() / "user_lea" / "Musique");
+        fs::create_symlink(outside.path().toStdString(), pupil.home.data() / "user_lea" / "Musique");
+        click(w, "subject.back");
+        click(w, "dashboard.tile.7");
+        QCOMPARE(pupil.platform.boxes.size(), 3);
+        QVERIFY(pupil.platform.boxes.last().text.startsWith("« Musique » n'est pas un dossier"));
         QVERIFY(shown_entries(w).isEmpty());
-        QVERIFY(widget<QLabel>(w, "subject.empty"));
+        pupil.platform.files.enqueue(source);
+        click(w, "subject.import");
+        QCOMPARE(pupil.platform.boxes.size(), 4);
+        QCOMPARE(folder_entries(outside.path().toStdString()), QStringList({"devoir.txt", "secret.txt"}));
     }
 
     void files_dropped_on_the_screen_are_imported_as_the_button_imports() {
