@@ -26,6 +26,8 @@ std::string in_child(const std::function<std::string()>& work) {
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(channel[0]);
+        ::setenv("GIO_USE_VFS", "local", 1);  // no desktop session's file services in a test
+        ::unsetenv("XDG_DATA_HOME");
         const std::string report = work();
         (void)!::write(channel[1], report.data(), report.size());
         ::_exit(0);
@@ -64,7 +66,6 @@ struct NewAccount {
         return in_child([&] {
             ::setenv("HOME", home.c_str(), 1);
             if (data_home) ::setenv("XDG_DATA_HOME", data_home, 1);
-            else ::unsetenv("XDG_DATA_HOME");
             if (::chdir(started_in.c_str()) != 0) return std::string("chdir");
             return std::string(status_text(plumora::move_to_desktop_trash(entry).status));
         });
