@@ -71,6 +71,7 @@ TEST(Grades, ShapeCheck) {
 TEST(SubjectFolders, DefaultTilesGiveNineFoldersAndNoneForTheBot) {
     TempFolder temp;
     const auto user = temp.path() / "Documents" / "Plumora" / "user_Zoé";
+    fs::create_directories(user);
     EXPECT_TRUE(plumora::setup_subject_folders(user, plumora::default_tiles()).empty());
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(user)) {
