@@ -163,7 +163,7 @@ bool is_import_temporary(std::string_view entry) { return entry.starts_with(temp
 void remove_stale_import_temporaries(const fs::path& folder) {
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string& name = it->path().filename().native();
+        const std::string name = it->path().filename().native();
         if (!is_import_temporary(name)) continue;
         const std::optional<pid_t> writer = temporary_writer(name);
         // A number the system has given to a new process keeps its copy for a later look.
