@@ -15,14 +15,6 @@ using namespace plumora;
 
 namespace {
 
-void create_account(Plumora& w, const QString& name, const QString& password) {
-    QTest::mouseClick(widget<QPushButton>(w, "login.create_account"), Qt::LeftButton);
-    widget<QLineEdit>(w, "create.user")->setText(name);
-    widget<QLineEdit>(w, "create.password")->setText(password);
-    widget<QComboBox>(w, "create.year")->setCurrentText("2010");
-    QTest::mouseClick(widget<QPushButton>(w, "create.submit"), Qt::LeftButton);
-}
-
 void skip_tutorial(Plumora& w) {
     QTest::mouseClick(widget<QPushButton>(w, "tutorial.skip"), Qt::LeftButton);
 }
