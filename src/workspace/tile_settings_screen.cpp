@@ -157,9 +157,9 @@ bool Plumora::change_tile(TileRef& tile, const TileEdit& edit, QWidget* window) 
         window);
     if (gone) {
         platform_.information(window, "Info",
-                              "Cette tuile a été modifiée ou supprimée depuis une autre fenêtre. "
-                              "Fermez cette fenêtre des paramètres et rouvrez-la pour voir les "
-                              "tuiles telles qu'elles sont.");
+                              "Cette tuile a été modifiée ou supprimée depuis une autre "
+                              "fenêtre des paramètres. Fermez cette fenêtre et rouvrez-la "
+                              "pour voir les tuiles telles qu'elles sont.");
         return false;
     }
     if (!changed) return false;
