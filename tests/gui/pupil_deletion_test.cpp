@@ -2,6 +2,7 @@
 #include <QTest>
 #include <filesystem>
 #include <functional>
+#include <memory>
 
 #include "admin_fixture.h"
 #include "app/plumora.h"
@@ -44,6 +45,20 @@ void expect_nothing_of_the_old_pupil(const TestHome& home, Plumora& w) {
     QVERIFY(home.exists("user_lea/config.json"));
     QCOMPARE(leftovers(home), QStringList());
 }
+
+// The administrator's panel over the old pupil, the deletion question to be answered yes.
+struct PanelOverOldPupil {
+    TestHome home;
+    ScriptedPlatform platform;
+    std::unique_ptr<Plumora> w;
+
+    PanelOverOldPupil() {
+        write_old_pupil(home);
+        platform.answers << true;
+        w = std::make_unique<Plumora>(platform);
+        w->show_admin_panel();
+    }
+};
 
 }  // namespace
 
@@ -93,12 +108,9 @@ private slots:
     }
 
     void a_deletion_goes_whole_and_a_same_name_account_starts_empty() {
-        TestHome home;
-        write_old_pupil(home);
-        ScriptedPlatform platform;
-        platform.answers << true;
-        Plumora w(platform);
-        w.show_admin_panel();
+        PanelOverOldPupil panel;
+        auto& [home, platform, window] = panel;
+        Plumora& w = *window;
         click_row(w, 0, "delete");
         QCOMPARE(home.read("users.json"), QByteArray("{}"));
         QVERIFY(!home.exists("user_lea"));
@@ -111,12 +123,9 @@ private slots:
     }
 
     void a_deletion_whose_account_change_fails_keeps_the_folder_in_its_place() {
-        TestHome home;
-        write_old_pupil(home);
-        ScriptedPlatform platform;
-        platform.answers << true;
-        Plumora w(platform);
-        w.show_admin_panel();
+        PanelOverOldPupil panel;
+        auto& [home, platform, window] = panel;
+        Plumora& w = *window;
         const QByteArray users = home.read("users.json");
         {
             NoFileCanGrow full_disk;

@@ -14,9 +14,9 @@
 #include <atomic>
 #include <thread>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
+#include "../store/ended_process.h"
 #include "app/plumora.h"
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
@@ -363,10 +363,7 @@ private slots:
     void copies_left_by_killed_imports_are_never_listed_and_go_when_the_subject_opens() {
         Pupil pupil;
         Plumora& w = *pupil.window;
-        const pid_t child = ::fork();
-        if (child == 0) ::_exit(0);
-        ::waitpid(child, nullptr, 0);
-        const QString dead = QString(".plumora-copie-%1-00000000000000aa").arg(child);
+        const QString dead = QString(".plumora-copie-%1-00000000000000aa").arg(ended_process());
         const QString running = QString(".plumora-copie-%1-00000000000000bb").arg(::getppid());
         for (const QString& name : {dead, running, QString("cours.pdf")})
             pupil.home.write(("user_lea/Maths/" + name).toStdString(), "partial");

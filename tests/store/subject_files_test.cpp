@@ -1,6 +1,5 @@
 #include <dirent.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 #include <functional>
 
 #include "store/subject_files.h"
+#include "ended_process.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -272,14 +272,6 @@ TEST(RenameFolder, MovesTheContentOrRefusesAndTouchesNothing) {
 
 namespace {
 
-// A process number that no process has any more.
-pid_t finished_process() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
-}
-
 TEST(ImportTemporaries, NameTheirWriterAndOnlyDeadWritersCopiesAreRemoved) {
     TempFolder temp;
     const fs::path folder = temp.path() / "Maths";
@@ -299,7 +291,7 @@ TEST(ImportTemporaries, NameTheirWriterAndOnlyDeadWritersCopiesAreRemoved) {
     EXPECT_TRUE(seen_raw[0].string().starts_with(".plumora-copie-" + std::to_string(::getpid()) + "-"));
     EXPECT_TRUE(seen_listed.empty());
 
-    const std::string dead = ".plumora-copie-" + std::to_string(finished_process()) + "-00000000000000aa";
+    const std::string dead = ".plumora-copie-" + std::to_string(ended_process()) + "-00000000000000aa";
     const std::string older = ".plumora-copie-0123456789abcdef";  // named before copies said whose
     const std::string running = ".plumora-copie-" + std::to_string(::getppid()) + "-00000000000000bb";
     for (const std::string& name : {dead, older, running}) write_file(folder / name, "partial");
