@@ -1,4 +1,10 @@
 #include <QPushButton>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -45,6 +51,47 @@ void expect_nothing_of_the_old_pupil(const TestHome& home, Plumora& w) {
     QVERIFY(home.exists("user_lea/config.json"));
     QCOMPARE(leftovers(home), QStringList());
 }
+
+// While it lives, `file` cannot be removed, whoever the test runs as: made
+// immutable where the file system allows it (the administrator can remove
+// anything else), else its folder made read-only. `held` is false when
+// neither was possible.
+class UnremovableFile {
+public:
+    explicit UnremovableFile(const fs::path& file) : file_(file) {
+        const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+        int flags = 0;
+        if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+            flags |= FS_IMMUTABLE_FL;
+            immutable_ = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+        }
+        if (fd >= 0) ::close(fd);
+        if (!immutable_ && ::geteuid() != 0) read_only_ = ::chmod(file.parent_path().c_str(), 0500) == 0;
+    }
+    ~UnremovableFile() { release(); }
+    UnremovableFile(const UnremovableFile&) = delete;
+    UnremovableFile& operator=(const UnremovableFile&) = delete;
+    bool held() const { return immutable_ || read_only_; }
+    // `file` as it is now called (its folder was moved meanwhile).
+    void release(const fs::path& now = {}) {
+        const fs::path file = now.empty() ? file_ : now;
+        if (immutable_) {
+            const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+            int flags = 0;
+            if (fd >= 0 && ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0) {
+                flags &= ~FS_IMMUTABLE_FL;
+                ::ioctl(fd, FS_IOC_SETFLAGS, &flags);
+            }
+            if (fd >= 0) ::close(fd);
+        }
+        if (read_only_) ::chmod(file.parent_path().c_str(), 0700);
+        immutable_ = read_only_ = false;
+    }
+
+private:
+    fs::path file_;
+    bool immutable_ = false, read_only_ = false;
+};
 
 // The administrator's panel over the old pupil, the deletion question to be answered yes.
 struct PanelOverOldPupil {
@@ -120,6 +167,30 @@ private slots:
         QTest::mouseClick(widget<QPushButton>(w, "admin.logout"), Qt::LeftButton);
         create_account(w, "lea", "new-pw");
         expect_nothing_of_the_old_pupil(home, w);
+    }
+
+    void a_part_that_cannot_be_erased_is_named_and_goes_at_the_next_start() {
+        PanelOverOldPupil panel;
+        auto& [home, platform, window] = panel;
+        Plumora& w = *window;
+        UnremovableFile locked(home.data() / "user_lea" / "Maths" / "devoir.pdf");
+        if (!locked.held()) QSKIP("no way to make a file unremovable here");
+        click_row(w, 0, "delete");
+        QCOMPARE(platform.boxes.last().title, QString("Erreur"));
+        QVERIFY(platform.boxes.last().text.contains("devoir.pdf"));
+        QVERIFY(platform.boxes.last().text.contains("prochain démarrage"));
+        QCOMPARE(home.read("users.json"), QByteArray("{}"));
+        QCOMPARE(leftovers(home).size(), 1);
+
+        // Out of every account's reach meanwhile.
+        QTest::mouseClick(widget<QPushButton>(w, "admin.logout"), Qt::LeftButton);
+        create_account(w, "lea", "new-pw");
+        QVERIFY(!home.exists("user_lea/Maths/devoir.pdf"));
+        QVERIFY(w.notes_data.empty());
+
+        locked.release(home.data() / leftovers(home)[0].toStdString() / "Maths" / "devoir.pdf");
+        Plumora next_start(platform);
+        QCOMPARE(leftovers(home), QStringList());
     }
 
     void a_deletion_whose_account_change_fails_keeps_the_folder_in_its_place() {
