@@ -14,19 +14,22 @@ std::error_code last_error() { return {errno, std::system_category()}; }
 
 }  // namespace
 
+std::error_code create_one_private_folder(const fs::path& folder) {
+    if (::mkdir(folder.c_str(), 0700) == 0) {
+        // A umask can only take bits away, but the mode must not depend on it.
+        return ::chmod(folder.c_str(), 0700) == 0 ? std::error_code() : last_error();
+    }
+    const std::error_code error = last_error();
+    std::error_code ignored;
+    return error.value() == EEXIST && fs::is_directory(folder, ignored) ? std::error_code() : error;
+}
+
 std::error_code create_private_folder(const fs::path& folder) {
     fs::path built;
     for (const fs::path& part : folder) {
         built /= part;
-        if (::mkdir(built.c_str(), 0700) == 0) {
-            // A umask can only take bits away, but the mode must not depend on it.
-            if (::chmod(built.c_str(), 0700) != 0) return last_error();
-            continue;
-        }
-        if (errno != EEXIST) return last_error();
+        if (const std::error_code error = create_one_private_folder(built)) return error;
     }
-    std::error_code error;
-    if (!fs::is_directory(folder, error)) return error ? error : std::make_error_code(std::errc::not_a_directory);
     return {};
 }
 
