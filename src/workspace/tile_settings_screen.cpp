@@ -233,7 +233,7 @@ void Plumora::del_sub(const TileRef& row_tile, QWidget* window) {
         std::error_code missing;
         if (folder && !folder_kept && !shares_folder(tiles, position) &&
             fs::exists(fs::symlink_status(*folder, missing)))
-            if (const std::optional<QString> failure = discard_entry(platform_, *folder))
+            if (const std::optional<QString> failure = discard_entry(platform_, *folder, window))
                 return ChangeVerdict::refuse(
                     QString("La tuile « %1 » n'a pas été supprimée : son dossier n'a pas pu être "
                             "mis à la corbeille (%2).")
