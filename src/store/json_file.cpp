@@ -108,10 +108,6 @@ bool fail(std::string* error, const std::string& what, const std::error_code& ca
 
 const char* const too_large_text = "fichier trop volumineux (plus de 64 Mo)";
 
-DataFileRead read_failure(DataFileRead::Status status, std::string reason) {
-    return {status, std::move(reason)};
-}
-
 }  // namespace
 
 DataFileRead read_data_file(const fs::path& file, std::string& content) {
@@ -120,17 +116,18 @@ DataFileRead read_data_file(const fs::path& file, std::string& content) {
     const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) {
         if (errno == ENOENT) return {};
-        if (errno == ELOOP) return read_failure(Status::Unreadable, "c'est un lien symbolique, qui n'est pas suivi");
-        return read_failure(Status::Unreadable, "lecture impossible : " + system_error_text(last_error()));
+        if (errno == ELOOP)
+            return DataFileRead{Status::Unreadable, "c'est un lien symbolique, qui n'est pas suivi"};
+        return DataFileRead{Status::Unreadable, "lecture impossible : " + system_error_text(last_error())};
     }
     struct stat info {};
     DataFileRead result{Status::Ok, {}};
     if (::fstat(fd, &info) != 0) {
-        result = read_failure(Status::Unreadable, "lecture impossible : " + system_error_text(last_error()));
+        result = DataFileRead{Status::Unreadable, "lecture impossible : " + system_error_text(last_error())};
     } else if (!S_ISREG(info.st_mode)) {
-        result = read_failure(Status::Unreadable, "ce n'est pas un fichier ordinaire");
+        result = DataFileRead{Status::Unreadable, "ce n'est pas un fichier ordinaire"};
     } else if (static_cast<std::uintmax_t>(info.st_size) > json::max_text_bytes) {
-        result = read_failure(Status::TooLarge, too_large_text);
+        result = DataFileRead{Status::TooLarge, too_large_text};
     } else {
         // The size can change while the file is read: reading stops one byte
         // past the bound whatever it said.
@@ -142,13 +139,14 @@ DataFileRead read_data_file(const fs::path& file, std::string& content) {
             if (n == 0) break;
             if (n < 0) {
                 if (errno == EINTR) continue;
-                result = read_failure(Status::Unreadable, "lecture impossible : " + system_error_text(last_error()));
+                result = DataFileRead{Status::Unreadable,
+                                      "lecture impossible : " + system_error_text(last_error())};
                 break;
             }
             content.append(buffer, static_cast<std::size_t>(n));
         }
         if (result.status == Status::Ok && content.size() > json::max_text_bytes)
-            result = read_failure(Status::TooLarge, too_large_text);
+            result = DataFileRead{Status::TooLarge, too_large_text};
     }
     ::close(fd);
     if (result.status != Status::Ok) content.clear();

@@ -16,7 +16,7 @@ std::error_code last_error() { return {errno, std::system_category()}; }
 
 std::error_code create_one_private_folder(const fs::path& folder) {
     if (::mkdir(folder.c_str(), 0700) == 0) {
-        // A umask can only take bits away, but the mode must not depend on it.
+        // The mode must not depend on the umask, even one that takes the owner's bits.
         return ::chmod(folder.c_str(), 0700) == 0 ? std::error_code() : last_error();
     }
     const std::error_code error = last_error();

@@ -156,8 +156,8 @@ void Plumora::show_dashboard() {
     if (const std::size_t left_out = subjects_data.size() - shown) {
         const QString what = left_out == 1 ? QString("1 autre tuile n'est pas affichée")
                                            : QString("%1 autres tuiles ne sont pas affichées").arg(left_out);
-        auto* more = look::label(sheet, what + QString(" : le tableau de bord en montre %1 au plus.").arg(tile_limit),
-                                 look::font(look::Face::Regular, 14), "gray");
+        const QString text = what + QString(" : le tableau de bord en montre %1 au plus.").arg(tile_limit);
+        auto* more = look::label(sheet, text, look::font(look::Face::Regular, 14), "gray");
         more->setObjectName("dashboard.left_out");
         more->setWordWrap(true);
         grid->addWidget(more, ++last_row, 0, 1, 4);

@@ -38,7 +38,9 @@ Trashed gio_trash(const fs::path& entry) {
 
 // GIO's own wording is English, and a technical one.
 TrashOutcome refusal(int code) {
-    const auto failed = [](std::string why) { return TrashOutcome{TrashOutcome::Status::Failed, std::move(why)}; };
+    const auto failed = [](std::string why) {
+        return TrashOutcome{TrashOutcome::Status::Failed, std::move(why)};
+    };
     switch (code) {
     // A file system of its own (a USB key, a system mount) on which no trash
     // can be found or made.
