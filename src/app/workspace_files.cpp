@@ -69,7 +69,10 @@ bool Plumora::load_user_config(std::optional<json::Array> stored) {
     return save_user_config();
 }
 
-void Plumora::load_user_notes(json::Array stored) { notes_data = std::move(stored); }
+void Plumora::load_user_notes(json::Array stored) {
+    notes_data = std::move(stored);
+    emit notes_changed();
+}
 
 bool Plumora::save_user_config(QWidget* box_parent) {
     const std::filesystem::path file = get_user_path(*current_user) / tiles_file;
@@ -91,6 +94,7 @@ bool Plumora::change_user_notes(const FileChange& change, QWidget* box_parent) {
     std::optional<json::Value> now = change_file(notes_target(*current_user), change, box_parent);
     if (!now) return false;
     notes_data = std::move(*now->as_array());
+    emit notes_changed();
     return true;
 }
 

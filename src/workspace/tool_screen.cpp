@@ -28,19 +28,28 @@ QLabel* heading(QWidget* parent, const QString& text) {
     return title;
 }
 
+void show_over(QWidget* window, QWidget* main) {
+    window->move(main->frameGeometry().center() - window->rect().center());
+    window->show();
+}
+
 void save_export(Platform& platform, QWidget* parent, const QString& title,
                  const QString& suggested_name, const QString& filter, std::string_view content) {
     const std::optional<QString> chosen = platform.save_file(parent, title, suggested_name, filter);
     if (!chosen || chosen->isEmpty()) return;
+    write_export(platform, parent, *chosen, content);
+}
+
+void write_export(Platform& platform, QWidget* parent, const QString& chosen, std::string_view content) {
     std::string reason;
-    if (!plumora::save_text_file(plumora::utf8_path(chosen->toStdString()), content, &reason)) {
+    if (!plumora::save_text_file(plumora::utf8_path(chosen.toStdString()), content, &reason)) {
         platform.error(parent, "Erreur",
                        QString("Le fichier « %1 » n'a pas pu être enregistré : %2")
-                           .arg(*chosen, QString::fromStdString(reason)));
+                           .arg(chosen, QString::fromStdString(reason)));
         return;
     }
     platform.information(parent, "Succès",
-                         QString("Fichier enregistré : « %1 ».").arg(QFileInfo(*chosen).fileName()));
+                         QString("Fichier enregistré : « %1 ».").arg(QFileInfo(chosen).fileName()));
 }
 
 }  // namespace tool_screen

@@ -18,10 +18,15 @@ QPushButton* sidebar_button(QVBoxLayout* sidebar, const QString& text, const QSt
 // The screen's title in "Segoe UI Light" 50, aligned left.
 QLabel* heading(QWidget* parent, const QString& text);
 
+// Shows a secondary window centred over `main`, the window it belongs to.
+void show_over(QWidget* window, QWidget* main);
+
 // Asks where to put `content` and writes it there atomically; a box says
 // where it went or why it could not be written. Nothing happens when the
 // pupil cancels.
 void save_export(Platform& platform, QWidget* parent, const QString& title,
                  const QString& suggested_name, const QString& filter, std::string_view content);
+// The second half of it, for a place already chosen.
+void write_export(Platform& platform, QWidget* parent, const QString& chosen, std::string_view content);
 
 }  // namespace tool_screen

@@ -179,3 +179,10 @@ TEST(SimulatedAverages, ChangeTheirSubjectAndTheOverallAverageAsAppendedGradesWo
     EXPECT_EQ(none.overall.before, none.overall.after);
     EXPECT_FALSE(simulated_averages({}, {}).overall.after);
 }
+
+TEST(GoalSubjects, AreTheGroupsThenTheTilesWithoutAGrade) {
+    const json::Array grades = parsed(R"([{"subject": "Anglais"}, {"subject": "maths"}, {"subject": "Anglais"}])");
+    const json::Array tiles = parsed(R"([{"name": "Maths"}, {"name": "Plumie"}, {"name": "Anglais"}])");
+    EXPECT_EQ(goal_subjects(grades, tiles), (std::vector<std::string>{"Anglais", "maths", "Maths"}));
+    EXPECT_EQ(goal_subjects({}, parsed(R"([{"name": "Plumie"}])")), (std::vector<std::string>{"Général"}));
+}

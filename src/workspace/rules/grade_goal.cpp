@@ -1,6 +1,9 @@
 #include "workspace/rules/grade_goal.h"
 
+#include <algorithm>
 #include <cmath>
+
+#include "workspace/rules/subjects.h"
 
 namespace plumora::grades {
 
@@ -42,6 +45,15 @@ Average overall_average(const json::Array& grades) {
     Average average;
     for (const json::Value& grade : grades) average.add(grade);
     return average;
+}
+
+std::vector<std::string> goal_subjects(const json::Array& grades, const json::Array& tiles) {
+    std::vector<std::string> subjects;
+    for (SubjectGroup& group : subject_groups(grades)) subjects.push_back(std::move(group.subject));
+    for (std::string& tile : subject_choices(tiles))
+        if (std::find(subjects.begin(), subjects.end(), tile) == subjects.end())
+            subjects.push_back(std::move(tile));
+    return subjects;
 }
 
 std::optional<NextTestGoal> next_test_goal(const Average& current, double target, int scale) {

@@ -34,6 +34,10 @@ struct NextTestGoal {
 // The count of full-mark tests is looked for up to this many.
 inline constexpr long full_mark_test_limit = 1000;
 
+// The subjects the objective window offers: the gradebook's groups in their
+// order, then the add window's subjects that have no grade yet.
+std::vector<std::string> goal_subjects(const json::Array& grades, const json::Array& tiles);
+
 // Nothing for a target that is not a finite number or a scale of 0 or below.
 // "Reaches" is decided on the average exactly as the gradebook computes it
 // after that grade has been appended, never on a rounded figure.
