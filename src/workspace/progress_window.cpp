@@ -1,5 +1,5 @@
 #include <QBuffer>
-#include <QDateTime>
+#include <QDate>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
@@ -23,14 +23,17 @@ namespace {
 
 // The line of a subject without a tile of its own.
 const char* const neutral_color = "#9e9e9e";
+constexpr qint64 one_day = 24LL * 60 * 60 * 1000;
+constexpr qint64 unix_day_0 = 2440588;  // the Julian day of 1 January 1970
 
 QList<QPointF> chart_points(const std::vector<grades::ProgressPoint>& points) {
     QList<QPointF> drawn;
     drawn.reserve(static_cast<qsizetype>(points.size()));
     for (const grades::ProgressPoint& point : points) {
-        // Noon, so that no change of clock moves a point to the day before.
-        const QDateTime when(QDate(point.day.year, point.day.month, point.day.day), QTime(12, 0));
-        drawn.append(QPointF(static_cast<double>(when.toMSecsSinceEpoch()), point.mark));
+        // Noon UTC: the axis writes local days, which are that day within
+        // twelve hours either way; the time zone is not asked for each point.
+        const qint64 day = QDate(point.day.year, point.day.month, point.day.day).toJulianDay() - unix_day_0;
+        drawn.append(QPointF(static_cast<double>(day * one_day + one_day / 2), point.mark));
     }
     return drawn;
 }
