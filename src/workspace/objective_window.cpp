@@ -44,7 +44,7 @@ QString figure(const std::optional<double>& average, int digits) {
     return average ? QString::fromStdString(grades::fixed_decimals(*average, digits)) + "/20" : "—";
 }
 
-// The answer for `subject` (nothing: the overall average), `shown` naming it in the sentence.
+// The answer for an average of `digits` decimals, `shown` naming its subject in the sentence.
 QString goal_text(const grades::Average& current, double target, int scale, const QString& shown,
                   int digits) {
     const std::optional<NextTestGoal> goal = grades::next_test_goal(current, target, scale);

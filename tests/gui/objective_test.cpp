@@ -63,25 +63,28 @@ private slots:
         QCOMPARE(subjects->itemText(2), QString("Anglais"));
         QCOMPARE(window->findChild<QComboBox*>("objective.scale")->currentText(), QString("20"));
 
-        QCOMPARE(answer_for(window, "Maths", "12", "20"),
-                 QString("Il te faut au moins 14.0/20 au prochain contrôle pour atteindre 12.0/20 en Maths."));
-        QCOMPARE(answer_for(window, "Maths", "4", "20"),
-                 QString("Objectif déjà atteint : même 0/20 te laisserait à 5.0/20."));
-        QCOMPARE(answer_for(window, "Maths", "16", "20"),
-                 QString("Objectif hors d'atteinte au prochain contrôle : même 20/20 ne donnerait que 15.0/20. "
-                         "Il faudrait 2 contrôles à 20/20 d'affilée pour l'atteindre."));
-        QCOMPARE(answer_for(window, "Maths", "20", "50"),
-                 QString("Objectif hors d'atteinte au prochain contrôle : même 50/50 ne donnerait que 15.0/20."));
-        // (10 + 18 + x) / 3 reaches 12.5 from x = 9.5, 4.75 on 10: up to 4.8.
-        QCOMPARE(answer_for(window, "Moyenne générale", "12,5", "10"),
-                 QString("Il te faut au moins 4.8/10 au prochain contrôle pour atteindre 12.5/20 en moyenne générale."));
-        QCOMPARE(answer_for(window, "Moyenne générale", "1", "10"),
-                 QString("Objectif déjà atteint : même 0/10 te laisserait à 9.33/20."));
-        QCOMPARE(answer_for(window, "Histoire", "12", "20"),
-                 QString("Pas encore de note comptée en Histoire : le prochain contrôle fera ta moyenne. "
-                         "Il te faut au moins 12.0/20 au prochain contrôle pour atteindre 12.0/20 en Histoire."));
-        QCOMPARE(answer_for(window, "Maths", "douze", "20"),
-                 QString("Entre ton objectif sur 20, par exemple 12 ou 12,5."));
+        const struct {
+            const char* subject;
+            const char* target;
+            const char* scale;
+            QString answer;
+        } cases[] = {
+            {"Maths", "12", "20", "Il te faut au moins 14.0/20 au prochain contrôle pour atteindre 12.0/20 en Maths."},
+            {"Maths", "4", "20", "Objectif déjà atteint : même 0/20 te laisserait à 5.0/20."},
+            {"Maths", "16", "20",
+             "Objectif hors d'atteinte au prochain contrôle : même 20/20 ne donnerait que 15.0/20. "
+             "Il faudrait 2 contrôles à 20/20 d'affilée pour l'atteindre."},
+            {"Maths", "20", "50", "Objectif hors d'atteinte au prochain contrôle : même 50/50 ne donnerait que 15.0/20."},
+            // (10 + 18 + x) / 3 reaches 12.5 from x = 9.5, 4.75 on 10: up to 4.8.
+            {"Moyenne générale", "12,5", "10",
+             "Il te faut au moins 4.8/10 au prochain contrôle pour atteindre 12.5/20 en moyenne générale."},
+            {"Moyenne générale", "1", "10", "Objectif déjà atteint : même 0/10 te laisserait à 9.33/20."},
+            {"Histoire", "12", "20",
+             "Pas encore de note comptée en Histoire : le prochain contrôle fera ta moyenne. "
+             "Il te faut au moins 12.0/20 au prochain contrôle pour atteindre 12.0/20 en Histoire."},
+            {"Maths", "douze", "20", "Entre ton objectif sur 20, par exemple 12 ou 12,5."},
+        };
+        for (const auto& c : cases) QCOMPARE(answer_for(window, c.subject, c.target, c.scale), c.answer);
 
         // A grade deleted from the gradebook meanwhile changes the answer at once.
         answer_for(window, "Moyenne générale", "12", "20");
