@@ -79,6 +79,7 @@ QString goal_text(const grades::Average& current, double target, int scale, cons
 }  // namespace
 
 void Plumora::show_objective_window() {
+    if (tool_screen::bring_forward(pupil_windows, "objective.window")) return;
     QWidget* window = open_secondary_window(pupil_windows, "objective.window", "Objectif de moyenne",
                                             QSize(480, 600));
     auto* column = new QVBoxLayout(window);

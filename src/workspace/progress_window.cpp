@@ -56,12 +56,7 @@ void widen_to_marks(chart_module::Picture& picture) {
 }  // namespace
 
 void Plumora::show_progress_chart() {
-    for (const QPointer<QWidget>& open : pupil_windows)
-        if (open && open->objectName() == "progress.window") {
-            open->raise();
-            open->activateWindow();
-            return;
-        }
+    if (tool_screen::bring_forward(pupil_windows, "progress.window")) return;
     const chart_module::Entry* module = chart_loader::entry(platform_, this);
     if (!module) return;
 

@@ -33,6 +33,16 @@ void show_over(QWidget* window, QWidget* main) {
     window->show();
 }
 
+bool bring_forward(const QList<QPointer<QWidget>>& windows, const QString& object_name) {
+    for (const QPointer<QWidget>& open : windows)
+        if (open && open->objectName() == object_name) {
+            open->raise();
+            open->activateWindow();
+            return true;
+        }
+    return false;
+}
+
 void save_export(Platform& platform, QWidget* parent, const QString& title,
                  const QString& suggested_name, const QString& filter, std::string_view content) {
     const std::optional<QString> chosen = platform.save_file(parent, title, suggested_name, filter);

@@ -1,12 +1,14 @@
 #pragma once
+#include <QList>
+#include <QPointer>
 #include <QString>
+#include <QWidget>
 #include <string_view>
 
 class Platform;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
-class QWidget;
 
 // Pieces the agenda and the gradebook share.
 namespace tool_screen {
@@ -20,6 +22,8 @@ QLabel* heading(QWidget* parent, const QString& text);
 
 // Shows a secondary window centred over `main`, the window it belongs to.
 void show_over(QWidget* window, QWidget* main);
+// Raises the open window of that object name among `windows`; false when none is open.
+bool bring_forward(const QList<QPointer<QWidget>>& windows, const QString& object_name);
 
 // Asks where to put `content` and writes it there atomically; a box says
 // where it went or why it could not be written. Nothing happens when the

@@ -119,10 +119,12 @@ private slots:
                  QString("Histoire : — → 17.0/20\nMoyenne générale : 14.00/20 → 15.00/20"));
         QCOMPARE(pupil.home.read("user_lea/notes.json"), stored);
 
-        // Closing forgets them.
+        // Pressing again brings the same window forward; closing it forgets them.
+        QCOMPARE(pupil.open_objective(), window);
+        QPointer<QWidget> closed = window;
         window->close();
+        QTRY_VERIFY(!closed);
         QWidget* again = pupil.open_objective();
-        QVERIFY(again != window);
         QVERIFY(again->findChildren<QWidget*>("objective.simulated.row").isEmpty());
         QCOMPARE(pupil.home.read("user_lea/notes.json"), stored);
     }
