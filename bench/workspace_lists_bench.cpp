@@ -81,9 +81,16 @@ void close_pupil_windows() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-void BM_chart_2000_grades(benchmark::State& state) {
-    window->show_progress_chart();  // the module's first load is not what is measured
+// Once per run of the program: the chart module and the charting library loaded.
+void BM_chart_first_open(benchmark::State& state) {
+    for (auto _ : state) {
+        window->show_progress_chart();
+        QApplication::processEvents();
+    }
     close_pupil_windows();
+}
+
+void BM_chart_2000_grades(benchmark::State& state) {
     for (auto _ : state) {
         window->show_progress_chart();
         QApplication::processEvents();
@@ -109,6 +116,7 @@ void BM_objective_keystroke_2000_grades(benchmark::State& state) {
 BENCHMARK(BM_dashboard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_agenda_2000_tasks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_gradebook_2000_grades)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_chart_first_open)->Unit(benchmark::kMicrosecond)->Iterations(1);
 BENCHMARK(BM_chart_2000_grades)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_objective_keystroke_2000_grades)->Unit(benchmark::kMicrosecond);
 
