@@ -228,20 +228,38 @@ void Plumora::del_sub(const TileRef& row_tile, QWidget* window) {
 
     // The folder goes to the trash first, then the tile leaves the list: an
     // interruption between the two leaves a tile showing an empty subject,
-    // never files that no tile shows.
-    const bool deleted = change_tile(tile, [&](json::Array& tiles, std::size_t position) {
-        std::error_code missing;
-        if (folder && !folder_kept && !shares_folder(tiles, position) &&
-            fs::exists(fs::symlink_status(*folder, missing)))
-            if (const std::optional<QString> failure = discard_entry(platform_, *folder, window))
-                return ChangeVerdict::refuse(
-                    QString("La tuile « %1 » n'a pas été supprimée : son dossier n'a pas pu être "
-                            "mis à la corbeille (%2).")
-                        .arg(QString::fromStdString(name), *failure)
-                        .toStdString());
-        tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(position));
-        return ChangeVerdict::write();
-    }, window);
+    // never files that no tile shows. Where its disk has no trash, the pupil
+    // is asked with the list's lock released (other windows would wait on the
+    // answer), then the deletion runs again with that answer.
+    std::optional<bool> for_good;
+    bool must_ask = false;
+    const auto delete_tile = [&] {
+        return change_tile(tile, [&](json::Array& tiles, std::size_t position) {
+            std::error_code missing;
+            if (folder && !folder_kept && !shares_folder(tiles, position) &&
+                fs::exists(fs::symlink_status(*folder, missing)))
+                if (const std::optional<QString> failure =
+                        discard_entry(platform_, *folder, window, [&] {
+                            must_ask = !for_good;
+                            return for_good.value_or(false);
+                        })) {
+                    if (must_ask) return ChangeVerdict::keep();
+                    return ChangeVerdict::refuse(
+                        QString("La tuile « %1 » n'a pas été supprimée : son dossier n'a pas pu être "
+                                "mis à la corbeille (%2).")
+                            .arg(QString::fromStdString(name), *failure)
+                            .toStdString());
+                }
+            tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(position));
+            return ChangeVerdict::write();
+        }, window);
+    };
+    bool deleted = delete_tile();
+    if (deleted && must_ask) {
+        for_good = ask_remove_for_good(platform_, *folder, window);
+        must_ask = false;
+        deleted = delete_tile();
+    }
     if (!deleted) return;
     window->close();
     show_dashboard();

@@ -11,6 +11,7 @@ void ScriptedPlatform::message_box(QWidget* parent, BoxKind kind, const QString&
 
 bool ScriptedPlatform::ask_yes_no(QWidget*, const QString& title, const QString& text) {
     boxes.append({BoxKind::Information, title, text});
+    if (on_box) on_box(boxes.last());
     return answers.isEmpty() ? false : answers.dequeue();
 }
 

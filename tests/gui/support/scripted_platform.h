@@ -35,7 +35,7 @@ public:
     QString trash_folder = trash_dir.path();
     QStringList trashed;                    // paths given to move_to_trash
     QDateTime clock = QDateTime(QDate(2025, 3, 5), QTime(14, 30, 0));
-    // Runs while a box is "open", i.e. before message_box returns.
+    // Runs while a box or a question is "open", i.e. before it returns.
     std::function<void(const Box&)> on_box;
 
     void message_box(QWidget* parent, BoxKind kind, const QString& title,
