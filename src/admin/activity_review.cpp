@@ -129,6 +129,7 @@ void Plumora::admin_view_activity(const QString& username) {
     auto* message = new QTextEdit(composer);
     look::name(message, "activity.message", "Message privé");
     message->setAcceptRichText(false);
+    message->setTabChangesFocus(true);  // a tab character is never wanted in a message
     message->setFont(look::font(look::Face::Regular, 12));
     message->setFixedHeight(70);
     message->setPlainText("Bonjour, voici un message de l'administration...");

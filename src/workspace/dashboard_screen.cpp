@@ -8,10 +8,13 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "app/plumora.h"
 #include "store/timestamp.h"
 #include "ui/centred_dialog.h"
+#include "ui/keyboard.h"
 #include "ui/look.h"
 #include "ui/record_text.h"
 
@@ -107,6 +110,7 @@ void Plumora::show_dashboard() {
 
     auto* area = new QScrollArea(main_container);
     area->setObjectName("dashboard.tiles");
+    area->setFocusPolicy(Qt::NoFocus);  // the tiles inside are the stops
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     // A window narrower than the title or the tiles scrolls to them.
@@ -127,6 +131,11 @@ void Plumora::show_dashboard() {
     grid->addWidget(title, 0, 0, 1, 4, Qt::AlignLeft);
 
     int last_row = 0;
+    struct PlacedTile {
+        GridPlace place;
+        QPushButton* button;
+    };
+    std::vector<PlacedTile> tiles;
     for (std::size_t index = 0; index < subjects_data.size(); ++index) {
         const json::Object* tile = subjects_data[index].as_object();
         if (!tile) continue;
@@ -147,12 +156,22 @@ void Plumora::show_dashboard() {
         else
             connect(button, &QPushButton::clicked, this, [this, name] { open_subject(name); });
         last_row = std::max(last_row, place.row + place.rows - 1);
+        tiles.push_back({place, button});
     }
+    // Tab reads the sidebar, then the tiles as the grid shows them, row by row;
+    // the pupil starts on the first of them.
+    std::stable_sort(tiles.begin(), tiles.end(), [](const PlacedTile& a, const PlacedTile& b) {
+        return std::pair(a.place.row, a.place.column) < std::pair(b.place.row, b.place.column);
+    });
+    QList<QWidget*> reading_order{sign_out};
+    for (const PlacedTile& tile : tiles) reading_order << tile.button;
+    look::chain_tab_order(reading_order);
     // The tiles keep their heights at the top; spare height goes below them.
     grid->setRowStretch(last_row + 1, 1);
 
     area->setWidget(sheet);
     row->addWidget(area, 1);
+    if (!tiles.empty()) tiles.front().button->setFocus();
 }
 
 void Plumora::check_admin_popup() {

@@ -11,6 +11,7 @@ WindowedColumn::WindowedColumn(QWidget* parent, std::vector<Slot> places, MakeRo
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);  // the rows' buttons are the stops; it scrolls to the focused one
     viewport()->setStyleSheet("background: transparent;");
     auto* sheet = new QWidget;
     sheet->setAttribute(Qt::WA_StyledBackground, true);
