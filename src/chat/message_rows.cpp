@@ -103,7 +103,9 @@ void MessageRows::keyPressEvent(QKeyEvent* event) {
     case Qt::Key_End: target = last; break;
     default: QWidget::keyPressEvent(event); return;
     }
-    if (last >= 0) move_to_row(std::clamp(target, 0, last));
+    if (last < 0) return;
+    target = std::clamp(target, 0, last);
+    if (target != current_) move_to_row(target);  // at either end the key does nothing
 }
 
 void MessageRows::focusInEvent(QFocusEvent* event) {

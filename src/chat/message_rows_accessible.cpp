@@ -9,19 +9,24 @@
 
 namespace {
 
-// A row's text as spoken: a line break reads as a space, and a NUL or other
-// control character (which ends a text for the desktop's accessibility bus)
-// is left out.
+// A row's text as spoken: a line break or any other control character reads
+// as a space. A NUL above all, which would end the text on the desktop's
+// accessibility bus and hide what follows it.
 QString spoken(const QString& shown) {
-    QString text;
-    text.reserve(shown.size());
-    for (const QChar c : shown) {
-        if (c == '\n' || c == '\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
-            text += ' ';
-        else if (c.category() != QChar::Other_Control)
-            text += c;
-    }
+    QString text = shown;
+    for (QChar& c : text)
+        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
+            c == QChar::ParagraphSeparator)
+            c = ' ';
     return text;
+}
+
+RowAnnouncer announcer = &QAccessible::updateAccessibility;
+
+// The toolkit drops its events while no screen reader listens; the items an
+// announcement of new rows needs are then not even made, so a redraw costs what it did.
+bool anyone_listens() {
+    return announcer != &QAccessible::updateAccessibility || QAccessible::isActive();
 }
 
 class RowItem final : public QAccessibleInterface {
@@ -109,13 +114,15 @@ public:
         return nullptr;
     }
 
-    // A row that went: the screen reader is told, then its item is let go.
-    void forget(std::uint64_t serial) {
+    // A row that went: a listening screen reader is told, then its item is let go.
+    void forget(std::uint64_t serial, bool tell) {
         const auto found = items_.find(serial);
         if (found == items_.end()) return;  // never asked for: nobody knows it
-        QAccessibleEvent event(QAccessible::accessibleInterface(found->second),
-                               QAccessible::ObjectDestroyed);
-        QAccessible::updateAccessibility(&event);
+        if (tell) {
+            QAccessibleEvent event(QAccessible::accessibleInterface(found->second),
+                                   QAccessible::ObjectDestroyed);
+            announcer(&event);
+        }
         QAccessible::deleteAccessibleInterface(found->second);
         items_.erase(found);
     }
@@ -146,19 +153,21 @@ void expose_message_rows() {
 
 void announce_row_changes(MessageRows& rows, const std::vector<std::uint64_t>& gone,
                           std::uint64_t first_new_serial) {
-    // Building the items costs; without a listener nobody would read them.
-    if (!QAccessible::isActive()) return;
+    const bool heard = anyone_listens();
     RowList* list = row_list(rows);
-    for (const std::uint64_t serial : gone) list->forget(serial);
+    for (const std::uint64_t serial : gone) list->forget(serial, heard);
+    if (!heard) return;
     for (int row = 0; row < rows.row_count(); ++row) {
         if (rows.row_serial(row) < first_new_serial) continue;
         QAccessibleEvent event(list->child(row), QAccessible::ObjectCreated);
-        QAccessible::updateAccessibility(&event);
+        announcer(&event);
     }
 }
 
 void announce_current_row(MessageRows& rows) {
-    if (!QAccessible::isActive() || !rows.hasFocus() || rows.current_row() < 0) return;
+    if (!anyone_listens() || !rows.hasFocus() || rows.current_row() < 0) return;
     QAccessibleEvent event(row_list(rows)->child(rows.current_row()), QAccessible::Focus);
-    QAccessible::updateAccessibility(&event);
+    announcer(&event);
 }
+
+void set_row_announcer(RowAnnouncer chosen) { announcer = chosen; }
