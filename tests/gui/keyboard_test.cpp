@@ -218,7 +218,8 @@ private slots:
 
         TAB_TO("admin.row.0.ban");
         press(Qt::Key_Return);
-        QVERIFY(account_on_disk(home, "lea").find("app_banned")->truthy());
+        const json::Object locked = account_on_disk(home, "lea");
+        QVERIFY(locked.contains("app_banned") && locked.find("app_banned")->truthy());
         FOCUS_IS("admin.row.0.files");  // the panel rebuilt
 
         TAB_TO("admin.row.0.grade");
@@ -344,8 +345,9 @@ private slots:
         QCOMPARE(message->toPlainText(), QString("Pense a ton devoir."));
         FOCUS_IS("activity.send");
         press(Qt::Key_Return);
-        QCOMPARE(member(*account_on_disk(home, "lea").find("admin_popup"), "message"),
-                 std::string("Pense a ton devoir."));
+        const json::Object account = account_on_disk(home, "lea");
+        QVERIFY(account.contains("admin_popup"));
+        QCOMPARE(member(*account.find("admin_popup"), "message"), std::string("Pense a ton devoir."));
     }
 };
 
