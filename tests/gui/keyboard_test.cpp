@@ -5,8 +5,12 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextEdit>
+#include <QSet>
+#include <algorithm>
 #include <functional>
 
 #include "admin_fixture.h"
@@ -323,6 +327,43 @@ private slots:
         QCOMPARE(visited, (QStringList{"dashboard.tile.2", "dashboard.tile.0", "dashboard.tile.1",
                                        "dashboard.import", "dashboard.gradebook", "dashboard.agenda",
                                        "dashboard.chat", "dashboard.settings"}));
+    }
+
+    // A long agenda builds only the rows near the view. Rows built when the
+    // pupil scrolls back up come after the others in Tab's order unless put
+    // back where they are shown.
+    void tab_goes_down_a_long_agenda_in_order_after_scrolling_back() {
+        QByteArray tasks = "[";
+        for (int i = 0; i < 300; ++i)
+            tasks += QString(R"(%1{"date": "20/03/2025", "subject": "Maths", "task": "T%2"})")
+                         .arg(i ? ", " : "")
+                         .arg(i, 3, 10, QChar('0'))
+                         .toUtf8();
+        SignedInPupil pupil({{"user_lea/agenda.json", tasks + "]"}});
+        Plumora& w = *pupil.w;
+        activate(w);
+        BACK_TO("dashboard.agenda");
+        press(Qt::Key_Return);
+        auto* list = widget<QScrollArea>(w, "agenda.list");
+        QScrollBar* bar = list->verticalScrollBar();
+        const auto built_rows = [&] {
+            QSet<int> built;
+            for (int i = 0; i < 300; ++i)
+                if (w.findChild<QWidget*>(QString("agenda.task.%1.delete").arg(i))) built << i;
+            return built;
+        };
+        bar->setValue(bar->pageStep() * 4);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QSet<int> before = built_rows();
+        bar->setValue(bar->pageStep() * 3);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        const QSet<int> rebuilt = built_rows() - before;
+        QVERIFY(!rebuilt.isEmpty());
+        const int last_rebuilt = *std::max_element(rebuilt.begin(), rebuilt.end());
+        QVERIFY(before.contains(last_rebuilt + 1));
+        w.findChild<QWidget*>(QString("agenda.task.%1.delete").arg(last_rebuilt))->setFocus();
+        press(Qt::Key_Tab);
+        FOCUS_IS(QString("agenda.task.%1.delete").arg(last_rebuilt + 1));
     }
 
     void in_the_activity_review_tab_leaves_the_message_for_the_send_button() {
