@@ -143,13 +143,8 @@ RowList* row_list(MessageRows& rows) {
 
 }  // namespace
 
-void expose_message_rows() {
-    static const bool installed = [] {
-        QAccessible::installFactory(row_list_interface);
-        return true;
-    }();
-    static_cast<void>(installed);
-}
+// The toolkit keeps one of each factory, however often it is given.
+void expose_message_rows() { QAccessible::installFactory(row_list_interface); }
 
 void announce_row_changes(MessageRows& rows, const std::vector<std::uint64_t>& gone,
                           std::uint64_t first_new_serial) {

@@ -18,12 +18,7 @@ QAccessibleInterface* plain_window_interface(const QString& class_name, QObject*
 
 }  // namespace
 
-void expose_plain_windows_as_windows() {
-    static const bool installed = [] {
-        QAccessible::installFactory(plain_window_interface);
-        return true;
-    }();
-    static_cast<void>(installed);
-}
+// The toolkit keeps one of each factory, however often it is given.
+void expose_plain_windows_as_windows() { QAccessible::installFactory(plain_window_interface); }
 
 }  // namespace look
