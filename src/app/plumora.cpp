@@ -10,6 +10,7 @@
 #include "store/private_folder.h"
 #include "store/settings_file.h"
 #include "store/system_error_text.h"
+#include "store/user_folder_removal.h"
 #include "ui/accessible_windows.h"
 #include "ui/keyboard.h"
 #include "ui/look.h"
@@ -45,6 +46,9 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     txt = build_text_table();
 
     if (!load_settings() || !load_users() || !write_missing_start_files()) return;
+    // What an interrupted or failed pupil deletion left set aside; what
+    // cannot go now stays out of every account's reach until a later start.
+    static_cast<void>(erase_leftovers(base_path));
 
     main_container = look::frame(this, "#000000");
     main_container->setObjectName("main_container");

@@ -38,6 +38,7 @@ SharedFile Plumora::agenda_target() const {
 }
 
 std::optional<json::Array> Plumora::change_agenda(const FileChange& change, QWidget* box_parent) {
+    if (sign_out_if_account_gone(box_parent)) return std::nullopt;
     const SharedFile target = agenda_target();
     ChangeResult result = run_change(target, change, box_parent);
     if (result.moved_aside)
@@ -216,6 +217,6 @@ void Plumora::export_agenda(const json::Array& tasks) {
         platform_.information(this, "Vide", "Aucune tâche datée à exporter.");
         return;
     }
-    tool_screen::save_export(platform_, this, "Exporter l'agenda", "agenda.ics",
+    tool_screen::save_export(platform_, this, base_path, "Exporter l'agenda", "agenda.ics",
                              "iCalendar (*.ics)", calendar.text);
 }
