@@ -56,8 +56,10 @@ QString list_sheet() {
                                   &activity_button, &delete_button})
         sheet += QString(" QPushButton[admin_action=\"%1\"] { background: %2; }")
                      .arg(kind->action, kind->color);
-    // None has a hover colour of its own: the toolkit's, last so that it wins over the fills.
-    return sheet + " QPushButton:hover { background: " + look::theme_button_hover + "; }";
+    // None has a hover colour of its own: the toolkit's, last so that it wins over the fills;
+    // the focus frame is the one every other screen shows.
+    return sheet + " QPushButton:hover { background: " + look::theme_button_hover + "; }" +
+           " QPushButton:focus { border: 2px solid " + look::focus_ring + "; }";
 }
 
 // A row button of a size known beforehand. Asked for its size, a plain button

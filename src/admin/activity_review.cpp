@@ -110,6 +110,12 @@ void Plumora::admin_view_activity(const QString& username) {
     area->setObjectName("activity.log");
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    // Its lines take no focus: the keys scroll the log itself, which shows the
+    // focus frame. The frame is always there, clear until then, so that the
+    // log does not move when it takes the focus.
+    area->setStyleSheet(QString("QScrollArea { border: 2px solid transparent; }"
+                                " QScrollArea:focus { border-color: %1; }")
+                            .arg(look::focus_ring));
     auto* sheet = look::frame(area, look::grey_1a);
     auto* column = new QVBoxLayout(sheet);
     column->setSpacing(2);
@@ -129,6 +135,7 @@ void Plumora::admin_view_activity(const QString& username) {
     auto* message = new QTextEdit(composer);
     look::name(message, "activity.message", "Message privé");
     message->setAcceptRichText(false);
+    message->setTabChangesFocus(true);  // a tab character is never wanted in a message
     message->setFont(look::font(look::Face::Regular, 12));
     message->setFixedHeight(70);
     message->setPlainText("Bonjour, voici un message de l'administration...");

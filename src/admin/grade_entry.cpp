@@ -26,9 +26,10 @@ QString default_look_sheet() {
         QLineEdit { background: %3; border: 2px solid %4; border-radius: 6px; padding: 0 6px; }
         QPushButton { background: %5; border: none; border-radius: 6px; padding: 0 8px; }
         QPushButton:hover { background: %6; }
+        QLineEdit:focus, QPushButton:focus { border: 2px solid %7; }
     )")
         .arg(look::theme_text, look::theme_window, look::theme_entry, look::theme_entry_border,
-             look::theme_button, look::theme_button_hover);
+             look::theme_button, look::theme_button_hover, look::focus_ring);
 }
 
 QLineEdit* add_field(QWidget* window, QVBoxLayout* column, const QString& caption,

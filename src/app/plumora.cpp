@@ -1,5 +1,6 @@
 #include "app/plumora.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QVBoxLayout>
 #include <utility>
@@ -10,6 +11,8 @@
 #include "store/settings_file.h"
 #include "store/system_error_text.h"
 #include "store/user_folder_removal.h"
+#include "ui/accessible_windows.h"
+#include "ui/keyboard.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 
@@ -29,6 +32,8 @@ QString file_text(const std::filesystem::path& file) {
 
 Plumora::Plumora(Platform& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform) {
+    look::use_keyboard_rules(*qApp);
+    look::expose_plain_windows_as_windows();
     apply_window_settings(Screen::Start);
 
     base_path = data_folder(home_folder());
@@ -83,6 +88,7 @@ QWidget* Plumora::open_secondary_window(QList<QPointer<QWidget>>& owners, const 
     look::name(window, object_name, title);
     window->setWindowTitle(title);
     window->resize(size);
+    look::close_on_escape(window);
     owners.removeAll(nullptr);  // those closed since
     owners.append(window);
     return window;

@@ -144,6 +144,8 @@ void Plumora::show_plumchat() {
     scroll_canvas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_canvas->setStyleSheet("QScrollArea { background: #121212; }");
     scroll_canvas->viewport()->setStyleSheet("background: #121212;");
+    // The rows inside take the focus themselves, one stop for the whole conversation.
+    scroll_canvas->setFocusPolicy(Qt::NoFocus);
     auto* area = look::frame(scroll_canvas);
     auto* lines = new QVBoxLayout(area);
     lines->setContentsMargins(0, 0, 0, 0);
@@ -157,6 +159,11 @@ void Plumora::show_plumchat() {
     auto* messages = new MessageRows(area);
     look::name(messages, "chat.rows", "Messages");
     lines->addWidget(messages);
+    QScrollArea* canvas = scroll_canvas;
+    connect(messages, &MessageRows::current_row_moved, canvas, [canvas, area, messages](const QRect& row) {
+        const QPoint centre = messages->mapTo(area, row.center());
+        canvas->ensureVisible(centre.x(), centre.y(), 0, row.height() / 2 + 2);
+    });
     lines->addStretch();
     scroll_canvas->setWidget(area);
     column->addWidget(scroll_canvas, 1);

@@ -126,6 +126,7 @@ void Plumora::show_agenda() {
     auto* list = new WindowedColumn(main_container, std::move(places), make_row, 20);
     look::name(list, "agenda.list", "Tâches de l'agenda");
     row->addWidget(list, 1);
+    add->setFocus();
 }
 
 void Plumora::agenda_add() {

@@ -49,7 +49,6 @@ void Plumora::show_gradebook() {
     side->setSpacing(0);
     auto* back = tool_screen::sidebar_button(side, "←", {}, {}, "gradebook.back", 20);
     back->setAccessibleName("Retour au menu");  // a screen reader cannot say "←"
-    back->setAccessibleName("Retour au menu");
     connect(back, &QPushButton::clicked, this, &Plumora::show_dashboard);
     auto* add = tool_screen::sidebar_button(side, "+ Ajouter une note", look::green, {},
                                             "gradebook.add", 0);
@@ -116,6 +115,7 @@ void Plumora::show_gradebook() {
     auto* list = new WindowedColumn(main_container, std::move(places), make_row, 20);
     look::name(list, "gradebook.list", "Notes par matière");
     row->addWidget(list, 1);
+    add->setFocus();
 }
 
 void Plumora::add_grade_window() {

@@ -103,6 +103,7 @@ void Plumora::open_subject(const QString& name) {
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    area->setFocusPolicy(Qt::NoFocus);  // the rows' buttons inside are the stops
     // Only the viewport itself: a rule without a selector would reach every button inside.
     area->viewport()->setStyleSheet(".QWidget { background: transparent; }");
     auto* sheet = look::frame(area);

@@ -74,6 +74,7 @@ void Plumora::show_settings() {
     outer->setContentsMargins(10, 10, 10, 10);
     auto* area = new QScrollArea(window);
     area->setObjectName("settings.tiles");
+    area->setFocusPolicy(Qt::NoFocus);  // the rows' fields and buttons are the stops
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* sheet = look::frame(area, look::theme_frame);
@@ -96,30 +97,43 @@ void Plumora::show_settings() {
         const QString name = stored_name(*tile);
         const int line = grid->rowCount();
         auto* field = new QLineEdit(sheet);
-        look::name(field, QString("settings.name.%1").arg(index), "Nom de la tuile " + name);
+        field->setObjectName(QString("settings.name.%1").arg(index));
         field->setText(name);
         field->setFixedWidth(150);
         auto* ok = new QPushButton("OK", sheet);
-        look::name(ok, QString("settings.ok.%1").arg(index), "Renommer la tuile " + name);
+        ok->setObjectName(QString("settings.ok.%1").arg(index));
         ok->setFixedWidth(45);
         auto* color = new QPushButton(sheet);
         color->setIcon(palette_icon());
         color->setIconSize(QSize(16, 16));
-        look::name(color, QString("settings.color.%1").arg(index), "Couleur de la tuile " + name);
+        color->setObjectName(QString("settings.color.%1").arg(index));
         color->setFixedWidth(45);
+        QPushButton* remove = nullptr;
+        if (name != "Plumie") {
+            remove = new QPushButton("X", sheet);
+            remove->setProperty("remove", true);
+            remove->setObjectName(QString("settings.delete.%1").arg(index));
+            remove->setFixedWidth(45);
+        }
+        // A screen reader names the row's controls after the tile they act on, as it is now.
+        const auto name_row = [field, ok, color, remove](const QString& tile_name) {
+            field->setAccessibleName("Nom de la tuile " + tile_name);
+            ok->setAccessibleName("Renommer la tuile " + tile_name);
+            color->setAccessibleName("Couleur de la tuile " + tile_name);
+            if (remove) remove->setAccessibleName("Supprimer la tuile " + tile_name);
+        };
+        name_row(name);
         grid->addWidget(field, line, 0);
         grid->addWidget(ok, line, 1);
         grid->addWidget(color, line, 2);
 
-        connect(ok, &QPushButton::clicked, this, [this, window, field, row_tile] {
-            rename_sub(*row_tile, field->text(), window);
+        connect(ok, &QPushButton::clicked, this, [this, window, field, row_tile, name_row] {
+            if (rename_sub(*row_tile, field->text(), window)) name_row(stored_name(row_tile->tile));
         });
+        // Return in the field renames, as its button does.
+        connect(field, &QLineEdit::returnPressed, ok, &QPushButton::click);
         connect(color, &QPushButton::clicked, this, [this, window, row_tile] { pick_color(*row_tile, window); });
-        if (name != "Plumie") {
-            auto* remove = new QPushButton("X", sheet);
-            remove->setProperty("remove", true);
-            look::name(remove, QString("settings.delete.%1").arg(index), "Supprimer la tuile " + name);
-            remove->setFixedWidth(45);
+        if (remove) {
             grid->addWidget(remove, line, 4);
             connect(remove, &QPushButton::clicked, this, [this, window, row_tile] { del_sub(*row_tile, window); });
         }
