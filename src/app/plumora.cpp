@@ -10,6 +10,7 @@
 #include "store/settings_file.h"
 #include "store/system_error_text.h"
 #include "ui/look.h"
+#include "ui/plain_text.h"
 #include "ui/platform.h"
 
 using namespace plumora;
@@ -77,7 +78,7 @@ QWidget* Plumora::open_secondary_window(QList<QPointer<QWidget>>& owners, const 
     auto* window = new QWidget(this, Qt::Window | Qt::WindowStaysOnTopHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     look::name(window, object_name, title);
-    window->setWindowTitle(title);
+    look::set_plain_title(window, title);
     window->resize(size);
     owners.removeAll(nullptr);  // those closed since
     owners.append(window);

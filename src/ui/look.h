@@ -35,9 +35,15 @@ void apply(QApplication& app);
 // text as accessible name (screen readers read it).
 void name(QWidget* widget, const QString& object_name, const QString& accessible = {});
 
+class ElidedButton;
+
 // A flat button with a fill and a hover fill; an empty colour keeps the theme's.
+// Its text is shown as it is (plain_text.h), as are the label's.
 QPushButton* button(QWidget* parent, const QString& text, const QString& color = {},
                     const QString& hover = {}, const QString& text_color = {});
+// The same for a text that may not fit, such as a stored name (elided_text.h).
+ElidedButton* elided_button(QWidget* parent, const QString& text, const QString& color = {},
+                            const QString& hover = {});
 
 QLabel* label(QWidget* parent, const QString& text, const QFont& font,
               const QString& text_color = {});

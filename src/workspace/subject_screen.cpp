@@ -13,6 +13,7 @@
 #include "app/plumora.h"
 #include "store/paths.h"
 #include "store/subject_files.h"
+#include "ui/elided_text.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 #include "workspace/copy_progress.h"
@@ -107,10 +108,13 @@ void Plumora::open_subject(const QString& name) {
     column->setContentsMargins(20, 0, 20, 20);
     column->setSpacing(4);
 
-    auto* heading = look::label(sheet, subject_display_name(name), look::font(look::Face::Light, 50));
+    // 20 above and below, as the agenda's and the gradebook's headings have.
+    auto* heading = new look::ElidedLabel(subject_display_name(name), Qt::ElideRight, sheet);
+    heading->setFont(look::font(look::Face::Light, 50));
     heading->setObjectName("subject.title");
-    heading->setContentsMargins(0, 20, 0, 20);
-    column->addWidget(heading, 0, Qt::AlignLeft);
+    column->addSpacing(20);
+    column->addWidget(heading);
+    column->addSpacing(20);
 
     const std::optional<fs::path> folder = subject_folder(get_user_path(*current_user), name);
     const std::vector<fs::path> entries = folder ? list_folder(*folder) : std::vector<fs::path>();

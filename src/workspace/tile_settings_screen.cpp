@@ -11,6 +11,7 @@
 #include "app/plumora.h"
 #include "store/paths.h"
 #include "store/subject_files.h"
+#include "ui/centred_dialog.h"
 #include "ui/look.h"
 #include "ui/record_text.h"
 #include "ui/platform.h"
@@ -113,7 +114,8 @@ void Plumora::show_settings() {
         color->setIcon(palette_icon());
         color->setIconSize(QSize(16, 16));
         look::name(color, QString("settings.color.%1").arg(index), "Couleur de la tuile " + name);
-        color->setFixedWidth(45);
+        // An icon is measured lower than a line of text: the same height as "OK" keeps the row even.
+        color->setFixedSize(45, ok->sizeHint().height());
         grid->addWidget(field, line, 0);
         grid->addWidget(ok, line, 1);
         grid->addWidget(color, line, 2);
@@ -164,7 +166,7 @@ void Plumora::show_settings() {
     area->setWidget(sheet);
     outer->addWidget(area);
 
-    window->show();
+    look::show_over_parent(window);
     if (first_field) first_field->setFocus();
 }
 
@@ -219,7 +221,9 @@ void Plumora::del_sub(std::size_t position, QWidget* window) {
     const json::Object* tile = tile_at(subjects_data, position);
     if (!tile) return;
     const QString name = stored_name(*tile);
-    if (!platform_.ask_yes_no(window, "Supprimer", QString("Voulez-vous supprimer %1 ?").arg(name))) return;
+    if (!platform_.ask_yes_no(window, "Supprimer", QString("Voulez-vous supprimer %1 ?").arg(name),
+                              Platform::DefaultAnswer::No))
+        return;
 
     // The list is saved first: when that fails, nothing at all has changed.
     const json::Value removed = subjects_data[position];

@@ -29,7 +29,8 @@ QLabel* heading(QWidget* parent, const QString& text) {
 }
 
 void save_export(Platform& platform, QWidget* parent, const QString& title,
-                 const QString& suggested_name, const QString& filter, std::string_view content) {
+                 const QString& suggested_name, const QString& filter, std::string_view content,
+                 const QString& left_out) {
     const std::optional<QString> chosen = platform.save_file(parent, title, suggested_name, filter);
     if (!chosen || chosen->isEmpty()) return;
     std::string reason;
@@ -39,8 +40,9 @@ void save_export(Platform& platform, QWidget* parent, const QString& title,
                            .arg(*chosen, QString::fromStdString(reason)));
         return;
     }
-    platform.information(parent, "Succès",
-                         QString("Fichier enregistré : « %1 ».").arg(QFileInfo(*chosen).fileName()));
+    QString text = QString("Fichier enregistré : « %1 ».").arg(QFileInfo(*chosen).fileName());
+    if (!left_out.isEmpty()) text += "\n\n" + left_out;
+    platform.information(parent, "Succès", text);
 }
 
 }  // namespace tool_screen

@@ -19,9 +19,11 @@ QPushButton* sidebar_button(QVBoxLayout* sidebar, const QString& text, const QSt
 QLabel* heading(QWidget* parent, const QString& text);
 
 // Asks where to put `content` and writes it there atomically; a box says
-// where it went or why it could not be written. Nothing happens when the
+// where it went (followed by `left_out`, a line on what the file lacks, when
+// there is one) or why it could not be written. Nothing happens when the
 // pupil cancels.
 void save_export(Platform& platform, QWidget* parent, const QString& title,
-                 const QString& suggested_name, const QString& filter, std::string_view content);
+                 const QString& suggested_name, const QString& filter, std::string_view content,
+                 const QString& left_out = {});
 
 }  // namespace tool_screen

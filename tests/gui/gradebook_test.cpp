@@ -167,7 +167,8 @@ private slots:
         for (const char* refused : {"12,5,0", "", "douze"}) {
             fill_and_save(first, refused);
             QCOMPARE(pupil.platform.boxes.last().text, QString("Veuillez entrer une note valide."));
-            QCOMPARE(pupil.platform.boxes.last().parent.data(), static_cast<QWidget*>(&w));
+            // Over the always-on-top add window, not under it where no click could reach it.
+            QCOMPARE(pupil.platform.boxes.last().parent.data(), static_cast<QWidget*>(first));
             QVERIFY(first->isVisible());
         }
         QVERIFY(!pupil.home.exists("user_lea/notes.json"));
