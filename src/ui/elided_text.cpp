@@ -64,7 +64,10 @@ void ElidedLabel::resizeEvent(QResizeEvent* event) {
 void ElidedLabel::update_tooltip() { set_tooltip_when_cut(this, text(), shown_text()); }
 
 ElidedButton::ElidedButton(const QString& text, QWidget* parent)
-    : QPushButton(plain_button_text(text), parent), full_(text) {}
+    : QPushButton(plain_button_text(text), parent), full_(text) {
+    // A plain button never gets narrower than its text.
+    setSizePolicy(QSizePolicy::Preferred, sizePolicy().verticalPolicy());
+}
 
 QString ElidedButton::shown_text() const {
     QStyleOptionButton option;
