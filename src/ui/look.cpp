@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyleFactory>
 #include <algorithm>
 #include <initializer_list>
@@ -180,6 +181,17 @@ QWidget* frame(QWidget* parent, const QString& color) {
     f->setStyleSheet(".QWidget { background: " + (color.isEmpty() ? QString("transparent") : color) +
                      "; }");
     return f;
+}
+
+ScrollingSheet scrolling_sheet(QWidget* parent, const QString& object_name) {
+    auto* area = new QScrollArea(parent);
+    area->setObjectName(object_name);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Only the viewport itself: a rule without a selector would reach every button inside.
+    area->viewport()->setStyleSheet(".QWidget { background: transparent; }");
+    return {area, frame(area)};
 }
 
 FilledColumn filled_column(QWidget* container, const QString& color) {

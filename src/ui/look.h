@@ -7,6 +7,7 @@
 
 class QApplication;
 class QHBoxLayout;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace look {
@@ -55,6 +56,14 @@ void set_entry_border(QLineEdit* entry, const QString& color, int width);
 
 // A plain frame filled with `color` (transparent when empty).
 QWidget* frame(QWidget* parent, const QString& color = {});
+
+// A frameless area of `parent` that scrolls vertically, showing what is
+// behind it, and the transparent sheet to fill and then set as its widget.
+struct ScrollingSheet {
+    QScrollArea* area;
+    QWidget* sheet;
+};
+ScrollingSheet scrolling_sheet(QWidget* parent, const QString& object_name);
 
 // A frame of `color` filling `container`, with a column for the screen's widgets.
 struct FilledColumn {

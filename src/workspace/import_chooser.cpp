@@ -28,13 +28,7 @@ void Plumora::import_file_action() {
     prompt->setContentsMargins(0, 10, 0, 10);
     outer->addWidget(prompt, 0, Qt::AlignHCenter);
     // Many tiles scroll rather than stretching the window past its size.
-    auto* area = new QScrollArea(chooser);
-    area->setObjectName("import.subjects");
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    area->viewport()->setStyleSheet(".QWidget { background: transparent; }");
-    auto* sheet = look::frame(area);
+    const auto [area, sheet] = look::scrolling_sheet(chooser, "import.subjects");
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);

@@ -96,14 +96,7 @@ void Plumora::open_subject(const QString& name) {
     side->addWidget(import);
     side->addStretch();
 
-    auto* area = new QScrollArea(main_container);
-    area->setObjectName("subject.entries");
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Only the viewport itself: a rule without a selector would reach every button inside.
-    area->viewport()->setStyleSheet(".QWidget { background: transparent; }");
-    auto* sheet = look::frame(area);
+    const auto [area, sheet] = look::scrolling_sheet(main_container, "subject.entries");
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(20, 0, 20, 20);
     column->setSpacing(4);

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "scripted_platform.h"
 #include "store/json.h"
 #include "test_home.h"
+#include "ui/look.h"
 #include "widgets.h"
 
 using namespace plumora;
@@ -138,6 +140,30 @@ private slots:
         QCOMPARE(pupil.platform.boxes.size(), 1);
         QCOMPARE(pupil.platform.boxes[0].title, QString("Moyenne"));
         QCOMPARE(pupil.platform.boxes[0].text, QString("Aucune note pour calculer."));
+    }
+
+    void the_coloured_sidebar_buttons_answer_the_pointer_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("add") << "gradebook.add";
+        QTest::newRow("average") << "gradebook.average";
+    }
+    void the_coloured_sidebar_buttons_answer_the_pointer() {
+        QFETCH(QString, button);
+        Pupil pupil;
+        pupil.open_gradebook();
+        Plumora& w = *pupil.w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* shown = widget<QPushButton>(w, button.toUtf8().constData());
+        const auto middle = [shown] {
+            const QImage image = shown->grab().toImage();
+            return image.pixelColor(image.width() / 2, 2);
+        };
+        const QColor resting = middle();
+        QTest::mouseMove(shown);
+        QTRY_VERIFY(shown->underMouse());
+        QCOMPARE(middle(), QColor(look::theme_button_hover));
+        QVERIFY(resting != QColor(look::theme_button_hover));
     }
 
     void grades_are_added_from_several_windows_and_refused_when_unreadable() {
