@@ -9,6 +9,7 @@
 #include "store/private_folder.h"
 #include "store/settings_file.h"
 #include "store/system_error_text.h"
+#include "store/user_folder_removal.h"
 #include "ui/look.h"
 #include "ui/plain_text.h"
 #include "ui/platform.h"
@@ -41,6 +42,9 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     txt = build_text_table();
 
     if (!load_settings() || !load_users() || !write_missing_start_files()) return;
+    // What an interrupted or failed pupil deletion left set aside; what
+    // cannot go now stays out of every account's reach until a later start.
+    static_cast<void>(erase_leftovers(base_path));
 
     main_container = look::frame(this, "#000000");
     main_container->setObjectName("main_container");

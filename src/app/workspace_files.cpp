@@ -5,6 +5,7 @@
 #include "app/plumora.h"
 #include "store/activity_log.h"
 #include "store/json_file.h"
+#include "store/shared_file.h"
 #include "store/system_error_text.h"
 #include "store/workspace_files.h"
 #include "ui/clock.h"
@@ -65,20 +66,31 @@ bool Plumora::load_user_config(std::optional<json::Array> stored) {
         subjects_data = std::move(*stored);
         return true;
     }
-    subjects_data = default_tiles();
-    return save_user_config();
+    // A new pupil's folder, made here only: the account has just been found.
+    const std::filesystem::path folder = get_user_path(*current_user);
+    std::error_code folder_error;
+    std::filesystem::create_directories(folder, folder_error);
+    if (folder_error) {
+        report_save_failure(folder / tiles_file, system_error_text(folder_error));
+        return false;
+    }
+    // The defaults, unless another window of the pupil wrote its list meanwhile.
+    return change_user_config(write_as_read);
 }
 
 void Plumora::load_user_notes(json::Array stored) { notes_data = std::move(stored); }
 
-bool Plumora::save_user_config(QWidget* box_parent) {
-    const std::filesystem::path file = get_user_path(*current_user) / tiles_file;
-    std::error_code folder_error;
-    std::filesystem::create_directories(file.parent_path(), folder_error);
-    std::string reason = folder_error ? system_error_text(folder_error) : std::string();
-    if (!folder_error && save_json_file(file, json::Value(subjects_data), &reason)) return true;
-    report_save_failure(file, reason, box_parent);
-    return false;
+SharedFile Plumora::tiles_target(const QString& username) const {
+    return {get_user_path(username) / tiles_file, json::Value(default_tiles()), tiles_shape_error,
+            WhenDamaged::Refuse};
+}
+
+bool Plumora::change_user_config(const FileChange& change, QWidget* box_parent) {
+    if (sign_out_if_account_gone(box_parent)) return false;
+    ChangeResult result = run_change(tiles_target(*current_user), change, box_parent);
+    if (result.ok() || result.status == ChangeResult::Status::Refused)
+        subjects_data = std::move(*result.value.as_array());
+    return result.ok();
 }
 
 SharedFile Plumora::notes_target(const QString& username) const {
@@ -88,6 +100,7 @@ SharedFile Plumora::notes_target(const QString& username) const {
 }
 
 bool Plumora::change_user_notes(const FileChange& change, QWidget* box_parent) {
+    if (sign_out_if_account_gone(box_parent)) return false;
     std::optional<json::Value> now = change_file(notes_target(*current_user), change, box_parent);
     if (!now) return false;
     notes_data = std::move(*now->as_array());
@@ -112,4 +125,25 @@ void Plumora::log_activity(const QString& section) {
     if (!record_activity(get_user_path(*current_user), section.toStdString(),
                          to_datetime(platform_.now()), &reason))
         qWarning("Journal d'activité non enregistré : %s", reason.c_str());
+}
+
+bool Plumora::sign_out_if_account_gone(QWidget* box_parent) {
+    if (!current_user) return false;
+    // The deletion moves the folder away before the account goes: while the
+    // folder is in place, there is no need to read users.json.
+    std::error_code error;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(get_user_path(*current_user), error)))
+        return false;
+    refresh_users();
+    if (users.contains(current_user->toStdString())) return false;
+    platform_.error(box_parent ? box_parent : this, "Erreur",
+                    QString("Le compte « %1 » n'existe plus : il a été supprimé par "
+                            "l'administration. Rien n'a été enregistré.\n\nVous revenez à "
+                            "l'écran de connexion.")
+                        .arg(*current_user));
+    // Signed out even when the settings cannot be written (a box says so):
+    // the account is gone either way.
+    (void)forget_remembered_pupil();
+    end_pupil_session();
+    return true;
 }

@@ -89,6 +89,7 @@ std::optional<json::Array> Plumora::change_messages(
 }
 
 void Plumora::show_plumchat() {
+    if (sign_out_if_account_gone()) return;
     clear_screen();
     apply_window_settings(Screen::Chat);
     log_activity("PlumChat");

@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <optional>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -64,13 +67,27 @@ Descriptor open_target_folder(const fs::path& folder, std::string& reason) {
     return fd;
 }
 
-// A name of its own in the folder; the leading dot keeps it out of most views.
+constexpr std::string_view temporary_prefix = ".plumora-copie-";
+
+// The process that writes the temporary copy `entry`; nothing when its name
+// does not say (copies named before it did).
+std::optional<pid_t> temporary_writer(std::string_view entry) {
+    entry.remove_prefix(temporary_prefix.size());
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), pid);
+    if (error != std::errc() || pid <= 0 || end == entry.data() + entry.size() || *end != '-')
+        return std::nullopt;
+    return pid;
+}
+
+// A name of its own in the folder, naming this process so that a later look
+// can tell a dead writer's copy; the leading dot keeps it out of most views.
 Descriptor create_temporary(int folder, std::string& name) {
     static thread_local std::mt19937_64 random{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char text[40];
-        std::snprintf(text, sizeof text, ".plumora-copie-%016llx",
-                      static_cast<unsigned long long>(random()));
+        char text[64];
+        std::snprintf(text, sizeof text, "%s%ld-%016llx", temporary_prefix.data(),
+                      static_cast<long>(::getpid()), static_cast<unsigned long long>(random()));
         Descriptor fd(::openat(folder, text, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         if (fd || errno != EEXIST) {
             name = text;
@@ -137,8 +154,22 @@ std::vector<fs::path> list_folder(const fs::path& folder) {
     std::vector<fs::path> names;
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        names.push_back(it->path().filename());
+        if (!is_import_temporary(it->path().filename().native())) names.push_back(it->path().filename());
     return names;
+}
+
+bool is_import_temporary(std::string_view entry) { return entry.starts_with(temporary_prefix); }
+
+void remove_stale_import_temporaries(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().native();
+        if (!is_import_temporary(name)) continue;
+        const std::optional<pid_t> writer = temporary_writer(name);
+        // A number the system has given to a new process keeps its copy for a later look.
+        if (writer && (*writer == ::getpid() || ::kill(*writer, 0) == 0 || errno != ESRCH)) continue;
+        ::unlink(it->path().c_str());
+    }
 }
 
 CopyResult copy_into_folder(const fs::path& source, const fs::path& folder,

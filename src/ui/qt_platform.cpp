@@ -51,8 +51,9 @@ std::optional<QString> QtPlatform::open_file(QWidget* parent, const QString& tit
 
 std::optional<QString> QtPlatform::save_file(QWidget* parent, const QString& title,
                                              const QString& suggested, const QString& filter) {
-    const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                              .filePath(suggested);
+    // Not Documents: the program's data folder lies there, and an export
+    // must not land among its files.
+    const QString start = QDir::home().filePath(suggested);
     const QString path = QFileDialog::getSaveFileName(parent, title, start, filter);
     if (path.isEmpty()) return std::nullopt;
     return path;

@@ -40,6 +40,7 @@ SharedFile Plumora::agenda_target() const {
 }
 
 std::optional<json::Array> Plumora::change_agenda(const FileChange& change, QWidget* box_parent) {
+    if (sign_out_if_account_gone(box_parent)) return std::nullopt;
     const SharedFile target = agenda_target();
     ChangeResult result = run_change(target, change, box_parent);
     if (result.moved_aside)
@@ -229,6 +230,6 @@ void Plumora::export_agenda(const json::Array& tasks) {
         : calendar.undated == 1
             ? QString("1 tâche sans date lisible n'a pas été exportée.")
             : QString("%1 tâches sans date lisible n'ont pas été exportées.").arg(calendar.undated);
-    tool_screen::save_export(platform_, this, "Exporter l'agenda", "agenda.ics",
+    tool_screen::save_export(platform_, this, base_path, "Exporter l'agenda", "agenda.ics",
                              "iCalendar (*.ics)", calendar.text, left_out);
 }

@@ -22,6 +22,7 @@ void append(QTextEdit* transcript, const QString& text) {
 }  // namespace
 
 void Plumora::open_bot() {
+    if (sign_out_if_account_gone()) return;
     clear_screen();
     apply_window_settings(Screen::Bot);
     log_activity("Plumie");

@@ -84,6 +84,7 @@ json::Object* admin_popup_of(json::Object& users, const std::optional<QString>& 
 }  // namespace
 
 void Plumora::show_dashboard() {
+    if (sign_out_if_account_gone()) return;
     check_admin_popup();
     clear_screen();
     apply_window_settings(Screen::Dashboard);

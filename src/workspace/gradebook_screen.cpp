@@ -40,6 +40,7 @@ QString average_text(const std::optional<double>& average, int digits) {
 }  // namespace
 
 void Plumora::show_gradebook() {
+    if (sign_out_if_account_gone()) return;
     clear_screen();
     apply_window_settings(Screen::Gradebook);
     log_activity("Carnet de Notes");
@@ -215,6 +216,6 @@ void Plumora::export_grades() {
         platform_.information(this, "Vide", "Aucune note à exporter.");
         return;
     }
-    tool_screen::save_export(platform_, this, "Exporter le carnet de notes", "notes.csv",
+    tool_screen::save_export(platform_, this, base_path, "Exporter le carnet de notes", "notes.csv",
                              "CSV (*.csv)", grades::grades_csv(notes_data));
 }

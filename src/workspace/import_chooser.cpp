@@ -12,6 +12,7 @@
 using namespace plumora;
 
 void Plumora::import_file_action() {
+    if (sign_out_if_account_gone()) return;
     log_activity("Importer un fichier");
     const std::optional<QString> source = platform_.open_file(this, QString());
     if (!source) return;
@@ -44,6 +45,17 @@ void Plumora::import_file_action() {
         look::name(button, QString("import.subject.%1").arg(index), shown);
         button->setMinimumHeight(28);
         connect(button, &QPushButton::clicked, this, [this, chooser, user_folder, name, file = *source] {
+            // The list may have changed since the window opened: a tile renamed
+            // or deleted meanwhile has no folder to receive the file.
+            if (!change_user_config(keep_as_read, chooser)) return;
+            if (!has_tile_named(subjects_data, name.toStdString())) {
+                platform_.information(chooser, "Info",
+                                      QString("La matière « %1 » a été renommée ou supprimée depuis "
+                                              "l'ouverture de cette fenêtre : le fichier n'a pas été "
+                                              "importé.")
+                                          .arg(name));
+                return;
+            }
             if (!import_into(user_folder, name, file, chooser)) return;
             chooser->close();
             platform_.information(this, "Importé ✅", QString("Fichier importé dans %1 !").arg(name));

@@ -13,6 +13,7 @@
 #include "app/plumora.h"
 #include "store/paths.h"
 #include "store/subject_files.h"
+#include "store/workspace_files.h"
 #include "ui/elided_text.h"
 #include "ui/look.h"
 #include "ui/platform.h"
@@ -65,16 +66,18 @@ private:
     std::function<void(const QStringList&)> on_drop_;
 };
 
-// The subject's folder; nothing for a name that cannot stand as one.
+// The subject's folder; nothing for a name that cannot stand as one, nor for
+// the name of one of the user folder's own files ("notes.json").
 std::optional<fs::path> subject_folder(const fs::path& user_folder, const QString& name) {
     const std::string stored = name.toStdString();
-    if (!is_path_safe(stored)) return std::nullopt;
+    if (!has_subject_folder(stored)) return std::nullopt;
     return user_folder / utf8_path(stored);
 }
 
 }  // namespace
 
 void Plumora::open_subject(const QString& name) {
+    if (sign_out_if_account_gone()) return;
     clear_screen();
     apply_window_settings(Screen::Subject);
     log_activity("Matière: " + name);
@@ -110,6 +113,8 @@ void Plumora::open_subject(const QString& name) {
     column->addSpacing(20);
 
     const std::optional<fs::path> folder = subject_folder(get_user_path(*current_user), name);
+    // What killed imports left behind is never shown, and goes now.
+    if (folder) remove_stale_import_temporaries(*folder);
     const std::vector<fs::path> entries = folder ? list_folder(*folder) : std::vector<fs::path>();
     if (entries.empty()) {
         QFont italic = look::font(look::Face::Regular, 20);
@@ -173,6 +178,7 @@ void Plumora::import_file(const QString& subject_name) {
 
 bool Plumora::import_into(const fs::path& user_folder, const QString& subject_name,
                           const QString& source, QWidget* box_parent) {
+    if (sign_out_if_account_gone(box_parent)) return false;
     const QString file_name = QFileInfo(source).fileName();
     const std::optional<fs::path> folder = subject_folder(user_folder, subject_name);
     if (!folder) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <QString>
+#include <filesystem>
 #include <string_view>
 
 class Platform;
@@ -20,10 +21,11 @@ QLabel* heading(QWidget* parent, const QString& text);
 
 // Asks where to put `content` and writes it there atomically; a box says
 // where it went (followed by `left_out`, a line on what the file lacks, when
-// there is one) or why it could not be written. Nothing happens when the
-// pupil cancels.
-void save_export(Platform& platform, QWidget* parent, const QString& title,
-                 const QString& suggested_name, const QString& filter, std::string_view content,
-                 const QString& left_out = {});
+// there is one) or why it could not be written. A place inside `data_folder`
+// is refused: an export must never replace the program's own files. Nothing
+// happens when the pupil cancels.
+void save_export(Platform& platform, QWidget* parent, const std::filesystem::path& data_folder,
+                 const QString& title, const QString& suggested_name, const QString& filter,
+                 std::string_view content, const QString& left_out = {});
 
 }  // namespace tool_screen

@@ -273,6 +273,37 @@ private slots:
         QTRY_VERIFY(add_windows(w).isEmpty());
     }
 
+    void an_export_into_the_data_folder_is_refused_and_replaces_nothing() {
+        Pupil pupil(list_of({grade_json("01/03/2025", "8.0", 10, "Maths")}));
+        Plumora& w = *pupil.w;
+        pupil.home.write("user_tom/notes.json", "[]");
+        std::filesystem::create_directory_symlink(pupil.home.data(), pupil.home.path() / "raccourci");
+        pupil.open_gradebook();
+        const std::filesystem::path targets[] = {
+            pupil.home.data() / "users.json",
+            pupil.home.data() / "user_tom" / "notes.json",
+            pupil.home.data() / "user_lea" / "notes.json",
+            pupil.home.path() / "raccourci" / "settings.json",
+            pupil.home.data() / "nouveau.csv",
+        };
+        for (const std::filesystem::path& target : targets) {
+            const bool existed = std::filesystem::exists(target);
+            const QByteArray before = existed ? pupil.home.read(target) : QByteArray();
+            pupil.platform.boxes.clear();
+            pupil.platform.saves.enqueue(QString::fromStdString(target.string()));
+            QTest::mouseClick(widget<QPushButton>(w, "gradebook.export"), Qt::LeftButton);
+            QCOMPARE(pupil.platform.boxes.size(), 1);
+            QCOMPARE(pupil.platform.boxes[0].title, QString("Erreur"));
+            QVERIFY(pupil.platform.boxes[0].text.contains("dossier de données de Plumora"));
+            QCOMPARE(std::filesystem::exists(target), existed);
+            if (existed) QCOMPARE(pupil.home.read(target), before);
+        }
+        // Next to the data folder is not inside it.
+        pupil.platform.saves.enqueue(QString::fromStdString((pupil.home.data().parent_path() / "notes.csv").string()));
+        QTest::mouseClick(widget<QPushButton>(w, "gradebook.export"), Qt::LeftButton);
+        QCOMPARE(pupil.platform.boxes.last().title, QString("Succès"));
+    }
+
     void the_grades_export_as_csv_in_list_order() {
         Pupil pupil(list_of({grade_json("01/03/2025", "8.0", 10, "Maths"),
                              grade_json("02/03/2025", "12.5", 20, "Histoire, géo"),

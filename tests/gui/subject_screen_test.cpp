@@ -1,6 +1,7 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -13,6 +14,9 @@
 #include <atomic>
 #include <thread>
 
+#include <unistd.h>
+
+#include "../store/ended_process.h"
 #include "app/plumora.h"
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
@@ -318,6 +322,56 @@ private slots:
 
         click(w, "dashboard.logout");
         QTRY_VERIFY(!w.findChild<QWidget*>("import.chooser"));
+    }
+
+    void a_chooser_button_whose_tile_was_renamed_or_deleted_imports_nothing() {
+        for (const bool deleted : {false, true}) {
+            Pupil pupil;
+            Plumora& w = *pupil.window;
+            QTemporaryDir outside;
+            pupil.platform.files.enqueue(write_outside(outside, "devoir.txt", "work"));
+            click(w, "dashboard.import");
+            QVERIFY(w.findChild<QWidget*>("import.chooser"));
+
+            // Meanwhile, from the tile settings: Anglais becomes Espagnol, or goes.
+            click(w, "dashboard.settings");
+            QWidget* settings = w.findChild<QWidget*>("settings.window");
+            if (deleted) {
+                pupil.platform.answers.enqueue(true);
+                QTest::mouseClick(widget<QPushButton>(*settings, "settings.delete.2"), Qt::LeftButton);
+            } else {
+                widget<QLineEdit>(*settings, "settings.name.2")->setText("Espagnol");
+                QTest::mouseClick(widget<QPushButton>(*settings, "settings.ok.2"), Qt::LeftButton);
+            }
+            pupil.platform.boxes.clear();
+
+            QTest::mouseClick(widget<QPushButton>(w, "import.subject.2"), Qt::LeftButton);
+            QCOMPARE(pupil.platform.boxes.size(), 1);
+            QCOMPARE(pupil.platform.boxes[0].title, QString("Info"));
+            QCOMPARE(pupil.platform.boxes[0].text,
+                     QString("La matière « Anglais » a été renommée ou supprimée depuis "
+                             "l'ouverture de cette fenêtre : le fichier n'a pas été importé."));
+            QVERIFY(!pupil.home.exists("user_lea/Anglais"));
+            QVERIFY(!pupil.home.exists("user_lea/Espagnol/devoir.txt"));
+
+            // The chooser's other buttons still import.
+            QTest::mouseClick(widget<QPushButton>(w, "import.subject.0"), Qt::LeftButton);
+            QCOMPARE(pupil.home.read("user_lea/Maths/devoir.txt"), QByteArray("work"));
+        }
+    }
+
+    void copies_left_by_killed_imports_are_never_listed_and_go_when_the_subject_opens() {
+        Pupil pupil;
+        Plumora& w = *pupil.window;
+        const QString dead = QString(".plumora-copie-%1-00000000000000aa").arg(ended_process());
+        const QString running = QString(".plumora-copie-%1-00000000000000bb").arg(::getppid());
+        for (const QString& name : {dead, running, QString("cours.pdf")})
+            pupil.home.write(("user_lea/Maths/" + name).toStdString(), "partial");
+
+        click(w, "dashboard.tile.0");
+        QCOMPARE(shown_entries(w), QStringList({"cours.pdf"}));
+        QVERIFY(!pupil.home.exists(("user_lea/Maths/" + dead).toStdString()));
+        QVERIFY(pupil.home.exists(("user_lea/Maths/" + running).toStdString()));
     }
 
     void a_long_copy_shows_its_progress_and_can_be_cancelled() {
