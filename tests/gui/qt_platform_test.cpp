@@ -67,6 +67,23 @@ private slots:
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Annuler"));
     }
 
+    void a_box_shows_its_text_as_it_is_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("bold tag") << QString("<b>Zoé a été débanni.");
+        QTest::newRow("font tag") << QString("L'application de <font size=7 color=red>Évé a été bloquée.");
+        QTest::newRow("entity") << QString("« a &amp; b » n'a pas pu être ouvert.");
+        QTest::newRow("line break") << QString("ligne 1\nligne 2");
+        QTest::newRow("NUL") << QString("nul") + QChar(0) + "après";
+    }
+    void a_box_shows_its_text_as_it_is() {
+        QFETCH(QString, text);
+        QtPlatform platform;
+        const SeenBox seen = press_return_in_box([&] { platform.information(nullptr, "Admin", text); });
+        QVERIFY(seen.shown);
+        QCOMPARE(seen.text, text);
+        QCOMPARE(seen.format, Qt::PlainText);
+    }
+
     void a_question_defaults_to_the_answer_asked_for_data() {
         QTest::addColumn<Platform::DefaultAnswer>("default_answer");
         QTest::addColumn<bool>("return_answers");
