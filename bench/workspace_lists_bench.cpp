@@ -1,9 +1,13 @@
 // The agenda with 2,000 tasks and the gradebook with 2,000 grades in 24
-// subjects, each built and drawn, against the dashboard's build (offscreen).
+// subjects, each built and drawn, against the dashboard's build (offscreen);
+// over the same grades, the gradebook's chart opened and drawn, and one
+// keystroke in the objective window's target field, answered and drawn.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
@@ -70,9 +74,51 @@ void BM_dashboard(benchmark::State& state) { build(state, &Plumora::show_dashboa
 void BM_agenda_2000_tasks(benchmark::State& state) { build(state, &Plumora::show_agenda); }
 void BM_gradebook_2000_grades(benchmark::State& state) { build(state, &Plumora::show_gradebook); }
 
+void close_pupil_windows() {
+    for (const QPointer<QWidget>& open : window->pupil_windows)
+        if (open) open->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Once per run of the program: the chart module and the charting library loaded.
+void BM_chart_first_open(benchmark::State& state) {
+    for (auto _ : state) {
+        window->show_progress_chart();
+        QApplication::processEvents();
+    }
+    close_pupil_windows();
+}
+
+void BM_chart_2000_grades(benchmark::State& state) {
+    for (auto _ : state) {
+        window->show_progress_chart();
+        QApplication::processEvents();
+        state.PauseTiming();
+        close_pupil_windows();
+        state.ResumeTiming();
+    }
+}
+
+void BM_objective_keystroke_2000_grades(benchmark::State& state) {
+    window->show_objective_window();
+    auto* target = window->findChildren<QLineEdit*>("objective.target").last();
+    target->setText("1");
+    QApplication::processEvents();
+    bool second = false;
+    for (auto _ : state) {
+        target->setText((second = !second) ? "12" : "1");  // one key typed or taken back
+        QApplication::processEvents();
+    }
+    close_pupil_windows();
+}
+
 BENCHMARK(BM_dashboard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_agenda_2000_tasks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_gradebook_2000_grades)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_chart_first_open)->Unit(benchmark::kMicrosecond)->Iterations(1);
+BENCHMARK(BM_chart_2000_grades)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_objective_keystroke_2000_grades)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -19,5 +19,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-open-sans, fonts-noto-color-emoji, qt6-translations-l10n")
+# The chart module's library is named too: the program needs it only once it
+# loads the module, and it is worth stating rather than leaving to a scan.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "fonts-open-sans, fonts-noto-color-emoji, libqt6charts6, qt6-translations-l10n")
 include(CPack)

@@ -78,7 +78,10 @@ bool Plumora::load_user_config(std::optional<json::Array> stored) {
     return change_user_config(write_as_read);
 }
 
-void Plumora::load_user_notes(json::Array stored) { notes_data = std::move(stored); }
+void Plumora::load_user_notes(json::Array stored) {
+    notes_data = std::move(stored);
+    emit notes_changed();
+}
 
 SharedFile Plumora::tiles_target(const QString& username) const {
     return {get_user_path(username) / tiles_file, json::Value(default_tiles()), tiles_shape_error,
@@ -104,6 +107,7 @@ bool Plumora::change_user_notes(const FileChange& change, QWidget* box_parent) {
     std::optional<json::Value> now = change_file(notes_target(*current_user), change, box_parent);
     if (!now) return false;
     notes_data = std::move(*now->as_array());
+    emit notes_changed();
     return true;
 }
 

@@ -60,6 +60,10 @@ void Plumora::show_gradebook() {
     connect(average, &QPushButton::clicked, this, &Plumora::calc_overall_average);
     auto* save = tool_screen::sidebar_button(side, "Exporter (.csv)", {}, {}, "gradebook.export", 0);
     connect(save, &QPushButton::clicked, this, &Plumora::export_grades);
+    auto* progress = tool_screen::sidebar_button(side, "📈 Évolution", {}, {}, "gradebook.progress", 0);
+    connect(progress, &QPushButton::clicked, this, &Plumora::show_progress_chart);
+    auto* objective = tool_screen::sidebar_button(side, "🎯 Objectif", {}, {}, "gradebook.objective", 0);
+    connect(objective, &QPushButton::clicked, this, &Plumora::show_objective_window);
     side->addStretch();
 
     // The screen shows the list as it is now, whatever changes it later.

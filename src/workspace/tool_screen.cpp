@@ -28,6 +28,16 @@ QLabel* heading(QWidget* parent, const QString& text) {
     return title;
 }
 
+bool bring_forward(const QList<QPointer<QWidget>>& windows, const QString& object_name) {
+    for (const QPointer<QWidget>& open : windows)
+        if (open && open->objectName() == object_name) {
+            open->raise();
+            open->activateWindow();
+            return true;
+        }
+    return false;
+}
+
 void save_export(Platform& platform, QWidget* parent, const std::filesystem::path& data_folder,
                  const QString& title, const QString& suggested_name, const QString& filter,
                  std::string_view content, const QString& left_out) {
