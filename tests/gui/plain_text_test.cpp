@@ -17,6 +17,7 @@
 #include "admin_fixture.h"
 #include "app/plumora.h"
 #include "chat/message_rows.h"
+#include "hostile_texts.h"
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
 #include "store/json.h"
@@ -76,19 +77,8 @@ QWidget* shown_window(Plumora& w, const char* object_name) {
 class PlainTextTest : public QObject {
     Q_OBJECT
 
-private:
-    static void hostile_texts() {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("bold tag") << QString("<b>Zoé");
-        QTest::newRow("font tag") << QString("<font size=7 color=red>Évé");
-        QTest::newRow("entity and ampersand") << QString("a &amp; b & co");
-        QTest::newRow("line break") << QString("ligne 1\nligne 2");
-        QTest::newRow("NUL") << QString("nul") + QChar(0) + "après";
-        QTest::newRow("title placeholder") << QString("titre [*] étoile");
-    }
-
 private slots:
-    void a_pupils_screens_show_stored_text_as_it_is_data() { hostile_texts(); }
+    void a_pupils_screens_show_stored_text_as_it_is_data() { add_hostile_texts(); }
     void a_pupils_screens_show_stored_text_as_it_is() {
         QFETCH(QString, text);
         const std::string quoted = json_text(text);
@@ -160,7 +150,7 @@ private slots:
                  QStringList({"[14:00] " + text + ": " + text}));
     }
 
-    void a_cut_text_is_whole_in_its_tooltip_data() { hostile_texts(); }
+    void a_cut_text_is_whole_in_its_tooltip_data() { add_hostile_texts(); }
     void a_cut_text_is_whole_in_its_tooltip() {
         QFETCH(QString, text);
         const QString whole = text + QString(" et la suite").repeated(30);
@@ -176,7 +166,7 @@ private slots:
         QCOMPARE(tooltip_shows(button.toolTip()), whole);
     }
 
-    void the_administrators_screens_show_stored_names_as_they_are_data() { hostile_texts(); }
+    void the_administrators_screens_show_stored_names_as_they_are_data() { add_hostile_texts(); }
     void the_administrators_screens_show_stored_names_as_they_are() {
         QFETCH(QString, text);
         TestHome home;
@@ -217,7 +207,7 @@ private slots:
         w.admin_logout();
     }
 
-    void the_administrators_notice_is_shown_as_written_data() { hostile_texts(); }
+    void the_administrators_notice_is_shown_as_written_data() { add_hostile_texts(); }
     void the_administrators_notice_is_shown_as_written() {
         QFETCH(QString, text);
         TestHome home;

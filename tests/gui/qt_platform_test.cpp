@@ -15,6 +15,7 @@
 #include <functional>
 
 #include "app/plumora.h"
+#include "hostile_texts.h"
 #include "pupil_fixture.h"
 #include "test_home.h"
 #include "ui/qt_platform.h"
@@ -67,14 +68,7 @@ private slots:
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Annuler"));
     }
 
-    void a_box_shows_its_text_as_it_is_data() {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("bold tag") << QString("<b>Zoé a été débanni.");
-        QTest::newRow("font tag") << QString("L'application de <font size=7 color=red>Évé a été bloquée.");
-        QTest::newRow("entity") << QString("« a &amp; b » n'a pas pu être ouvert.");
-        QTest::newRow("line break") << QString("ligne 1\nligne 2");
-        QTest::newRow("NUL") << QString("nul") + QChar(0) + "après";
-    }
+    void a_box_shows_its_text_as_it_is_data() { add_hostile_texts(); }
     void a_box_shows_its_text_as_it_is() {
         QFETCH(QString, text);
         QtPlatform platform;
