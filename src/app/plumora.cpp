@@ -160,6 +160,10 @@ bool Plumora::load_settings() {
                                  QString::fromStdString(system_error_text(ec))));
         return false;
     }
+    // An older version left it readable by every account of the computer.
+    if (const std::error_code ec = make_folder_private(base_path))
+        qWarning("Le dossier de données n'a pas pu être réservé à son propriétaire : %s",
+                 system_error_text(ec).c_str());
     switch (load_start_file(platform_, this, settings_file, settings_shape_error, settings)) {
     case StartFile::Refused: return false;
     case StartFile::Missing: settings = default_settings(); settings_missing_ = true; break;
@@ -222,11 +226,17 @@ ChangeResult Plumora::run_change(const SharedFile& target, const FileChange& cha
                    .arg(file);
         break;
     case ChangeResult::Status::Damaged:
-        text = QString("Le fichier « %1 » du dossier « %2 » est endommagé : %3\n\n"
+    case ChangeResult::Status::Unreadable: {
+        const bool damaged = result.status == ChangeResult::Status::Damaged;
+        text = QString("Le fichier « %1 » du dossier « %2 » %3 : %4\n\n"
                        "Il a été laissé tel quel et la modification n'a pas été enregistrée. "
-                       "Réparez ou déplacez ce fichier, puis recommencez.")
-                   .arg(file, folder_text(target.file), reason);
+                       "%5, puis recommencez.")
+                   .arg(file, folder_text(target.file),
+                        damaged ? "est endommagé" : "ne peut pas être lu", reason,
+                        damaged ? "Réparez ou déplacez ce fichier"
+                                : "Remplacez-le par un fichier ordinaire ou déplacez-le");
         break;
+    }
     default:
         report_save_failure(target.file, result.error, parent);
         return result;

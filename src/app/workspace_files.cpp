@@ -5,6 +5,7 @@
 #include "app/plumora.h"
 #include "store/activity_log.h"
 #include "store/json_file.h"
+#include "store/private_folder.h"
 #include "store/shared_file.h"
 #include "store/system_error_text.h"
 #include "store/workspace_files.h"
@@ -68,8 +69,7 @@ bool Plumora::load_user_config(std::optional<json::Array> stored) {
     }
     // A new pupil's folder, made here only: the account has just been found.
     const std::filesystem::path folder = get_user_path(*current_user);
-    std::error_code folder_error;
-    std::filesystem::create_directories(folder, folder_error);
+    const std::error_code folder_error = create_private_folder(folder);
     if (folder_error) {
         report_save_failure(folder / tiles_file, system_error_text(folder_error));
         return false;

@@ -10,7 +10,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include "ui/centred_dialog.h"
+#include "ui/trash/desktop_trash.h"
 
 namespace {
 
@@ -72,12 +72,12 @@ bool QtPlatform::open_with_desktop(const QString& path) {
 QDateTime QtPlatform::now() const { return QDateTime::currentDateTime(); }
 
 Platform::TrashResult QtPlatform::move_to_trash(const QString& path) {
-    if (QFile::moveToTrash(path)) return TrashResult::Trashed;
-    // Qt finds no trash where the home folder has no freedesktop trash and
-    // one cannot be made (a read-only home, another file system without one).
-    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                          "/Trash";
-    if (!QFileInfo::exists(path)) return TrashResult::Failed;
-    return QFileInfo(trash).isDir() || QDir().mkpath(trash) ? TrashResult::Failed
-                                                             : TrashResult::NoTrash;
+    // Not QFile::moveToTrash: Qt 6.4's misplaces files in a home without
+    // ~/.local/share and loops for good on a long name.
+    switch (plumora::move_to_desktop_trash(QFile::encodeName(path).toStdString()).status) {
+    case plumora::TrashOutcome::Status::Trashed: return TrashResult::Trashed;
+    case plumora::TrashOutcome::Status::NoTrash: return TrashResult::NoTrash;
+    case plumora::TrashOutcome::Status::Failed: break;
+    }
+    return TrashResult::Failed;
 }

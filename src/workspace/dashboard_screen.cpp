@@ -11,6 +11,7 @@
 
 #include "app/plumora.h"
 #include "store/timestamp.h"
+#include "store/workspace_files.h"
 #include "ui/centred_dialog.h"
 #include "ui/elided_text.h"
 #include "ui/look.h"
@@ -128,8 +129,11 @@ void Plumora::show_dashboard() {
     title->setContentsMargins(0, 0, 0, 25);
     grid->addWidget(title, 0, 0, 1, 4, Qt::AlignLeft);
 
+    // A list from a file may be of any length; the grid shows what the tile
+    // settings allow, so that a huge list costs no more than that.
+    const std::size_t shown = std::min(subjects_data.size(), tile_limit);
     int last_row = 0;
-    for (std::size_t index = 0; index < subjects_data.size(); ++index) {
+    for (std::size_t index = 0; index < shown; ++index) {
         const json::Object* tile = subjects_data[index].as_object();
         if (!tile) continue;
         const GridPlace place = grid_place(*tile);
@@ -149,6 +153,15 @@ void Plumora::show_dashboard() {
         else
             connect(button, &QPushButton::clicked, this, [this, name] { open_subject(name); });
         last_row = std::max(last_row, place.row + place.rows - 1);
+    }
+    if (const std::size_t left_out = subjects_data.size() - shown) {
+        const QString what = left_out == 1 ? QString("1 autre tuile n'est pas affichée")
+                                           : QString("%1 autres tuiles ne sont pas affichées").arg(left_out);
+        const QString text = what + QString(" : le tableau de bord en montre %1 au plus.").arg(tile_limit);
+        auto* more = look::label(sheet, text, look::font(look::Face::Regular, 14), "gray");
+        more->setObjectName("dashboard.left_out");
+        more->setWordWrap(true);
+        grid->addWidget(more, ++last_row, 0, 1, 4);
     }
     // The tiles keep their heights at the top; spare height goes below them.
     grid->setRowStretch(last_row + 1, 1);

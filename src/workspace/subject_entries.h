@@ -4,15 +4,18 @@
 #include <optional>
 
 class Platform;
+class QWidget;
 
 // What the subject screen and the tile settings do to an entry of a pupil's
 // folder through the desktop. Both take the entry's path as the file system
 // names it, so that names which are not valid UTF-8 stay reachable.
 
-// Moves `entry` to the desktop's trash; only where the system has none is it
-// removed for good (a link as a link, never what it points to). Nothing when
-// it has left its place, else the French reason it (or part of it) stays.
-std::optional<QString> discard_entry(Platform& platform, const std::filesystem::path& entry);
+// Moves `entry` to the desktop's trash; only where its disk has none, and the
+// pupil says so when asked over `parent`, is it removed for good (a link as a
+// link, never what it points to). Nothing when it has left its place, else
+// the French reason it (or part of it) stays.
+std::optional<QString> discard_entry(Platform& platform, const std::filesystem::path& entry,
+                                     QWidget* parent = nullptr);
 
 // Opens `entry` with its associated application; false when the desktop could not.
 bool open_entry(Platform& platform, const std::filesystem::path& entry);

@@ -116,6 +116,13 @@ void Plumora::open_subject(const QString& name) {
     // What killed imports left behind is never shown, and goes now.
     if (folder) remove_stale_import_temporaries(*folder);
     const std::vector<fs::path> entries = folder ? list_folder(*folder) : std::vector<fs::path>();
+    std::error_code error;
+    const fs::file_type type = folder ? fs::symlink_status(*folder, error).type() : fs::file_type::not_found;
+    if (type != fs::file_type::not_found && type != fs::file_type::directory)
+        platform_.error(this, "Erreur",
+                        QString("« %1 » n'est pas un dossier : ses fichiers ne sont pas affichés. "
+                                "Remplacez-le par un dossier, puis revenez ici.")
+                            .arg(name));
     if (entries.empty()) {
         QFont italic = look::font(look::Face::Regular, 20);
         italic.setItalic(true);
@@ -145,7 +152,7 @@ void Plumora::open_subject(const QString& name) {
                                     .arg(names[entry]));
                 return;
             }
-            if (const std::optional<QString> failure = discard_entry(platform_, path)) {
+            if (const std::optional<QString> failure = discard_entry(platform_, path, this)) {
                 platform_.error(this, "Erreur",
                                 QString("« %1 » n'a pas pu être supprimé : %2.").arg(names[entry], *failure));
                 return;

@@ -11,6 +11,7 @@
 #include "app/plumora.h"
 #include "store/paths.h"
 #include "store/subject_files.h"
+#include "store/workspace_files.h"
 #include "ui/centred_dialog.h"
 #include "ui/look.h"
 #include "ui/record_text.h"
@@ -21,8 +22,6 @@ using namespace plumora;
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr std::size_t tile_limit = 24;
 
 const json::Object* tile_at(const json::Array& tiles, std::size_t position) {
     return position < tiles.size() ? tiles[position].as_object() : nullptr;
@@ -236,7 +235,7 @@ void Plumora::del_sub(const TileRef& row_tile, QWidget* window) {
         std::error_code missing;
         if (folder && !folder_kept && !shares_folder(tiles, position) &&
             fs::exists(fs::symlink_status(*folder, missing)))
-            if (const std::optional<QString> failure = discard_entry(platform_, *folder))
+            if (const std::optional<QString> failure = discard_entry(platform_, *folder, window))
                 return ChangeVerdict::refuse(
                     QString("La tuile « %1 » n'a pas été supprimée : son dossier n'a pas pu être "
                             "mis à la corbeille (%2).")
