@@ -66,7 +66,8 @@ void Plumora::show_admin_panel() {
 }
 
 void Plumora::admin_delete_user(const QString& username) {
-    if (!platform_.ask_yes_no(this, "Admin", QString("Supprimer définitivement %1 ?").arg(username)))
+    if (!platform_.ask_yes_no(this, "Admin", QString("Supprimer définitivement %1 ?").arg(username),
+                              Platform::DefaultAnswer::No))
         return;
     const std::string key = username.toStdString();
     // The folder is set aside under the lock of users.json before the account

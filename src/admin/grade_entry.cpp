@@ -9,7 +9,9 @@
 #include "app/plumora.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
+#include "ui/centred_dialog.h"
 #include "ui/look.h"
+#include "ui/plain_text.h"
 #include "ui/platform.h"
 
 using namespace plumora;
@@ -53,8 +55,8 @@ void Plumora::admin_add_note(const QString& username) {
     auto* column = new QVBoxLayout(window);
     column->setSpacing(4);
     column->addSpacing(10);
-    auto* heading = new QLabel("Ajouter une note pour " + username, window);
-    heading->setTextFormat(Qt::PlainText);
+    auto* heading = new QLabel(window);
+    look::set_plain_text(heading, "Ajouter une note pour " + username);
     column->addWidget(heading, 0, Qt::AlignHCenter);
     column->addSpacing(10);
     QLineEdit* subject = add_field(window, column, "Matière:", "grade.subject");
@@ -69,7 +71,7 @@ void Plumora::admin_add_note(const QString& username) {
     column->addWidget(add, 0, Qt::AlignHCenter);
     column->addStretch();
 
-    window->show();
+    look::show_over_parent(window);
     subject->setFocus();
 }
 

@@ -14,6 +14,7 @@
 #include "ui/accessible_windows.h"
 #include "ui/keyboard.h"
 #include "ui/look.h"
+#include "ui/plain_text.h"
 #include "ui/platform.h"
 
 using namespace plumora;
@@ -86,7 +87,7 @@ QWidget* Plumora::open_secondary_window(QList<QPointer<QWidget>>& owners, const 
     auto* window = new QWidget(this, Qt::Window | Qt::WindowStaysOnTopHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     look::name(window, object_name, title);
-    window->setWindowTitle(title);
+    look::set_plain_title(window, title);
     window->resize(size);
     look::close_on_escape(window);
     owners.removeAll(nullptr);  // those closed since

@@ -16,6 +16,7 @@
 #include "store/workspace_files.h"
 #include "ui/centred_dialog.h"
 #include "ui/keyboard.h"
+#include "ui/elided_text.h"
 #include "ui/look.h"
 #include "ui/record_text.h"
 
@@ -145,9 +146,9 @@ void Plumora::show_dashboard() {
         const json::Object* tile = subjects_data[index].as_object();
         if (!tile) continue;
         const GridPlace place = grid_place(*tile);
-        auto* button = look::button(sheet, subject_display_name(text_member(*tile, "name")),
-                                    tile_color(*tile), look::theme_button_hover);
-        look::name(button, QString("dashboard.tile.%1").arg(index), button->text());
+        const QString shown = subject_display_name(text_member(*tile, "name"));
+        auto* button = look::elided_button(sheet, shown, tile_color(*tile), look::theme_button_hover);
+        look::name(button, QString("dashboard.tile.%1").arg(index), shown);
         button->setFont(look::font(look::Face::Regular, 16, true));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         grid->addWidget(button, place.row, place.column, place.rows, place.columns);

@@ -53,7 +53,8 @@ bool ask_remove_for_good(Platform& platform, const fs::path& entry, QWidget* par
         parent, "Supprimer définitivement",
         QString("« %1 » ne peut pas aller à la corbeille : le disque où il se trouve n'en a pas.\n\n"
                 "Le supprimer définitivement ? Il ne pourra pas être récupéré.")
-            .arg(shown_name(entry.filename())));
+            .arg(shown_name(entry.filename())),
+        Platform::DefaultAnswer::No);
 }
 
 std::optional<QString> discard_entry(Platform& platform, const fs::path& entry, QWidget* parent,

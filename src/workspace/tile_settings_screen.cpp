@@ -12,6 +12,7 @@
 #include "store/paths.h"
 #include "store/subject_files.h"
 #include "store/workspace_files.h"
+#include "ui/centred_dialog.h"
 #include "ui/look.h"
 #include "ui/record_text.h"
 #include "ui/platform.h"
@@ -107,7 +108,8 @@ void Plumora::show_settings() {
         color->setIcon(palette_icon());
         color->setIconSize(QSize(16, 16));
         color->setObjectName(QString("settings.color.%1").arg(index));
-        color->setFixedWidth(45);
+        // An icon is measured lower than a line of text: the same height as "OK" keeps the row even.
+        color->setFixedSize(45, ok->sizeHint().height());
         QPushButton* remove = nullptr;
         if (name != "Plumie") {
             remove = new QPushButton("X", sheet);
@@ -150,7 +152,7 @@ void Plumora::show_settings() {
     area->setWidget(sheet);
     outer->addWidget(area);
 
-    window->show();
+    look::show_over_parent(window);
     if (first_field) first_field->setFocus();
 }
 
@@ -238,7 +240,7 @@ void Plumora::del_sub(const TileRef& row_tile, QWidget* window) {
     if (folder_kept)
         question += "\n\nSon dossier et ses fichiers restent en place : une autre tuile du même nom "
                     "les utilise.";
-    if (!platform_.ask_yes_no(window, "Supprimer", question)) return;
+    if (!platform_.ask_yes_no(window, "Supprimer", question, Platform::DefaultAnswer::No)) return;
 
     // The folder goes to the trash first, then the tile leaves the list: an
     // interruption between the two leaves a tile showing an empty subject,

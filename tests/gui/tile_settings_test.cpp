@@ -151,6 +151,7 @@ private slots:
         QTest::mouseClick(row_button(settings, "delete", 6), Qt::LeftButton);  // answered no
         QCOMPARE(pupil.platform.boxes.last().title, QString("Supprimer"));
         QCOMPARE(pupil.platform.boxes.last().text, QString("Voulez-vous supprimer Arts ?"));
+        QVERIFY(pupil.platform.boxes.last().default_answer == Platform::DefaultAnswer::No);
         QCOMPARE(pupil.config(), config);
         QVERIFY(fs::exists(pupil.folder("Arts")));
 
