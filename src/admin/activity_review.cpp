@@ -158,7 +158,7 @@ void Plumora::send_popup(QWidget* review, const QString& username) {
     popup.set("read", false);
     const std::string key = username.toStdString();
     // Replaces any earlier message, read or not, of the record as the file holds it now.
-    const bool sent = change_users([&](json::Value& file) {
+    const bool sent = files.change_users(users, [&](json::Value& file) {
         json::Value* record = file.as_object()->find(key);
         if (!record) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
         record->as_object()->set("admin_popup", popup);

@@ -12,7 +12,7 @@ QString account_gone_text(const QString& username) {
 }
 
 bool account_still_exists(Plumora& app, const QString& username, QWidget* box_parent) {
-    if (!app.reload_users(box_parent)) return false;
+    if (!app.files.reload_users(app.users, box_parent)) return false;
     if (app.users.contains(username.toStdString())) return true;
     app.platform().error(box_parent, "Erreur", account_gone_text(username));
     return false;

@@ -88,7 +88,7 @@ void Plumora::save_admin_note(QWidget* entry_window, const QString& username) {
     }
     // Straight into the pupil's file as it is now; no pupil is signed in here.
     if (!account_still_exists(*this, username, entry_window)) return;
-    const auto written = change_file(notes_target(username), [&](json::Value& grades) {
+    const auto written = files.change(files.folder.grades(username.toStdString()), [&](json::Value& grades) {
         grades.as_array()->push_back(*entry.grade);
         return ChangeVerdict::write();
     }, entry_window);

@@ -125,7 +125,7 @@ void Plumora::next_page() {
 void Plumora::skip_tutorial() {
     if (current_user) {
         const std::string key = current_user->toStdString();
-        const bool saved = change_users([&](json::Value& file) {
+        const bool saved = files.change_users(users, [&](json::Value& file) {
             json::Value* record = file.as_object()->find(key);
             if (!record || !record->as_object()) return ChangeVerdict::keep();
             record->as_object()->set("tutorial_done", true);

@@ -1,6 +1,6 @@
 #include "store/activity_log.h"
 
-#include "store/shared_file.h"
+#include "store/data_folder.h"
 
 namespace plumora {
 
@@ -19,12 +19,7 @@ bool is_recent(const json::Value& entry, const DateTime& cutoff) {
 bool record_activity(const std::filesystem::path& user_folder, std::string_view section,
                      const DateTime& now, std::string* error) {
     // Every window of a pupil signed in twice records into the one file.
-    const SharedFile log{user_folder / "activity.json", json::Value(json::Array()),
-                         [](const json::Value& value) -> std::optional<std::string> {
-                             if (value.as_array()) return std::nullopt;
-                             return "le journal n'est pas une liste JSON";
-                         },
-                         WhenDamaged::MoveAside};
+    const SharedFile log = DataFolder::activity(user_folder);
     const DateTime cutoff = minus_days(now, activity_retention_days);
     const ChangeResult result = change_shared_file(log, [&](json::Value& content) {
         json::Array& entries = *content.as_array();

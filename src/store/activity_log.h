@@ -15,7 +15,7 @@ inline constexpr int activity_retention_days = 30;
 // array is first moved aside to activity.json.damaged, and the log starts
 // afresh. The user folder is never created. False, with a French reason, when
 // the log could not be written.
-bool record_activity(const std::filesystem::path& user_folder, std::string_view section,
+[[nodiscard]] bool record_activity(const std::filesystem::path& user_folder, std::string_view section,
                      const DateTime& now, std::string* error = nullptr);
 
 }  // namespace plumora

@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "store/data_folder.h"
 #include "store/paths.h"
 #include "store/private_folder.h"
 #include "store/system_error_text.h"
@@ -96,8 +97,21 @@ std::optional<std::string> grades_shape_error(const json::Value& value) {
                              {"scale", Kind::WholeNumber}, {"subject", Kind::Text}});
 }
 
+std::optional<std::string> agenda_shape_error(const json::Value& value) {
+    const json::Array* list = value.as_array();
+    if (!list) return "le fichier ne contient pas une liste JSON";
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const std::string which = "la tâche n° " + std::to_string(i + 1);
+        const json::Object* task = (*list)[i].as_object();
+        if (!task) return which + " n'est pas un objet JSON";
+        for (const char* key : {"date", "subject", "task"})
+            if (!task->find_string(key)) return which + " : « " + key + " » doit être un texte";
+    }
+    return std::nullopt;
+}
+
 bool is_user_folder_file_name(std::string_view name) {
-    for (const std::string_view file : user_folder_files)
+    for (const std::string_view file : DataFolder::user_folder_files)
         if (name == file || (name.starts_with(file) && name[file.size()] == '.')) return true;
     return false;
 }

@@ -27,11 +27,11 @@ std::optional<std::string> tiles_shape_error(const json::Value& value);
 // the French reason.
 std::optional<std::string> grades_shape_error(const json::Value& value);
 
-// The files the program keeps in a user folder beside the subject folders.
-inline constexpr std::string_view user_folder_files[] = {"config.json", "notes.json", "agenda.json",
-                                                         "activity.json"};
+// Nothing when `value` is a usable agenda.json: a list of tasks each with a
+// text `date`, `subject` and `task`. Otherwise the French reason.
+std::optional<std::string> agenda_shape_error(const json::Value& value);
 
-// Whether `name` is one of those files or one of their own copies (a damaged
+// Whether `name` is one of the files of a user folder (DataFolder::user_folder_files) or one of their own copies (a damaged
 // file moved aside, a save's temporary file): "notes.json.damaged.2" is one.
 bool is_user_folder_file_name(std::string_view name);
 
@@ -63,7 +63,7 @@ bool shares_folder(const json::Array& tiles, std::size_t position);
 // again. Tiles without a subject folder (see has_subject_folder) get none;
 // whatever already stands at a subject's path is left alone. Returns one
 // French line per folder that could not be created.
-std::vector<std::string> setup_subject_folders(const std::filesystem::path& user_folder,
+[[nodiscard]] std::vector<std::string> setup_subject_folders(const std::filesystem::path& user_folder,
                                                const json::Array& tiles);
 
 }  // namespace plumora

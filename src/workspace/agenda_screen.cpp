@@ -25,7 +25,6 @@ using namespace plumora;
 
 namespace {
 
-const char* const agenda_file = "agenda.json";
 const QString delete_red = "#8B0000";
 
 enum RowKind { Heading, Empty, Task };
@@ -34,15 +33,10 @@ agenda::Date date_of(const DateTime& t) { return {t.year, t.month, t.day}; }
 
 }  // namespace
 
-SharedFile Plumora::agenda_target() const {
-    return {get_user_path(*current_user) / agenda_file, json::Value(json::Array()),
-            agenda::agenda_shape_error, WhenDamaged::MoveAside};
-}
-
 std::optional<json::Array> Plumora::change_agenda(const FileChange& change, QWidget* box_parent) {
     if (sign_out_if_account_gone(box_parent)) return std::nullopt;
-    const SharedFile target = agenda_target();
-    ChangeResult result = run_change(target, change, box_parent);
+    const SharedFile target = files.folder.agenda(current_user->toStdString());
+    ChangeResult result = files.run(target, change, box_parent);
     if (result.moved_aside)
         platform_.error(box_parent ? box_parent : this, "Erreur",
                         QString("Le fichier « %1 » du dossier « %2 » était endommagé et n'a pas pu "
@@ -50,7 +44,7 @@ std::optional<json::Array> Plumora::change_agenda(const FileChange& change, QWid
                                 "« %1.damaged » (suivi d'un numéro si une copie plus ancienne s'y "
                                 "trouve déjà), afin qu'aucune tâche ne soit perdue. L'agenda repart "
                                 "d'une liste vide.")
-                            .arg(agenda_file,
+                            .arg(QString::fromUtf8(DataFolder::agenda_name),
                                  QString::fromStdString(target.file.parent_path().string())));
     if (!result.ok()) return std::nullopt;
     return std::move(*result.value.as_array());
@@ -231,6 +225,6 @@ void Plumora::export_agenda(const json::Array& tasks) {
         : calendar.undated == 1
             ? QString("1 tâche sans date lisible n'a pas été exportée.")
             : QString("%1 tâches sans date lisible n'ont pas été exportées.").arg(calendar.undated);
-    tool_screen::save_export(platform_, this, base_path, "Exporter l'agenda", "agenda.ics",
+    tool_screen::save_export(platform_, this, files.folder.root(), "Exporter l'agenda", "agenda.ics",
                              "iCalendar (*.ics)", calendar.text, left_out);
 }

@@ -191,7 +191,7 @@ void Plumora::show_dashboard() {
 
 void Plumora::check_admin_popup() {
     if (admin_notice) return;  // still open from the previous build
-    refresh_users();  // a message sent from another window since the last build shows now
+    files.refresh_users(users);  // a message sent from another window since the last build shows now
     const json::Object* popup = admin_popup_of(users, current_user);
     if (!popup || popup->empty()) return;
     const json::Value* read = popup->find("read");
@@ -248,7 +248,7 @@ void Plumora::close_popup() {
     if (const json::Object* shown = admin_popup_of(users, current_user)) {
         const json::Object message = *shown;
         const std::string key = current_user->toStdString();
-        const bool saved = change_users([&](json::Value& file) {
+        const bool saved = files.change_users(users, [&](json::Value& file) {
             json::Value* record = file.as_object()->find(key);
             json::Value* popup = record && record->as_object() ? record->as_object()->find("admin_popup")
                                                                : nullptr;

@@ -221,6 +221,6 @@ void Plumora::export_grades() {
         platform_.information(this, "Vide", "Aucune note à exporter.");
         return;
     }
-    tool_screen::save_export(platform_, this, base_path, "Exporter le carnet de notes", "notes.csv",
+    tool_screen::save_export(platform_, this, files.folder.root(), "Exporter le carnet de notes", "notes.csv",
                              "CSV (*.csv)", grades::grades_csv(notes_data));
 }

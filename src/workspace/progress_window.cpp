@@ -110,7 +110,7 @@ void Plumora::show_progress_chart() {
             platform_.error(window, "Erreur", "L'image du graphique n'a pas pu être produite.");
             return;
         }
-        tool_screen::save_export(platform_, window, base_path, "Enregistrer l'image",
+        tool_screen::save_export(platform_, window, files.folder.root(), "Enregistrer l'image",
                                  "evolution-notes.png", "Image PNG (*.png)",
                                  std::string_view(png.constData(), png.size()));
     });

@@ -1,5 +1,6 @@
 #include "admin/rules/account_row.h"
 
+#include "store/data_folder.h"
 #include "store/paths.h"
 #include "store/timestamp.h"
 
@@ -28,7 +29,7 @@ bool offers_unban(const json::Object& record) {
 }
 
 bool has_user_folder(std::string_view username) {
-    return is_path_safe(username) && fits_in_one_entry("user_" + std::string(username));
+    return is_path_safe(username) && fits_in_one_entry(std::string(DataFolder::user_folder_prefix) + std::string(username));
 }
 
 }  // namespace plumora
