@@ -7,22 +7,13 @@
 #include "admin/admin_window.h"
 #include "admin/rules/account_row.h"
 #include "app/plumora.h"
+#include "store/settings_file.h"
 #include "store/subject_files.h"
 #include "store/user_folder_removal.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 
 using namespace plumora;
-
-namespace {
-
-// The record of `key` in the users.json content a change was handed; nothing when it is gone.
-json::Object* account_in(json::Value& users_file, const std::string& key) {
-    json::Value* record = users_file.as_object()->find(key);
-    return record ? record->as_object() : nullptr;
-}
-
-}  // namespace
 
 void Plumora::show_admin_panel() {
     clear_screen();
@@ -117,7 +108,7 @@ void Plumora::admin_delete_user(const QString& username) {
 void Plumora::admin_ban_user(const QString& username) {
     const std::string key = username.toStdString();
     const bool locked = files.change_users(users, [&](json::Value& file) {
-        json::Object* account = account_in(file, key);
+        json::Object* account = account_record(file, key);
         if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
         account->set("app_banned", true);
         return ChangeVerdict::write();
@@ -130,7 +121,7 @@ void Plumora::admin_ban_user(const QString& username) {
 void Plumora::admin_unban_user(const QString& username) {
     const std::string key = username.toStdString();
     const bool lifted = files.change_users(users, [&](json::Value& file) {
-        json::Object* account = account_in(file, key);
+        json::Object* account = account_record(file, key);
         if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
         account->erase("banned_until");
         account->erase("ban_reason");

@@ -5,6 +5,7 @@
 #include "app/plumora.h"
 #include "signin/ban.h"
 #include "store/passwords.h"
+#include "store/settings_file.h"
 #include "ui/clock.h"
 #include "ui/look.h"
 #include "ui/platform.h"
@@ -70,8 +71,7 @@ void Plumora::check_auth() {
         const std::optional<std::string> hash = hash_password(password.toStdString());
         const json::Object checked = *record;  // `users` is replaced by the change below
         if (hash && !files.change_users(users, [&](json::Value& file) {
-                json::Value* stored = file.as_object()->find(key);
-                json::Object* account = stored ? stored->as_object() : nullptr;
+                json::Object* account = account_record(file, key);
                 // Only the credential that was accepted is replaced, and only once.
                 return account && replace_checked_credential(*account, checked, *hash)
                            ? ChangeVerdict::write()
@@ -121,8 +121,7 @@ bool Plumora::is_banned(const QString& username) {
     case BanVerdict::State::Ended: {
         // The ban is lifted in the file only if the file still holds an ended one.
         const bool lifted = files.change_users(users, [&](json::Value& file) {
-            json::Value* stored = file.as_object()->find(key);
-            json::Object* account = stored ? stored->as_object() : nullptr;
+            json::Object* account = account_record(file, key);
             if (!account || ban_verdict(*account, now).state != BanVerdict::State::Ended)
                 return ChangeVerdict::keep();
             account->erase("banned_until");

@@ -7,6 +7,7 @@
 
 #include "app/plumora.h"
 #include "signin/tutorial_texts.h"
+#include "store/settings_file.h"
 #include "ui/look.h"
 
 using namespace plumora;
@@ -126,9 +127,9 @@ void Plumora::skip_tutorial() {
     if (current_user) {
         const std::string key = current_user->toStdString();
         const bool saved = files.change_users(users, [&](json::Value& file) {
-            json::Value* record = file.as_object()->find(key);
-            if (!record || !record->as_object()) return ChangeVerdict::keep();
-            record->as_object()->set("tutorial_done", true);
+            json::Object* account = account_record(file, key);
+            if (!account) return ChangeVerdict::keep();
+            account->set("tutorial_done", true);
             return ChangeVerdict::write();
         });
         if (!saved) return;  // the box has said why; the tutorial stays on show

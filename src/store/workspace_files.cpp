@@ -57,9 +57,9 @@ std::optional<std::string> list_shape_error(const json::Value& value, std::strin
     return std::nullopt;
 }
 
-json::Object tile(const char* name, const char* color, int r, int c, int w, int h) {
+json::Object tile(std::string_view name, const char* color, int r, int c, int w, int h) {
     json::Object tile;
-    tile.set("name", name);
+    tile.set("name", std::string(name));
     tile.set("color", color);
     tile.set("r", r);
     tile.set("c", c);
@@ -81,7 +81,7 @@ json::Array default_tiles() {
         tile("Arts", "#d80073", 4, 1, 1, 1),
         tile("Musique", "#9f00a7", 4, 2, 1, 1),
         tile("Option", "#1ba1e2", 4, 3, 1, 1),
-        tile("Plumie", "#fa6800", 5, 0, 4, 2),
+        tile(bot_tile_name, "#fa6800", 5, 0, 4, 2),
     };
 }
 
@@ -117,7 +117,7 @@ bool is_user_folder_file_name(std::string_view name) {
 }
 
 bool has_subject_folder(std::string_view name) {
-    return name != "Plumie" && is_path_safe(name) && !is_user_folder_file_name(name);
+    return name != bot_tile_name && is_path_safe(name) && !is_user_folder_file_name(name);
 }
 
 namespace {

@@ -14,6 +14,9 @@ namespace plumora {
 // dashboard shows of a longer list read from a file.
 inline constexpr std::size_t tile_limit = 24;
 
+// The stored name of the tile that opens the bot rather than a subject.
+inline constexpr std::string_view bot_tile_name = "Plumie";
+
 // The tiles of a new pupil's config.json, in dashboard order.
 json::Array default_tiles();
 

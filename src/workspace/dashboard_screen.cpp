@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/plumora.h"
+#include "store/settings_file.h"
 #include "store/timestamp.h"
 #include "store/workspace_files.h"
 #include "ui/centred_dialog.h"
@@ -157,7 +158,7 @@ void Plumora::show_dashboard() {
         button->raise();
         // The name as built decides, even if the tile list changes meanwhile.
         const QString name = text_member(*tile, "name");
-        if (name == "Plumie")
+        if (name == QString::fromUtf8(bot_tile_name))
             connect(button, &QPushButton::clicked, this, &Plumora::open_bot);
         else
             connect(button, &QPushButton::clicked, this, [this, name] { open_subject(name); });
@@ -249,9 +250,8 @@ void Plumora::close_popup() {
         const json::Object message = *shown;
         const std::string key = current_user->toStdString();
         const bool saved = files.change_users(users, [&](json::Value& file) {
-            json::Value* record = file.as_object()->find(key);
-            json::Value* popup = record && record->as_object() ? record->as_object()->find("admin_popup")
-                                                               : nullptr;
+            json::Object* account = account_record(file, key);
+            json::Value* popup = account ? account->find("admin_popup") : nullptr;
             // A newer message sent meanwhile is not marked read unseen.
             if (!popup || !(*popup == json::Value(message))) return ChangeVerdict::keep();
             popup->as_object()->set("read", true);
