@@ -17,6 +17,7 @@
 #include "ui/look.h"
 #include "ui/plain_text.h"
 #include "ui/platform.h"
+#include "ui/window_list.h"
 
 using namespace plumora;
 
@@ -92,8 +93,7 @@ QWidget* Plumora::open_secondary_window(QList<QPointer<QWidget>>& owners, const 
     look::set_plain_title(window, title);
     window->resize(size);
     look::close_on_escape(window);
-    owners.removeAll(nullptr);  // those closed since
-    owners.append(window);
+    look::keep_with(owners, window);
     return window;
 }
 

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "app/plumora.h"
-#include "signin/account_rules.h"
+#include "signin/rules/account_rules.h"
 #include "store/passwords.h"
 #include "store/subject_files.h"
 #include "store/user_folder_removal.h"

@@ -3,7 +3,7 @@
 #include <QTimer>
 
 #include "app/plumora.h"
-#include "signin/ban.h"
+#include "signin/rules/ban.h"
 #include "store/passwords.h"
 #include "store/settings_file.h"
 #include "ui/clock.h"

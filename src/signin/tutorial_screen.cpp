@@ -6,7 +6,7 @@
 #include <iostream>
 
 #include "app/plumora.h"
-#include "signin/tutorial_texts.h"
+#include "signin/rules/tutorial_texts.h"
 #include "store/settings_file.h"
 #include "ui/look.h"
 

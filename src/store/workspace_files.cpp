@@ -97,6 +97,15 @@ std::optional<std::string> grades_shape_error(const json::Value& value) {
                              {"scale", Kind::WholeNumber}, {"subject", Kind::Text}});
 }
 
+json::Object grade_record(std::string date, double value, std::int64_t scale, std::string subject) {
+    json::Object record;
+    record.set("date", std::move(date));
+    record.set("value", value);
+    record.set("scale", scale);
+    record.set("subject", std::move(subject));
+    return record;
+}
+
 std::optional<std::string> agenda_shape_error(const json::Value& value) {
     const json::Array* list = value.as_array();
     if (!list) return "le fichier ne contient pas une liste JSON";

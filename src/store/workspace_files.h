@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -29,6 +30,9 @@ std::optional<std::string> tiles_shape_error(const json::Value& value);
 // `date` and `subject`, a number `value` and a whole-number `scale`. Otherwise
 // the French reason.
 std::optional<std::string> grades_shape_error(const json::Value& value);
+
+// A grade of notes.json, its keys in the file's order.
+json::Object grade_record(std::string date, double value, std::int64_t scale, std::string subject);
 
 // Nothing when `value` is a usable agenda.json: a list of tasks each with a
 // text `date`, `subject` and `task`. Otherwise the French reason.

@@ -132,48 +132,31 @@ void Plumora::show_agenda() {
 }
 
 void Plumora::agenda_add() {
-    auto* window = new QDialog(this, Qt::Dialog | Qt::WindowStaysOnTopHint);
-    look::name(window, "agenda.add_window", "Ajouter une tâche");
-    window->setWindowTitle("Ajouter une tâche");
-    window->setFixedSize(320, 350);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-
-    auto* column = new QVBoxLayout(window);
+    const tool_screen::AddWindow form(this, "agenda.add_window", "Ajouter une tâche", QSize(320, 350));
+    QDialog* window = form.window();
+    QVBoxLayout* column = form.column();
     column->setContentsMargins(0, 0, 0, 10);
-    column->setSpacing(4);
     column->setAlignment(Qt::AlignHCenter);
-    const auto add_centred = [column](QWidget* widget) { column->addWidget(widget, 0, Qt::AlignHCenter); };
-    const auto add_label = [&](const QString& text) {
-        add_centred(look::label(window, text, look::font(look::Face::Regular, 13)));
-    };
 
     column->addSpacing(15);
-    add_centred(look::label(window, "📅 Nouvelle tâche", look::font(look::Face::Regular, 16, true)));
+    form.add_centred(look::label(window, "📅 Nouvelle tâche", look::font(look::Face::Regular, 16, true)));
     column->addSpacing(15);
-    add_label("Date (JJ/MM/AAAA):");
+    form.add_label("Date (JJ/MM/AAAA):");
     auto* date = look::entry(window);
-    look::name(date, "agenda.add.date", "Date (JJ/MM/AAAA)");
-    date->setFixedWidth(250);
     date->setText(QString::fromStdString(day_text(to_datetime(platform_.now()))));
-    add_centred(date);
-    add_label("Matière:");
+    form.add_field(date, "agenda.add.date", "Date (JJ/MM/AAAA)");
+    form.add_label("Matière:");
     auto* subject = new QComboBox(window);
-    look::name(subject, "agenda.add.subject", "Matière");
-    subject->setFixedWidth(250);
     for (const std::string& name : subject_choices(subjects_data))
         subject->addItem(QString::fromStdString(name));
-    add_centred(subject);
-    add_label("Tâche / Devoir:");
+    form.add_field(subject, "agenda.add.subject", "Matière");
+    form.add_label("Tâche / Devoir:");
     auto* task = look::entry(window);
-    look::name(task, "agenda.add.task", "Tâche / Devoir");
-    task->setFixedWidth(250);
-    add_centred(task);
+    form.add_field(task, "agenda.add.task", "Tâche / Devoir");
     column->addSpacing(15);
     auto* save = look::button(window, "Ajouter", "#006400", "#004d00");
-    look::name(save, "agenda.add.save", "Ajouter");
-    save->setFixedWidth(250);
     save->setMinimumHeight(28);
-    add_centred(save);
+    form.add_field(save, "agenda.add.save", "Ajouter");
     column->addSpacing(15);
     column->addStretch();
 

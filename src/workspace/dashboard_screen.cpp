@@ -112,16 +112,10 @@ void Plumora::show_dashboard() {
     connect(sign_out, &QPushButton::clicked, this, &Plumora::logout);
     stack->addWidget(sign_out);
 
-    auto* area = new QScrollArea(main_container);
-    area->setObjectName("dashboard.tiles");
+    const auto [area, sheet] = look::scrolling_sheet(main_container, "dashboard.tiles");
     area->setFocusPolicy(Qt::NoFocus);  // the tiles inside are the stops
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
     // A window narrower than the title or the tiles scrolls to them.
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // Scoped to the viewport itself: a bare rule would reach every tile below it.
-    area->viewport()->setStyleSheet(".QWidget { background: transparent; }");
-    auto* sheet = look::frame(area);
     auto* grid = new QGridLayout(sheet);
     grid->setObjectName("dashboard.grid");
     // 20 around the area, and every tile keeps 5 on each side of it.
