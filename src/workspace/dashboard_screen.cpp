@@ -154,6 +154,7 @@ void Plumora::show_dashboard() {
 
     area->setWidget(sheet);
     row->addWidget(area, 1);
+    remind_due_tasks();
 }
 
 void Plumora::check_admin_popup() {

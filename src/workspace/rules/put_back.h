@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <functional>
+#include <string>
 
 #include "store/json.h"
 
@@ -10,7 +11,7 @@ namespace plumora {
 struct Removal {
     json::Value item;
     std::size_t index = 0;  // where it was
-    json::Array left;       // the list as the removal left it
+    std::string left;       // the list as the removal left it, as written
 };
 
 // Takes `list[index]` out of `list`.
