@@ -253,6 +253,11 @@ public:
     void calc_overall_average();
     // The grades in list order as a CSV file where the pupil chooses.
     void export_grades();
+    // The gradebook's secondary windows over `notes_data`, following its
+    // changes: the marks drawn over time, and what the next test needs with
+    // grades that are only imagined.
+    void show_progress_chart();
+    void show_objective_window();
 
     // --- shared chat (chat/) ---------------------------------------------
     void show_plumchat();
@@ -290,6 +295,10 @@ public:
     // Activity reviews and grade entries opened from the panel; the
     // administrator's sign-out closes them.
     QList<QPointer<QWidget>> admin_windows;
+
+signals:
+    // `notes_data` is now what notes.json holds (after a change or a load).
+    void notes_changed();
 
 private:
     // The change, with its French box shown when it did not succeed.

@@ -5,6 +5,7 @@
 #include "app/plumora.h"
 #include "store/activity_log.h"
 #include "store/json_file.h"
+#include "store/private_folder.h"
 #include "store/shared_file.h"
 #include "store/system_error_text.h"
 #include "store/workspace_files.h"
@@ -68,8 +69,7 @@ bool Plumora::load_user_config(std::optional<json::Array> stored) {
     }
     // A new pupil's folder, made here only: the account has just been found.
     const std::filesystem::path folder = get_user_path(*current_user);
-    std::error_code folder_error;
-    std::filesystem::create_directories(folder, folder_error);
+    const std::error_code folder_error = create_private_folder(folder);
     if (folder_error) {
         report_save_failure(folder / tiles_file, system_error_text(folder_error));
         return false;
@@ -78,7 +78,10 @@ bool Plumora::load_user_config(std::optional<json::Array> stored) {
     return change_user_config(write_as_read);
 }
 
-void Plumora::load_user_notes(json::Array stored) { notes_data = std::move(stored); }
+void Plumora::load_user_notes(json::Array stored) {
+    notes_data = std::move(stored);
+    emit notes_changed();
+}
 
 SharedFile Plumora::tiles_target(const QString& username) const {
     return {get_user_path(username) / tiles_file, json::Value(default_tiles()), tiles_shape_error,
@@ -104,6 +107,7 @@ bool Plumora::change_user_notes(const FileChange& change, QWidget* box_parent) {
     std::optional<json::Value> now = change_file(notes_target(*current_user), change, box_parent);
     if (!now) return false;
     notes_data = std::move(*now->as_array());
+    emit notes_changed();
     return true;
 }
 

@@ -54,7 +54,7 @@ CopyResult failed(std::string reason) { return {CopyResult::Status::Failed, std:
 // The folder to copy into, opened without following a link in its place;
 // created when nothing of its name is there.
 Descriptor open_target_folder(const fs::path& folder, std::string& reason) {
-    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         reason = "le dossier " + quoted(folder.filename()) + " ne peut pas être créé : " + errno_text(errno);
         return Descriptor();
     }
@@ -152,9 +152,18 @@ bool same_file(const struct stat& a, const struct stat& b) {
 
 std::vector<fs::path> list_folder(const fs::path& folder) {
     std::vector<fs::path> names;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        if (!is_import_temporary(it->path().filename().native())) names.push_back(it->path().filename());
+    // A link in the folder's place could lead into another pupil's files.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::fdopendir(fd), ::closedir);
+    if (!entries) {
+        ::close(fd);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(entries.get())) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != ".." && !is_import_temporary(name)) names.emplace_back(name);
+    }
     return names;
 }
 

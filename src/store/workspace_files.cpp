@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "store/paths.h"
+#include "store/private_folder.h"
 #include "store/system_error_text.h"
 
 namespace plumora {
@@ -147,8 +148,7 @@ std::vector<std::string> setup_subject_folders(const fs::path& user_folder, cons
         std::error_code error;
         const auto type = fs::symlink_status(folder, error).type();
         if (type == fs::file_type::not_found) {
-            error.clear();
-            fs::create_directory(folder, error);
+            error = create_one_private_folder(folder);
         } else if (type != fs::file_type::none) {
             continue;  // a folder, or a file that must not be replaced
         }

@@ -10,6 +10,10 @@
 
 namespace plumora {
 
+// The most tiles the tile settings let a pupil have, and the most the
+// dashboard shows of a longer list read from a file.
+inline constexpr std::size_t tile_limit = 24;
+
 // The tiles of a new pupil's config.json, in dashboard order.
 json::Array default_tiles();
 
@@ -54,8 +58,8 @@ bool has_tile_named(const json::Array& tiles, std::string_view name);
 // the same subject folder.
 bool shares_folder(const json::Array& tiles, std::size_t position);
 
-// Creates each tile's subject folder that does not exist yet, inside the user
-// folder, which must exist: a folder removed with its pupil is never made
+// Creates, for the pupil alone (0700), each tile's subject folder that does
+// not exist yet, inside the user folder, which must exist: a folder removed with its pupil is never made
 // again. Tiles without a subject folder (see has_subject_folder) get none;
 // whatever already stands at a subject's path is left alone. Returns one
 // French line per folder that could not be created.

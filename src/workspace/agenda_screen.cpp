@@ -11,6 +11,7 @@
 #include "app/plumora.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
+#include "ui/elided_text.h"
 #include "ui/look.h"
 #include "ui/record_text.h"
 #include "ui/platform.h"
@@ -27,6 +28,7 @@ using namespace plumora;
 namespace {
 
 const char* const agenda_file = "agenda.json";
+const QString delete_red = "#8B0000";
 
 enum RowKind { Heading, Empty, Task };
 
@@ -107,15 +109,15 @@ void Plumora::show_agenda() {
         auto* line = new QHBoxLayout(frame);
         line->setContentsMargins(10, 8, 0, 8);
         line->setSpacing(10);
-        auto* text = look::label(frame,
-                                 "  " + text_member(task, "date") + "  |  " + text_member(task, "subject") +
-                                     "  |  " + text_member(task, "task"),
-                                 look::font(look::Face::Regular, 13), done ? "#9a9a9a" : QString());
-        if (done) {
-            QFont struck = text->font();
-            struck.setStrikeOut(true);
-            text->setFont(struck);
-        }
+        // A long task is cut before the status, which stays in sight.
+        auto* text = new look::ElidedLabel("  " + text_member(task, "date") + "  |  " +
+                                               text_member(task, "subject") + "  |  " +
+                                               text_member(task, "task"),
+                                           Qt::ElideRight, frame);
+        QFont text_font = look::font(look::Face::Regular, 13);
+        text_font.setStrikeOut(done);
+        text->setFont(text_font);
+        if (done) text->setStyleSheet("color: #9a9a9a;");
         text->setObjectName(QString("agenda.task.%1.text").arg(at));
         line->addWidget(text, 1);
         auto* status = look::label(frame, QString::fromStdString(urgency.status),
@@ -130,7 +132,11 @@ void Plumora::show_agenda() {
         tick->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         line->addWidget(tick);
         connect(tick, &QPushButton::clicked, this, [this, task, done] { agenda_mark_done(task, !done); });
-        auto* remove = look::button(frame, "✕", "#8B0000", "#660000");
+        auto* remove = look::button(frame, "✕", delete_red, "#660000");
+        // On a row of its own red, a light edge shows where the button is.
+        if (urgency.color == delete_red.toStdString())
+            remove->setStyleSheet(remove->styleSheet() +
+                                  " QPushButton { border: 1px solid #e08080; }");
         look::name(remove, QString("agenda.task.%1.delete").arg(at),
                    "Supprimer la tâche « " + text_member(task, "task") + " »");
         remove->setFixedWidth(35);
@@ -142,6 +148,7 @@ void Plumora::show_agenda() {
     auto* list = new WindowedColumn(main_container, std::move(places), make_row, 20);
     look::name(list, "agenda.list", "Tâches de l'agenda");
     show_content(row, list, offer, "agenda");
+    add->setFocus();
 }
 
 void Plumora::agenda_add() {
@@ -256,6 +263,12 @@ void Plumora::export_agenda(const json::Array& tasks) {
         platform_.information(this, "Vide", "Aucune tâche datée à exporter.");
         return;
     }
+    // A task whose date does not read has no day to go on: the pupil is told it is missing.
+    const QString left_out =
+        calendar.undated == 0 ? QString()
+        : calendar.undated == 1
+            ? QString("1 tâche sans date lisible n'a pas été exportée.")
+            : QString("%1 tâches sans date lisible n'ont pas été exportées.").arg(calendar.undated);
     tool_screen::save_export(platform_, this, base_path, "Exporter l'agenda", "agenda.ics",
-                             "iCalendar (*.ics)", calendar.text);
+                             "iCalendar (*.ics)", calendar.text, left_out);
 }

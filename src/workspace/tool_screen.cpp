@@ -28,9 +28,19 @@ QLabel* heading(QWidget* parent, const QString& text) {
     return title;
 }
 
+bool bring_forward(const QList<QPointer<QWidget>>& windows, const QString& object_name) {
+    for (const QPointer<QWidget>& open : windows)
+        if (open && open->objectName() == object_name) {
+            open->raise();
+            open->activateWindow();
+            return true;
+        }
+    return false;
+}
+
 void save_export(Platform& platform, QWidget* parent, const std::filesystem::path& data_folder,
                  const QString& title, const QString& suggested_name, const QString& filter,
-                 std::string_view content) {
+                 std::string_view content, const QString& left_out) {
     const std::optional<QString> chosen = platform.save_file(parent, title, suggested_name, filter);
     if (!chosen || chosen->isEmpty()) return;
     const std::filesystem::path target = plumora::utf8_path(chosen->toStdString());
@@ -50,8 +60,9 @@ void save_export(Platform& platform, QWidget* parent, const std::filesystem::pat
                            .arg(*chosen, QString::fromStdString(reason)));
         return;
     }
-    platform.information(parent, "Succès",
-                         QString("Fichier enregistré : « %1 ».").arg(QFileInfo(*chosen).fileName()));
+    QString text = QString("Fichier enregistré : « %1 ».").arg(QFileInfo(*chosen).fileName());
+    if (!left_out.isEmpty()) text += "\n\n" + left_out;
+    platform.information(parent, "Succès", text);
 }
 
 }  // namespace tool_screen

@@ -175,7 +175,7 @@ private slots:
         QCOMPARE(plumora::list_folder(pupil.maths()).size(), 299u);
     }
 
-    void without_a_trash_an_entry_is_removed_for_good_and_a_refusal_keeps_it() {
+    void without_a_trash_an_entry_is_removed_for_good_once_the_pupil_agrees() {
         Pupil pupil;
         Plumora& w = *pupil.window;
         pupil.home.write("user_lea/Maths/a.txt", "a");
@@ -189,12 +189,23 @@ private slots:
         QVERIFY(pupil.home.exists("user_lea/Maths/a.txt"));
         QCOMPARE(logged(pupil.home, "Matière: Maths"), 1);
 
+        // Without a trash, the pupil is asked first: "Non" keeps the file.
         pupil.platform.trash = Platform::TrashResult::NoTrash;
         click(w, QString("subject.remove.%1").arg(row_of(w, "a.txt")));
+        QCOMPARE(pupil.platform.boxes.size(), 3);
+        QCOMPARE(pupil.platform.boxes[1].title, QString("Supprimer définitivement"));
+        QVERIFY(pupil.platform.boxes[1].text.startsWith("« a.txt » ne peut pas aller à la corbeille"));
+        QVERIFY(pupil.platform.boxes[1].default_answer == Platform::DefaultAnswer::No);
+        QVERIFY(pupil.platform.boxes[2].text.contains("vous avez choisi de le garder"));
+        QVERIFY(pupil.home.exists("user_lea/Maths/a.txt"));
+
+        pupil.platform.answers.enqueue(true);
+        click(w, QString("subject.remove.%1").arg(row_of(w, "a.txt")));
+        pupil.platform.answers.enqueue(true);
         click(w, QString("subject.remove.%1").arg(row_of(w, "b.txt")));
         QVERIFY(fs::is_empty(pupil.maths()));
         QCOMPARE(widget<QLabel>(w, "subject.empty")->text(), QString("Aucun fichier ici !"));
-        QCOMPARE(pupil.platform.boxes.size(), 1);
+        QCOMPARE(pupil.platform.boxes.size(), 5);
     }
 
     void importing_replaces_a_file_of_that_name_and_never_copies_onto_itself() {
@@ -232,7 +243,7 @@ private slots:
         QCOMPARE(folder_entries(pupil.maths()), QStringList({"devoir.txt"}));
     }
 
-    void a_missing_subject_folder_is_made_and_a_file_in_its_place_is_left_alone() {
+    void a_missing_subject_folder_is_made_and_a_file_or_link_in_its_place_is_left_alone() {
         Pupil pupil;
         Plumora& w = *pupil.window;
         QTemporaryDir outside;
@@ -248,11 +259,27 @@ private slots:
         pupil.home.write("user_lea/Arts", "not a folder");
         click(w, "subject.back");
         click(w, "dashboard.tile.6");
+        QCOMPARE(pupil.platform.boxes.size(), 1);
+        QVERIFY(pupil.platform.boxes.last().text.startsWith("« Arts » n'est pas un dossier"));
         pupil.platform.files.enqueue(source);
         click(w, "subject.import");
-        QCOMPARE(pupil.platform.boxes.size(), 1);
+        QCOMPARE(pupil.platform.boxes.size(), 2);
         QVERIFY(pupil.platform.boxes.last().text.contains("n'est pas un dossier"));
         QCOMPARE(pupil.home.read("user_lea/Arts"), QByteArray("not a folder"));
+
+        // A link in the folder's place could lead into another pupil's files.
+        write_outside(outside, "secret.txt", "someone else's");
+        fs::remove(pupil.home.data() / "user_lea" / "Musique");
+        fs::create_symlink(outside.path().toStdString(), pupil.home.data() / "user_lea" / "Musique");
+        click(w, "subject.back");
+        click(w, "dashboard.tile.7");
+        QCOMPARE(pupil.platform.boxes.size(), 3);
+        QVERIFY(pupil.platform.boxes.last().text.startsWith("« Musique » n'est pas un dossier"));
+        QVERIFY(shown_entries(w).isEmpty());
+        pupil.platform.files.enqueue(source);
+        click(w, "subject.import");
+        QCOMPARE(pupil.platform.boxes.size(), 4);
+        QCOMPARE(folder_entries(outside.path().toStdString()), QStringList({"devoir.txt", "secret.txt"}));
     }
 
     void files_dropped_on_the_screen_are_imported_as_the_button_imports() {

@@ -59,7 +59,10 @@ TEST(Paths, WhatLiesInsideAFolderOnceLinksAndDotsAreResolved) {
         {temp.path() / "Documents" / "notes.csv", false},
         {temp.path() / "notes.csv", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(plumora::is_inside_folder(data, c.path), c.inside) << c.path;
+    for (const auto& c : cases) {
+        EXPECT_EQ(plumora::is_inside_folder(data, c.path), c.inside) << c.path;
+        EXPECT_EQ(plumora::is_inside_folder(data.string() + "/", c.path), c.inside) << c.path;
+    }
 }
 
 }  // namespace
