@@ -124,7 +124,7 @@ void Plumora::show_agenda() {
                                    look::font(look::Face::Regular, 11, true), "#ffcc00");
         status->setObjectName(QString("agenda.task.%1.status").arg(at));
         line->addWidget(status);
-        auto* tick = look::button(frame, "✓");
+        auto* tick = look::button(frame, "✓", look::theme_button, look::theme_button_hover);
         look::name(tick, QString("agenda.task.%1.done").arg(at),
                    (done ? "Marquer comme à faire « " : "Marquer comme faite « ") +
                        text_member(task, "task") + " »");

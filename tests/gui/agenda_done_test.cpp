@@ -73,6 +73,8 @@ private slots:
         QCOMPARE(part<QPushButton>(w, 0, ".done")->accessibleName(),
                  QString("Marquer comme faite « Exercice 3 »"));
         QCOMPARE(part<QPushButton>(w, 0, ".done")->width(), 35);
+        // In the theme's button colour, on a row of any colour.
+        QCOMPARE(part<QPushButton>(w, 0, ".done")->grab().toImage().pixelColor(17, 10).name(), QString("#1f6aa5"));
         QVERIFY(!part<QLabel>(w, 0, ".text")->font().strikeOut());
 
         click(w, 0, ".done");
