@@ -99,13 +99,9 @@ private slots:
     }
 
     void a_tick_in_one_window_finds_the_task_as_the_file_has_it_now() {
-        TestHome home;
-        home.write("users.json", one_pupil("lea", "pw", true));
-        home.write("user_lea/agenda.json", two_tasks);
-        ScriptedPlatform platform;
-        Plumora first(platform), second(platform);
-        sign_in(first, "lea", "pw");
-        sign_in(second, "lea", "pw");
+        PupilInTwoWindows pupil({{"user_lea/agenda.json", two_tasks}});
+        Plumora &first = *pupil.first, &second = *pupil.second;
+        const TestHome& home = pupil.home;
         open_agenda(first);
         open_agenda(second);
 
@@ -126,7 +122,7 @@ private slots:
         QCOMPARE(part<QLabel>(second, 0, ".status")->text(), QString("✓ Fait"));
         click(second, 0, ".done");
         QVERIFY(!home.read("user_lea/agenda.json").contains("done"));
-        QVERIFY(platform.boxes.isEmpty());
+        QVERIFY(pupil.platform.boxes.isEmpty());
     }
 };
 

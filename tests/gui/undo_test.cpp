@@ -168,13 +168,9 @@ private slots:
     }
 
     void a_task_put_back_after_another_window_changed_the_list_joins_it() {
-        TestHome home;
-        home.write("users.json", one_pupil("lea", "pw", true));
-        home.write("user_lea/agenda.json", three_tasks);
-        ScriptedPlatform platform;
-        Plumora first(platform), second(platform);
-        sign_in(first, "lea", "pw");
-        sign_in(second, "lea", "pw");
+        PupilInTwoWindows pupil({{"user_lea/agenda.json", three_tasks}});
+        Plumora &first = *pupil.first, &second = *pupil.second;
+        const TestHome& home = pupil.home;
         open_agenda(first);
         open_agenda(second);
 
@@ -188,7 +184,7 @@ private slots:
         // The other window's undo still puts its task back, and keeps "a".
         click(second, "agenda.undo");
         QCOMPARE(tasks_on_disk(home), QStringList({"a", "b", "c"}));
-        QVERIFY(platform.boxes.isEmpty());
+        QVERIFY(pupil.platform.boxes.isEmpty());
     }
 
     void a_deleted_grade_comes_back_where_it_was() {
