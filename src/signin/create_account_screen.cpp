@@ -43,7 +43,11 @@ void Plumora::show_create_account() {
     column->setContentsMargins(0, 30, 0, 20);
     column->setSpacing(6);
 
-    const auto add_centred = [column](QWidget* widget) { column->addWidget(widget, 0, Qt::AlignHCenter); };
+    // A structured binding cannot be captured by every compiler of C++20 yet.
+    QVBoxLayout* const centred_column = column;
+    const auto add_centred = [centred_column](QWidget* widget) {
+        centred_column->addWidget(widget, 0, Qt::AlignHCenter);
+    };
     const QFont label_font = look::font(look::Face::Regular, 12);
 
     add_centred(look::label(background, "Plumora", look::font(look::Face::Light, 40)));

@@ -102,7 +102,9 @@ TEST(MessageFileWatch, TheChangeTestCountsWhatIsStoredBeforeExpiry) {
         json::Array held(c.held, json::Value(json::Object()));
         const auto result = watch.reload_if_count_changed(held, now);
         ASSERT_EQ(result.has_value(), c.reloaded.has_value()) << c.name;
-        if (result) EXPECT_EQ(result->size(), *c.reloaded) << c.name;
+        if (result) {
+            EXPECT_EQ(result->size(), *c.reloaded) << c.name;
+        }
     }
 }
 
