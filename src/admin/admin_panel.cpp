@@ -1,5 +1,4 @@
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -45,12 +44,7 @@ void Plumora::show_admin_panel() {
     body_column->setContentsMargins(20, 20, 20, 10);
     body_column->setSpacing(10);
 
-    auto* area = new QScrollArea(body);
-    area->setObjectName("admin.list");
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(new AccountList(area, users, *this));
-    body_column->addWidget(area, 1);
+    body_column->addWidget(make_account_list(body, users, *this), 1);
 
     auto* sign_out = look::button(body, "Déconnexion Admin", look::grey_333);
     look::name(sign_out, "admin.logout", "Déconnexion Admin");

@@ -18,7 +18,7 @@
 #include "workspace/rules/grades_export.h"
 #include "workspace/rules/subjects.h"
 #include "workspace/tool_screen.h"
-#include "workspace/windowed_column.h"
+#include "ui/windowed_column.h"
 
 using namespace plumora;
 
