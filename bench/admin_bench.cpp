@@ -91,7 +91,12 @@ AdminHome& admin_home() {
     return *home_of_run;
 }
 
-void settle() { QApplication::processEvents(); }
+// What the event loop does after a step: the new screen laid out and drawn,
+// the widgets let go meanwhile deleted.
+void settle() {
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void BM_DashboardBuild(benchmark::State& state) {
     Plumora& w = *admin_home().window;
