@@ -10,6 +10,7 @@
 
 #include "app/texts.h"
 #include "chat/rules/message_file_watch.h"
+#include "store/activity_recorder.h"
 #include "store/json.h"
 #include "store/shared_file.h"
 
@@ -125,6 +126,8 @@ public:
                                          QWidget* box_parent = nullptr);
     void setup_user_folders();
     // Records a visit of the current pupil; nothing when nobody is signed in.
+    // Returns at once: the log is written by a worker of this window, which
+    // writes what is pending before the window goes.
     void log_activity(const QString& section);
 
     // --- sign-in (signin/) -----------------------------------------------
@@ -272,4 +275,5 @@ private:
 
     Platform& platform_;
     bool started_ = false;
+    plumora::ActivityRecorder activity_recorder_;
 };

@@ -1,0 +1,82 @@
+#include "store/activity_recorder.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace plumora {
+
+namespace {
+
+// The recorders alive in this process.
+std::mutex& registry_mutex() {
+    static std::mutex mutex;
+    return mutex;
+}
+
+std::vector<ActivityRecorder*>& registry() {
+    static std::vector<ActivityRecorder*> recorders;
+    return recorders;
+}
+
+}  // namespace
+
+ActivityRecorder::ActivityRecorder(FailureReport on_failure)
+    : on_failure_(std::move(on_failure)), worker_([this] { run(); }) {
+    const std::lock_guard lock(registry_mutex());
+    registry().push_back(this);
+}
+
+ActivityRecorder::~ActivityRecorder() {
+    {
+        const std::lock_guard lock(registry_mutex());
+        std::erase(registry(), this);
+    }
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    worker_.join();  // the worker leaves only once nothing is pending
+}
+
+void ActivityRecorder::record(const std::filesystem::path& user_folder, ActivityVisit visit) {
+    {
+        const std::lock_guard lock(mutex_);
+        pending_.push_back({user_folder, std::move(visit)});
+    }
+    wake_.notify_one();
+}
+
+void ActivityRecorder::wait_until_written() {
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return pending_.empty() && !writing_; });
+}
+
+void ActivityRecorder::wait_for_all() {
+    const std::lock_guard lock(registry_mutex());
+    for (ActivityRecorder* recorder : registry()) recorder->wait_until_written();
+}
+
+void ActivityRecorder::run() {
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+        if (pending_.empty()) return;  // stopping, and everything is written
+        // The visits waiting for the same log, up to the first of another one.
+        const std::filesystem::path folder = pending_.front().user_folder;
+        std::vector<ActivityVisit> visits;
+        while (!pending_.empty() && pending_.front().user_folder == folder) {
+            visits.push_back(std::move(pending_.front().visit));
+            pending_.pop_front();
+        }
+        writing_ = true;
+        lock.unlock();
+        std::string reason;
+        if (!record_activities(folder, visits, &reason) && on_failure_) on_failure_(reason);
+        lock.lock();
+        writing_ = false;
+        if (pending_.empty()) idle_.notify_all();
+    }
+}
+
+}  // namespace plumora
