@@ -175,6 +175,10 @@ public:
     [[nodiscard]] bool import_into(const std::filesystem::path& user_folder,
                                    const QString& subject_name, const QString& source,
                                    QWidget* box_parent);
+    // Files dropped on a subject screen, copied as one operation: one
+    // progress dialog for all of them, the folder synced once, then the
+    // screen rebuilt and one box for what was cancelled, stopped or skipped.
+    void import_batch(const QString& subject_name, const QStringList& files);
     // Tile settings. A window's rows find their tile when clicked (see
     // tile_settings_screen.cpp); these act on the list position found then,
     // with boxes over the settings `window`. True when the list was changed.
@@ -244,6 +248,11 @@ public:
     QList<QPointer<QWidget>> admin_windows;
 
 private:
+    // The subject's folder of `user_folder`; nothing, with a box saying that
+    // `what` was not imported, when the subject's name cannot be a folder.
+    std::optional<std::filesystem::path> import_folder(const std::filesystem::path& user_folder,
+                                                       const QString& subject_name, const QString& what,
+                                                       QWidget* box_parent);
     // The change, with its French box shown when it did not succeed.
     plumora::ChangeResult run_change(const plumora::SharedFile& target,
                                      const plumora::FileChange& change, QWidget* box_parent);

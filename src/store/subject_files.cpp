@@ -141,50 +141,105 @@ std::vector<fs::path> list_folder(const fs::path& folder) {
     return names;
 }
 
-CopyResult copy_into_folder(const fs::path& source, const fs::path& folder,
-                            const CopyProgress& progress) {
+namespace {
+
+// Where a copy failed: the source (the next file of a batch may do better)
+// or the target folder (the next ones would fail alike).
+enum class Fault { None, Source, Target };
+
+struct FileCopy {
+    CopyResult result;
+    Fault fault = Fault::None;
+};
+
+FileCopy source_fault(std::string reason) { return {failed(std::move(reason)), Fault::Source}; }
+FileCopy target_fault(std::string reason) { return {failed(std::move(reason)), Fault::Target}; }
+
+// Copies `source` into the open folder `target_folder` (named `folder`)
+// through a temporary file, flushed to disk before it takes the name. The
+// folder itself is not synced: the caller does it once for all its files.
+FileCopy copy_into_open_folder(const fs::path& source, int target_folder, const fs::path& folder,
+                               const CopyProgress& progress) {
     const fs::path name = source.filename();
     // Opening without waiting: a named pipe or a device must not hang the copy.
     Descriptor from(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!from) return failed(quoted(name) + " ne peut pas être lu : " + errno_text(errno));
+    if (!from) return source_fault(quoted(name) + " ne peut pas être lu : " + errno_text(errno));
     struct stat source_info {};
-    if (::fstat(from.get(), &source_info) != 0) return failed(errno_text(errno));
-    if (!S_ISREG(source_info.st_mode)) return failed(quoted(name) + " n'est pas un fichier ordinaire");
+    if (::fstat(from.get(), &source_info) != 0) return source_fault(errno_text(errno));
+    if (!S_ISREG(source_info.st_mode)) return source_fault(quoted(name) + " n'est pas un fichier ordinaire");
     ::fcntl(from.get(), F_SETFL, ::fcntl(from.get(), F_GETFL) & ~O_NONBLOCK);
 
-    std::string reason;
-    const Descriptor target_folder = open_target_folder(folder, reason);
-    if (!target_folder) return failed(reason);
     struct stat target_info {};
-    if (::fstatat(target_folder.get(), name.c_str(), &target_info, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (same_file(source_info, target_info)) return {CopyResult::Status::SameFile, {}};
+    if (::fstatat(target_folder, name.c_str(), &target_info, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (same_file(source_info, target_info)) return {{CopyResult::Status::SameFile, {}}, Fault::Source};
         if (S_ISDIR(target_info.st_mode))
-            return failed("un dossier nommé " + quoted(name) + " est déjà là");
+            return source_fault("un dossier nommé " + quoted(name) + " est déjà là");
     }
 
     std::string temporary;
-    Descriptor to = create_temporary(target_folder.get(), temporary);
-    if (!to) return failed("aucun fichier ne peut être écrit dans " + quoted(folder.filename()) + " : " +
-                           errno_text(errno));
-    const auto abandon = [&](std::string why) {
-        ::unlinkat(target_folder.get(), temporary.c_str(), 0);
-        return failed(std::move(why));
+    Descriptor to = create_temporary(target_folder, temporary);
+    if (!to) return target_fault("aucun fichier ne peut être écrit dans " + quoted(folder.filename()) + " : " +
+                                 errno_text(errno));
+    const auto abandon = [&](FileCopy why) {
+        ::unlinkat(target_folder, temporary.c_str(), 0);
+        return why;
     };
     switch (stream(from.get(), to.get(), static_cast<std::uint64_t>(source_info.st_size), progress)) {
     case Streamed::Done: break;
-    case Streamed::Cancelled:
-        ::unlinkat(target_folder.get(), temporary.c_str(), 0);
-        return {CopyResult::Status::Cancelled, {}};
-    case Streamed::ReadFailed: return abandon(quoted(name) + " ne peut pas être lu : " + errno_text(errno));
-    case Streamed::WriteFailed: return abandon("la copie a échoué : " + errno_text(errno));
+    case Streamed::Cancelled: return abandon({{CopyResult::Status::Cancelled, {}}, Fault::None});
+    case Streamed::ReadFailed: return abandon(source_fault(quoted(name) + " ne peut pas être lu : " + errno_text(errno)));
+    case Streamed::WriteFailed: return abandon(target_fault("la copie a échoué : " + errno_text(errno)));
     }
     if (::fchmod(to.get(), source_info.st_mode & 07777) != 0 || ::fsync(to.get()) != 0 || to.close() != 0)
-        return abandon("l'écriture a échoué : " + errno_text(errno));
-    if (::renameat(target_folder.get(), temporary.c_str(), target_folder.get(), name.c_str()) != 0)
-        return abandon(quoted(name) + " ne peut pas être remplacé : " + errno_text(errno));
+        return abandon(target_fault("l'écriture a échoué : " + errno_text(errno)));
+    if (::renameat(target_folder, temporary.c_str(), target_folder, name.c_str()) != 0)
+        return abandon(target_fault(quoted(name) + " ne peut pas être remplacé : " + errno_text(errno)));
+    return {{CopyResult::Status::Copied, {}}, Fault::None};
+}
+
+}  // namespace
+
+CopyResult copy_into_folder(const fs::path& source, const fs::path& folder,
+                            const CopyProgress& progress) {
+    std::string reason;
+    const Descriptor target_folder = open_target_folder(folder, reason);
+    if (!target_folder) return failed(reason);
+    const FileCopy copy = copy_into_open_folder(source, target_folder.get(), folder, progress);
     // The new entry is only durable once the folder is on disk too.
-    ::fsync(target_folder.get());
-    return {CopyResult::Status::Copied, {}};
+    if (copy.result.status == CopyResult::Status::Copied) ::fsync(target_folder.get());
+    return copy.result;
+}
+
+BatchResult copy_batch_into_folder(const std::vector<fs::path>& sources, const fs::path& folder,
+                                   const CopyProgress& progress) {
+    BatchResult batch;
+    std::string reason;
+    const Descriptor target_folder = open_target_folder(folder, reason);
+    if (!target_folder) {
+        batch.stopped_by = reason;
+        return batch;
+    }
+    for (std::size_t index = 0; index < sources.size(); ++index) {
+        const FileCopy copy = copy_into_open_folder(sources[index], target_folder.get(), folder, {});
+        if (copy.result.status == CopyResult::Status::Copied) ++batch.copied;
+        else if (copy.fault == Fault::Source)
+            batch.skipped.push_back({sources[index].filename(),
+                                     copy.result.status == CopyResult::Status::SameFile
+                                         ? quoted(sources[index].filename()) + " est déjà ce fichier du dossier"
+                                         : copy.result.error});
+        else if (copy.fault == Fault::Target) {
+            batch.stopped_by = copy.result.error;
+            break;
+        }
+        // Asked between two files: the one in progress is always finished.
+        if (progress && !progress(index + 1, sources.size()) && index + 1 < sources.size()) {
+            batch.cancelled = true;
+            break;
+        }
+    }
+    // Once for the whole batch: every entry renamed into it is durable from here.
+    if (batch.copied > 0) ::fsync(target_folder.get());
+    return batch;
 }
 
 namespace {

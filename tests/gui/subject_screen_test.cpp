@@ -336,20 +336,20 @@ private slots:
         });
         watcher.start(10);
         std::atomic<int> chunks = 0;
-        const CopyResult result = run_copy_with_progress(
-            &parent, "Copie", [&](const plumora::CopyProgress& progress) {
+        bool stopped = false;
+        run_with_progress(
+            &parent, {"Copie", "%p %"}, [&](const plumora::CopyProgress& progress) {
                 while (progress(++chunks, 1000000)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return CopyResult{CopyResult::Status::Cancelled, {}};
+                stopped = true;
             },
             std::chrono::milliseconds(200));
-        QCOMPARE(result.status, CopyResult::Status::Cancelled);
+        QVERIFY(stopped);
         QVERIFY2(shown_after >= 200, qPrintable(QString::number(shown_after)));
         QVERIFY(ticks > 10);
 
-        const CopyResult quick = run_copy_with_progress(&parent, "Copie", [](const plumora::CopyProgress&) {
-            return CopyResult{CopyResult::Status::Copied, {}};
-        });
-        QCOMPARE(quick.status, CopyResult::Status::Copied);
+        bool quick = false;
+        run_with_progress(&parent, {"Copie", "%p %"}, [&](const plumora::CopyProgress&) { quick = true; });
+        QVERIFY(quick);
         QVERIFY(!parent.findChild<QProgressDialog*>());
     }
 };
