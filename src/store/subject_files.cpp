@@ -150,16 +150,21 @@ enum class Fault { None, Source, Target };
 struct FileCopy {
     CopyResult result;
     Fault fault = Fault::None;
+    std::string temporary;  // for a staged copy: the file holding it, not yet renamed
+    std::uint64_t size = 0;
 };
 
-FileCopy source_fault(std::string reason) { return {failed(std::move(reason)), Fault::Source}; }
-FileCopy target_fault(std::string reason) { return {failed(std::move(reason)), Fault::Target}; }
+FileCopy source_fault(std::string reason) { return {failed(std::move(reason)), Fault::Source, {}, 0}; }
+FileCopy target_fault(std::string reason) { return {failed(std::move(reason)), Fault::Target, {}, 0}; }
 
-// Copies `source` into the open folder `target_folder` (named `folder`)
-// through a temporary file, flushed to disk before it takes the name. The
-// folder itself is not synced: the caller does it once for all its files.
-FileCopy copy_into_open_folder(const fs::path& source, int target_folder, const fs::path& folder,
-                               const CopyProgress& progress) {
+enum class Flush { Now, ByCaller };
+
+// Writes the content of `source` into a temporary file of the open folder
+// `target_folder` (named `folder`), flushed to disk now or left for the
+// caller to flush; the temporary is then still to be renamed. Nothing is left
+// behind when it fails.
+FileCopy stage_copy(const fs::path& source, int target_folder, const fs::path& folder,
+                    const CopyProgress& progress, Flush flush) {
     const fs::path name = source.filename();
     // Opening without waiting: a named pipe or a device must not hang the copy.
     Descriptor from(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
@@ -171,7 +176,7 @@ FileCopy copy_into_open_folder(const fs::path& source, int target_folder, const 
 
     struct stat target_info {};
     if (::fstatat(target_folder, name.c_str(), &target_info, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (same_file(source_info, target_info)) return {{CopyResult::Status::SameFile, {}}, Fault::Source};
+        if (same_file(source_info, target_info)) return {{CopyResult::Status::SameFile, {}}, Fault::Source, {}, 0};
         if (S_ISDIR(target_info.st_mode))
             return source_fault("un dossier nommé " + quoted(name) + " est déjà là");
     }
@@ -184,17 +189,26 @@ FileCopy copy_into_open_folder(const fs::path& source, int target_folder, const 
         ::unlinkat(target_folder, temporary.c_str(), 0);
         return why;
     };
-    switch (stream(from.get(), to.get(), static_cast<std::uint64_t>(source_info.st_size), progress)) {
+    const auto size = static_cast<std::uint64_t>(source_info.st_size);
+    switch (stream(from.get(), to.get(), size, progress)) {
     case Streamed::Done: break;
-    case Streamed::Cancelled: return abandon({{CopyResult::Status::Cancelled, {}}, Fault::None});
+    case Streamed::Cancelled: return abandon({{CopyResult::Status::Cancelled, {}}, Fault::None, {}, 0});
     case Streamed::ReadFailed: return abandon(source_fault(quoted(name) + " ne peut pas être lu : " + errno_text(errno)));
     case Streamed::WriteFailed: return abandon(target_fault("la copie a échoué : " + errno_text(errno)));
     }
-    if (::fchmod(to.get(), source_info.st_mode & 07777) != 0 || ::fsync(to.get()) != 0 || to.close() != 0)
+    if (::fchmod(to.get(), source_info.st_mode & 07777) != 0 || (flush == Flush::Now && ::fsync(to.get()) != 0) ||
+        to.close() != 0)
         return abandon(target_fault("l'écriture a échoué : " + errno_text(errno)));
-    if (::renameat(target_folder, temporary.c_str(), target_folder, name.c_str()) != 0)
-        return abandon(target_fault(quoted(name) + " ne peut pas être remplacé : " + errno_text(errno)));
-    return {{CopyResult::Status::Copied, {}}, Fault::None};
+    return {{CopyResult::Status::Copied, {}}, Fault::None, temporary, size};
+}
+
+// Gives the staged copy of `source` its name in the folder.
+FileCopy commit_copy(int target_folder, const std::string& temporary, const fs::path& source) {
+    if (::renameat(target_folder, temporary.c_str(), target_folder, source.filename().c_str()) == 0)
+        return {{CopyResult::Status::Copied, {}}, Fault::None, {}, 0};
+    const int error = errno;
+    ::unlinkat(target_folder, temporary.c_str(), 0);
+    return target_fault(quoted(source.filename()) + " ne peut pas être remplacé : " + errno_text(error));
 }
 
 }  // namespace
@@ -204,11 +218,22 @@ CopyResult copy_into_folder(const fs::path& source, const fs::path& folder,
     std::string reason;
     const Descriptor target_folder = open_target_folder(folder, reason);
     if (!target_folder) return failed(reason);
-    const FileCopy copy = copy_into_open_folder(source, target_folder.get(), folder, progress);
+    FileCopy copy = stage_copy(source, target_folder.get(), folder, progress, Flush::Now);
+    if (copy.temporary.empty()) return copy.result;
+    copy = commit_copy(target_folder.get(), copy.temporary, source);
     // The new entry is only durable once the folder is on disk too.
     if (copy.result.status == CopyResult::Status::Copied) ::fsync(target_folder.get());
     return copy.result;
 }
+
+namespace {
+
+// A batch is flushed in groups: one sync of the file system's pending writes
+// for many small files costs about what one file's flush costs.
+constexpr std::size_t files_per_flush = 100;
+constexpr std::uint64_t bytes_per_flush = 64ull << 20;
+
+}  // namespace
 
 BatchResult copy_batch_into_folder(const std::vector<fs::path>& sources, const fs::path& folder,
                                    const CopyProgress& progress) {
@@ -219,24 +244,58 @@ BatchResult copy_batch_into_folder(const std::vector<fs::path>& sources, const f
         batch.stopped_by = reason;
         return batch;
     }
+    struct Staged {
+        std::string temporary;
+        const fs::path* source;
+    };
+    std::vector<Staged> staged;
+    std::uint64_t staged_bytes = 0;
+    // Every staged copy reaches the disk, then takes its name: a copy has its
+    // name only once its content is durable. False when the batch must stop.
+    const auto commit_staged = [&]() -> bool {
+        if (staged.empty()) return true;
+        bool ok = ::syncfs(target_folder.get()) == 0;
+        if (!ok) batch.stopped_by = "l'écriture a échoué : " + errno_text(errno);
+        for (const Staged& copy : staged) {
+            if (!ok) {
+                ::unlinkat(target_folder.get(), copy.temporary.c_str(), 0);
+                continue;
+            }
+            const FileCopy named = commit_copy(target_folder.get(), copy.temporary, *copy.source);
+            if (named.fault == Fault::Target) {
+                batch.stopped_by = named.result.error;
+                ok = false;
+            } else {
+                ++batch.copied;
+            }
+        }
+        staged.clear();
+        staged_bytes = 0;
+        return ok;
+    };
+
     for (std::size_t index = 0; index < sources.size(); ++index) {
-        const FileCopy copy = copy_into_open_folder(sources[index], target_folder.get(), folder, {});
-        if (copy.result.status == CopyResult::Status::Copied) ++batch.copied;
-        else if (copy.fault == Fault::Source)
+        const FileCopy copy = stage_copy(sources[index], target_folder.get(), folder, {}, Flush::ByCaller);
+        if (!copy.temporary.empty()) {
+            staged.push_back({copy.temporary, &sources[index]});
+            staged_bytes += copy.size;
+        } else if (copy.fault == Fault::Source) {
             batch.skipped.push_back({sources[index].filename(),
                                      copy.result.status == CopyResult::Status::SameFile
                                          ? quoted(sources[index].filename()) + " est déjà ce fichier du dossier"
                                          : copy.result.error});
-        else if (copy.fault == Fault::Target) {
+        } else {
             batch.stopped_by = copy.result.error;
             break;
         }
+        if ((staged.size() >= files_per_flush || staged_bytes >= bytes_per_flush) && !commit_staged()) break;
         // Asked between two files: the one in progress is always finished.
         if (progress && !progress(index + 1, sources.size()) && index + 1 < sources.size()) {
             batch.cancelled = true;
             break;
         }
     }
+    commit_staged();
     // Once for the whole batch: every entry renamed into it is durable from here.
     if (batch.copied > 0) ::fsync(target_folder.get());
     return batch;

@@ -27,7 +27,8 @@ class JobDialog final : public QProgressDialog {
 public:
     JobDialog(QWidget* parent, const ProgressText& text, SharedState& state) : QProgressDialog(parent) {
         // The dialog's own answer to cancelling is to hide at once.
-        disconnect(this, &QProgressDialog::canceled, this, &QProgressDialog::cancel);
+        // (made by name, so it is undone by name)
+        disconnect(this, SIGNAL(canceled()), this, SLOT(cancel()));
         look::name(this, "copy.progress", "Copie en cours");
         setWindowTitle("Copie en cours");
         setLabelText(text.label);
@@ -36,6 +37,10 @@ public:
         setBar(bar);
         auto* cancel = new QPushButton("Annuler", this);
         look::name(cancel, "copy.cancel", "Annuler la copie");
+        // Each cancel button brings its Escape shortcut, and replacing the
+        // default one keeps the old shortcut: two of them cancel each other
+        // out. Removing the default button first removes its shortcut.
+        setCancelButton(nullptr);
         setCancelButton(cancel);
         setWindowModality(Qt::ApplicationModal);
         setAutoClose(false);
@@ -57,6 +62,7 @@ public:
         setRange(0, static_cast<int>(total / scale));
         setValue(static_cast<int>(std::min(done, total) / scale));
     }
+
 };
 
 }  // namespace
