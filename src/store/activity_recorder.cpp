@@ -21,7 +21,7 @@ std::vector<ActivityRecorder*>& registry() {
 }  // namespace
 
 ActivityRecorder::ActivityRecorder(FailureReport on_failure)
-    : on_failure_(std::move(on_failure)), worker_([this] { run(); }) {
+    : on_failure_(std::move(on_failure)) {
     const std::lock_guard lock(registry_mutex());
     registry().push_back(this);
 }
@@ -36,13 +36,14 @@ ActivityRecorder::~ActivityRecorder() {
         stopping_ = true;
     }
     wake_.notify_one();
-    worker_.join();  // the worker leaves only once nothing is pending
+    if (worker_.joinable()) worker_.join();  // the worker leaves only once nothing is pending
 }
 
 void ActivityRecorder::record(const std::filesystem::path& user_folder, ActivityVisit visit) {
     {
         const std::lock_guard lock(mutex_);
         pending_.push_back({user_folder, std::move(visit)});
+        if (!worker_.joinable()) worker_ = std::thread([this] { run(); });
     }
     wake_.notify_one();
 }

@@ -47,7 +47,9 @@ private:
     std::condition_variable wake_, idle_;
     std::deque<Pending> pending_;
     bool writing_ = false, stopping_ = false;
-    std::thread worker_;  // last: starts once everything it uses exists
+    // Started by the first visit: a window that records none (the sign-in
+    // screen, the administration) never has it.
+    std::thread worker_;
 };
 
 }  // namespace plumora
