@@ -43,8 +43,9 @@ public:
     void message_box(QWidget* parent, BoxKind kind, const QString& title, const QString& text) override {
         qt_.message_box(parent, kind, title, text);
     }
-    bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override {
-        return qt_.ask_yes_no(parent, title, text);
+    bool ask_yes_no(QWidget* parent, const QString& title, const QString& text,
+                    DefaultAnswer default_answer) override {
+        return qt_.ask_yes_no(parent, title, text, default_answer);
     }
     std::optional<QString> open_file(QWidget*, const QString&) override { return picked; }
     std::optional<QString> save_file(QWidget* parent, const QString& title, const QString& suggested,

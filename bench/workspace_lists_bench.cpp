@@ -1,9 +1,15 @@
 // The agenda with 2,000 tasks and the gradebook with 2,000 grades in 24
-// subjects, each built and drawn, against the dashboard's build (offscreen).
+// subjects, each built and drawn, against the dashboard's build (offscreen);
+// over the same grades, the gradebook's chart opened and drawn, and one
+// keystroke in the objective window's target field, answered and drawn;
+// last, the workspace opening and dashboard with a tile list of 24, 2,000 and
+// 20,000 tiles, whose costs should stay within a small multiple of each other.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
@@ -20,11 +26,13 @@ using namespace plumora;
 namespace {
 
 Plumora* window = nullptr;
+std::filesystem::path user_folder;
 
 // A pupil whose agenda and gradebook are full, remembered so that the
 // program opens on the dashboard.
 void write_pupil(const std::filesystem::path& data) {
-    const std::filesystem::path user = data / "user_lea";
+    user_folder = data / "user_lea";
+    const std::filesystem::path& user = user_folder;
     std::filesystem::create_directories(user);
     json::Object settings;
     settings.set("remember_me", true);
@@ -70,9 +78,79 @@ void BM_dashboard(benchmark::State& state) { build(state, &Plumora::show_dashboa
 void BM_agenda_2000_tasks(benchmark::State& state) { build(state, &Plumora::show_agenda); }
 void BM_gradebook_2000_grades(benchmark::State& state) { build(state, &Plumora::show_gradebook); }
 
+void close_pupil_windows() {
+    for (const QPointer<QWidget>& open : window->pupil_windows)
+        if (open) open->close();
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Once per run of the program: the chart module and the charting library loaded.
+void BM_chart_first_open(benchmark::State& state) {
+    for (auto _ : state) {
+        window->show_progress_chart();
+        QApplication::processEvents();
+    }
+    close_pupil_windows();
+}
+
+void BM_chart_2000_grades(benchmark::State& state) {
+    for (auto _ : state) {
+        window->show_progress_chart();
+        QApplication::processEvents();
+        state.PauseTiming();
+        close_pupil_windows();
+        state.ResumeTiming();
+    }
+}
+
+void BM_objective_keystroke_2000_grades(benchmark::State& state) {
+    window->show_objective_window();
+    auto* target = window->findChildren<QLineEdit*>("objective.target").last();
+    target->setText("1");
+    QApplication::processEvents();
+    bool second = false;
+    for (auto _ : state) {
+        target->setText((second = !second) ? "12" : "1");  // one key typed or taken back
+        QApplication::processEvents();
+    }
+    close_pupil_windows();
+}
+
+void write_tiles(std::size_t count) {
+    json::Array tiles;
+    for (std::size_t i = 0; i < count; ++i) {
+        json::Object tile;
+        tile.set("name", "Matière " + std::to_string(i));
+        tile.set("color", "#008a00");
+        tile.set("r", static_cast<std::int64_t>(1 + i / 4));
+        tile.set("c", static_cast<std::int64_t>(i % 4));
+        tile.set("w", 1);
+        tile.set("h", 1);
+        tiles.push_back(std::move(tile));
+    }
+    if (!save_json_file(user_folder / "config.json", tiles)) std::abort();
+}
+
+void BM_open_workspace_and_dashboard(benchmark::State& state) {
+    write_tiles(static_cast<std::size_t>(state.range(0)));
+    if (!window->open_workspace("lea")) std::abort();  // makes the subject folders once
+    for (auto _ : state) {
+        if (!window->open_workspace("lea")) std::abort();
+        window->show_dashboard();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
 BENCHMARK(BM_dashboard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_agenda_2000_tasks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_gradebook_2000_grades)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_chart_first_open)->Unit(benchmark::kMicrosecond)->Iterations(1);
+BENCHMARK(BM_chart_2000_grades)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_objective_keystroke_2000_grades)->Unit(benchmark::kMicrosecond);
+// Last: it replaces the pupil's tiles.
+BENCHMARK(BM_open_workspace_and_dashboard)->Arg(24)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -7,6 +7,7 @@
 #include "admin/rules/account_row.h"
 #include "app/plumora.h"
 #include "store/subject_files.h"
+#include "store/user_folder_removal.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 
@@ -44,25 +45,66 @@ void Plumora::show_admin_panel() {
     body_column->setContentsMargins(20, 20, 20, 10);
     body_column->setSpacing(10);
 
-    body_column->addWidget(make_account_list(body, users, *this), 1);
+    QWidget* list = make_account_list(body, users, *this);
+    body_column->addWidget(list, 1);
 
     auto* sign_out = look::button(body, "Déconnexion Admin", look::grey_333);
     look::name(sign_out, "admin.logout", "Déconnexion Admin");
     connect(sign_out, &QPushButton::clicked, this, &Plumora::admin_logout);
     body_column->addWidget(sign_out);
+
+    // The administrator starts on the first row's first button, or on the way out when there is none.
+    const auto* first_row = list->findChild<QWidget*>("admin.row.0.frame");
+    QPushButton* start = first_row ? first_row->findChild<QPushButton*>() : nullptr;
+    (start ? start : sign_out)->setFocus();
 }
 
 void Plumora::admin_delete_user(const QString& username) {
-    if (!platform_.ask_yes_no(this, "Admin", QString("Supprimer définitivement %1 ?").arg(username)))
+    if (!platform_.ask_yes_no(this, "Admin", QString("Supprimer définitivement %1 ?").arg(username),
+                              Platform::DefaultAnswer::No))
         return;
     const std::string key = username.toStdString();
-    // Already gone (another window deleted it): nothing to write, and the
-    // folder left without an account goes as asked.
+    // The folder is set aside under the lock of users.json before the account
+    // goes: a kill at any point leaves no user_<name> for a new account of the
+    // same name to open, only a leftover that the next start erases.
+    SetAside aside;
     const bool removed = change_users([&](json::Value& file) {
+        if (has_user_folder(key)) {
+            aside = set_user_folder_aside(base_path, key);
+            if (aside.status == SetAside::Status::Failed)
+                return ChangeVerdict::refuse(
+                    QString("%1 n'a pas été supprimé : son dossier « user_%1 » n'a pas pu être mis "
+                            "de côté (%2). Rien n'a été modifié.")
+                        .arg(username, QString::fromStdString(aside.error))
+                        .toStdString());
+        }
+        // Already gone (another window deleted it): nothing to write, and the
+        // folder left without an account goes as asked.
         return file.as_object()->erase(key) ? ChangeVerdict::write() : ChangeVerdict::keep();
     });
-    // What cannot be removed stays on disk; the account is gone either way.
-    if (removed && has_user_folder(key)) remove_for_good(get_user_path(username));
+    if (!removed) {
+        if (aside.status == SetAside::Status::Moved && !put_user_folder_back(base_path, aside.leftover, key))
+            platform_.error(this, "Erreur",
+                            QString("Le dossier de %1 n'a pas pu reprendre son nom « user_%1 » : il "
+                                    "se trouve dans le dossier de données sous le nom « %2 ».")
+                                .arg(username, QString::fromStdString(aside.leftover.filename().string())));
+        show_admin_panel();
+        return;
+    }
+    if (aside.status == SetAside::Status::Moved) {
+        const std::vector<std::string> stayed = remove_for_good(aside.leftover);
+        if (!stayed.empty()) {
+            QString lines;
+            for (const std::string& line : stayed) lines += "\n• " + QString::fromStdString(line);
+            platform_.error(this, "Erreur",
+                            QString("Le compte %1 est supprimé, mais une partie de ses fichiers n'a "
+                                    "pas pu être effacée. Elle reste dans le dossier de données "
+                                    "sous le nom « %2 », hors de portée de tout compte, et sera "
+                                    "effacée au prochain démarrage de Plumora :%3")
+                                .arg(username,
+                                     QString::fromStdString(aside.leftover.filename().string()), lines));
+        }
+    }
     show_admin_panel();
 }
 

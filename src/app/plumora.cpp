@@ -1,5 +1,6 @@
 #include "app/plumora.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QVBoxLayout>
 #include <utility>
@@ -9,7 +10,11 @@
 #include "store/private_folder.h"
 #include "store/settings_file.h"
 #include "store/system_error_text.h"
+#include "store/user_folder_removal.h"
+#include "ui/accessible_windows.h"
+#include "ui/keyboard.h"
 #include "ui/look.h"
+#include "ui/plain_text.h"
 #include "ui/platform.h"
 
 using namespace plumora;
@@ -33,6 +38,8 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
       activity_recorder_([](const std::string& reason) {
           qWarning("Journal d'activité non enregistré : %s", reason.c_str());
       }) {
+    look::use_keyboard_rules(*qApp);
+    look::expose_plain_windows_as_windows();
     apply_window_settings(Screen::Start);
 
     base_path = data_folder(home_folder());
@@ -45,6 +52,9 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     txt = build_text_table();
 
     if (!load_settings() || !load_users() || !write_missing_start_files()) return;
+    // What an interrupted or failed pupil deletion left set aside; what
+    // cannot go now stays out of every account's reach until a later start.
+    static_cast<void>(erase_leftovers(base_path));
 
     main_container = look::frame(this, "#000000");
     main_container->setObjectName("main_container");
@@ -82,8 +92,9 @@ QWidget* Plumora::open_secondary_window(QList<QPointer<QWidget>>& owners, const 
     auto* window = new QWidget(this, Qt::Window | Qt::WindowStaysOnTopHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     look::name(window, object_name, title);
-    window->setWindowTitle(title);
+    look::set_plain_title(window, title);
     window->resize(size);
+    look::close_on_escape(window);
     owners.removeAll(nullptr);  // those closed since
     owners.append(window);
     return window;
@@ -160,6 +171,10 @@ bool Plumora::load_settings() {
                                  QString::fromStdString(system_error_text(ec))));
         return false;
     }
+    // An older version left it readable by every account of the computer.
+    if (const std::error_code ec = make_folder_private(base_path))
+        qWarning("Le dossier de données n'a pas pu être réservé à son propriétaire : %s",
+                 system_error_text(ec).c_str());
     switch (load_start_file(platform_, this, settings_file, settings_shape_error, settings)) {
     case StartFile::Refused: return false;
     case StartFile::Missing: settings = default_settings(); settings_missing_ = true; break;
@@ -222,11 +237,17 @@ ChangeResult Plumora::run_change(const SharedFile& target, const FileChange& cha
                    .arg(file);
         break;
     case ChangeResult::Status::Damaged:
-        text = QString("Le fichier « %1 » du dossier « %2 » est endommagé : %3\n\n"
+    case ChangeResult::Status::Unreadable: {
+        const bool damaged = result.status == ChangeResult::Status::Damaged;
+        text = QString("Le fichier « %1 » du dossier « %2 » %3 : %4\n\n"
                        "Il a été laissé tel quel et la modification n'a pas été enregistrée. "
-                       "Réparez ou déplacez ce fichier, puis recommencez.")
-                   .arg(file, folder_text(target.file), reason);
+                       "%5, puis recommencez.")
+                   .arg(file, folder_text(target.file),
+                        damaged ? "est endommagé" : "ne peut pas être lu", reason,
+                        damaged ? "Réparez ou déplacez ce fichier"
+                                : "Remplacez-le par un fichier ordinaire ou déplacez-le");
         break;
+    }
     default:
         report_save_failure(target.file, result.error, parent);
         return result;

@@ -13,6 +13,7 @@
 #include "store/activity_recorder.h"
 #include "store/json.h"
 #include "store/shared_file.h"
+#include "store/workspace_files.h"
 
 class Platform;
 class QCheckBox;
@@ -116,8 +117,14 @@ public:
     // a box shown, when they cannot be).
     [[nodiscard]] bool load_user_config(std::optional<plumora::json::Array> stored);
     void load_user_notes(plumora::json::Array stored);
-    // False, with an error box shown, when the file could not be written.
-    [[nodiscard]] bool save_user_config(QWidget* box_parent = nullptr);
+    // config.json of a pupil's folder, as a shared file: the pupil may work in
+    // two windows at once. A change never creates the user folder.
+    plumora::SharedFile tiles_target(const QString& username) const;
+    // `subjects_data` becomes what config.json holds now whenever it could be
+    // read (also when the change asked for no write). False, with a box shown,
+    // when it could not be read or written.
+    [[nodiscard]] bool change_user_config(const plumora::FileChange& change,
+                                          QWidget* box_parent = nullptr);
     // notes.json of a pupil's folder, as a shared file (the administrator's
     // grade entry writes it too). After a change of the current pupil's file,
     // `notes_data` is what was written.
@@ -129,6 +136,12 @@ public:
     // Returns at once: the log is written by a worker of this window, which
     // writes what is pending before the window goes.
     void log_activity(const QString& section);
+    // When the current pupil's account was deleted meanwhile (by the
+    // administrator, in another window): says so in French, closes the pupil's
+    // windows and shows the sign-in screen, and returns true. Every action
+    // that would write the pupil's folder asks first, so that nothing makes
+    // that folder again for an account that no longer exists.
+    bool sign_out_if_account_gone(QWidget* box_parent = nullptr);
 
     // --- sign-in (signin/) -----------------------------------------------
     void show_login();
@@ -138,6 +151,11 @@ public:
     bool is_banned(const QString& username);
     void show_app_locked_screen(const QString& username);
     void logout();
+    // Sign-out's two steps: remember_me and saved_user cleared (false, with a
+    // box, when settings.json could not be written), then the pupil's windows
+    // closed and the sign-in screen shown.
+    [[nodiscard]] bool forget_remembered_pupil();
+    void end_pupil_session();
 
     // Secondary windows of the signed-in pupil that take no modal grab; sign-out closes them.
     QList<QPointer<QWidget>> pupil_windows;
@@ -179,14 +197,21 @@ public:
     // progress dialog for all of them, the folder synced once, then the
     // screen rebuilt and one box for what was cancelled, stopped or skipped.
     void import_batch(const QString& subject_name, const QStringList& files);
-    // Tile settings. A window's rows find their tile when clicked (see
-    // tile_settings_screen.cpp); these act on the list position found then,
-    // with boxes over the settings `window`. True when the list was changed.
+    // Tile settings. Each row acts on the tile it shows, found in config.json
+    // as it is at the click (another window of the same pupil may have changed
+    // the list), with boxes over the settings `window`. True when the list was
+    // changed.
     void show_settings();
-    bool rename_sub(std::size_t position, const QString& new_name, QWidget* window);
-    bool pick_color(std::size_t position, QWidget* window);
-    void del_sub(std::size_t position, QWidget* window);
+    bool rename_sub(plumora::TileRef& tile, const QString& new_name, QWidget* window);
+    bool pick_color(plumora::TileRef& tile, QWidget* window);
+    void del_sub(const plumora::TileRef& tile, QWidget* window);
     void add_subject(QWidget* window);
+    // Applies `edit` to that tile as config.json holds it now (the list and
+    // the tile's position in it). When no tile of the file is that tile any
+    // more, nothing happens and the "Info" box says so. True when the change
+    // was made; `tile` is then the tile as written.
+    using TileEdit = std::function<plumora::ChangeVerdict(plumora::json::Array& tiles, std::size_t position)>;
+    bool change_tile(plumora::TileRef& tile, const TileEdit& edit, QWidget* window);
 
     // The agenda: agenda.json of the current pupil, read afresh by every build;
     // add and delete are changes of the file as it is then.
@@ -209,6 +234,11 @@ public:
     void calc_overall_average();
     // The grades in list order as a CSV file where the pupil chooses.
     void export_grades();
+    // The gradebook's secondary windows over `notes_data`, following its
+    // changes: the marks drawn over time, and what the next test needs with
+    // grades that are only imagined.
+    void show_progress_chart();
+    void show_objective_window();
 
     // --- shared chat (chat/) ---------------------------------------------
     void show_plumchat();
@@ -246,6 +276,10 @@ public:
     // Activity reviews and grade entries opened from the panel; the
     // administrator's sign-out closes them.
     QList<QPointer<QWidget>> admin_windows;
+
+signals:
+    // `notes_data` is now what notes.json holds (after a change or a load).
+    void notes_changed();
 
 private:
     // The subject's folder of `user_folder`; nothing, with a box saying that

@@ -4,6 +4,8 @@
 
 #include "app/plumora.h"
 #include "store/json_file.h"
+#include "store/private_folder.h"
+#include "store/shared_file.h"
 #include "store/system_error_text.h"
 #include "store/workspace_files.h"
 #include "ui/clock.h"
@@ -64,20 +66,33 @@ bool Plumora::load_user_config(std::optional<json::Array> stored) {
         subjects_data = std::move(*stored);
         return true;
     }
-    subjects_data = default_tiles();
-    return save_user_config();
+    // A new pupil's folder, made here only: the account has just been found.
+    const std::filesystem::path folder = get_user_path(*current_user);
+    const std::error_code folder_error = create_private_folder(folder);
+    if (folder_error) {
+        report_save_failure(folder / tiles_file, system_error_text(folder_error));
+        return false;
+    }
+    // The defaults, unless another window of the pupil wrote its list meanwhile.
+    return change_user_config(write_as_read);
 }
 
-void Plumora::load_user_notes(json::Array stored) { notes_data = std::move(stored); }
+void Plumora::load_user_notes(json::Array stored) {
+    notes_data = std::move(stored);
+    emit notes_changed();
+}
 
-bool Plumora::save_user_config(QWidget* box_parent) {
-    const std::filesystem::path file = get_user_path(*current_user) / tiles_file;
-    std::error_code folder_error;
-    std::filesystem::create_directories(file.parent_path(), folder_error);
-    std::string reason = folder_error ? system_error_text(folder_error) : std::string();
-    if (!folder_error && save_json_file(file, json::Value(subjects_data), &reason)) return true;
-    report_save_failure(file, reason, box_parent);
-    return false;
+SharedFile Plumora::tiles_target(const QString& username) const {
+    return {get_user_path(username) / tiles_file, json::Value(default_tiles()), tiles_shape_error,
+            WhenDamaged::Refuse};
+}
+
+bool Plumora::change_user_config(const FileChange& change, QWidget* box_parent) {
+    if (sign_out_if_account_gone(box_parent)) return false;
+    ChangeResult result = run_change(tiles_target(*current_user), change, box_parent);
+    if (result.ok() || result.status == ChangeResult::Status::Refused)
+        subjects_data = std::move(*result.value.as_array());
+    return result.ok();
 }
 
 SharedFile Plumora::notes_target(const QString& username) const {
@@ -87,9 +102,11 @@ SharedFile Plumora::notes_target(const QString& username) const {
 }
 
 bool Plumora::change_user_notes(const FileChange& change, QWidget* box_parent) {
+    if (sign_out_if_account_gone(box_parent)) return false;
     std::optional<json::Value> now = change_file(notes_target(*current_user), change, box_parent);
     if (!now) return false;
     notes_data = std::move(*now->as_array());
+    emit notes_changed();
     return true;
 }
 
@@ -107,4 +124,25 @@ void Plumora::log_activity(const QString& section) {
     if (!current_user) return;
     activity_recorder_.record(get_user_path(*current_user),
                               {section.toStdString(), to_datetime(platform_.now())});
+}
+
+bool Plumora::sign_out_if_account_gone(QWidget* box_parent) {
+    if (!current_user) return false;
+    // The deletion moves the folder away before the account goes: while the
+    // folder is in place, there is no need to read users.json.
+    std::error_code error;
+    if (std::filesystem::is_directory(std::filesystem::symlink_status(get_user_path(*current_user), error)))
+        return false;
+    refresh_users();
+    if (users.contains(current_user->toStdString())) return false;
+    platform_.error(box_parent ? box_parent : this, "Erreur",
+                    QString("Le compte « %1 » n'existe plus : il a été supprimé par "
+                            "l'administration. Rien n'a été enregistré.\n\nVous revenez à "
+                            "l'écran de connexion.")
+                        .arg(*current_user));
+    // Signed out even when the settings cannot be written (a box says so):
+    // the account is gone either way.
+    (void)forget_remembered_pupil();
+    end_pupil_session();
+    return true;
 }

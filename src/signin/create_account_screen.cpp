@@ -8,6 +8,8 @@
 #include "app/plumora.h"
 #include "signin/account_rules.h"
 #include "store/passwords.h"
+#include "store/subject_files.h"
+#include "store/user_folder_removal.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 
@@ -99,12 +101,24 @@ void Plumora::show_create_account() {
                             "Le mot de passe n'a pas pu être chiffré : le compte n'a pas été créé.");
             return;
         }
+        SetAside leftover;
         const bool created = change_users([&](json::Value& file) {
             json::Object& accounts = *file.as_object();
             // Another window may have taken the name while the password was hashed.
             if (const auto refusal = account_refusal({key, typed_password, year_text}, accounts,
                                                      current_year))
                 return ChangeVerdict::refuse(*refusal);
+            // A folder of that name left by an account deleted before (by an
+            // older version, or by hand) is not this pupil's: it is set aside
+            // and erased rather than opened as the new workspace.
+            leftover = set_user_folder_aside(base_path, key);
+            if (leftover.status == SetAside::Status::Failed)
+                return ChangeVerdict::refuse(
+                    QString("Le compte n'a pas été créé : un ancien dossier « user_%1 » est "
+                            "encore là et n'a pas pu être mis de côté (%2). Choisissez un "
+                            "autre nom, ou demandez à l'administration de le retirer.")
+                        .arg(name, QString::fromStdString(leftover.error))
+                        .toStdString());
             json::Object record;
             record.set("password_hash", *hash);
             record.set("birth_year", *read_birth_year(year_text));
@@ -112,6 +126,10 @@ void Plumora::show_create_account() {
             accounts.set(key, std::move(record));
             return ChangeVerdict::write();
         });
+        if (leftover.status == SetAside::Status::Moved) {
+            if (created) static_cast<void>(remove_for_good(leftover.leftover));  // else the next start erases it
+            else static_cast<void>(put_user_folder_back(base_path, leftover.leftover, key));
+        }
         if (!created) return;  // the box has said why; what the pupil typed stays
         // The account exists now; if its folder cannot be opened, signing in is the way on.
         if (!open_workspace(name)) {

@@ -138,17 +138,23 @@ bool Plumora::is_banned(const QString& username) {
     return false;
 }
 
-void Plumora::logout() {
-    if (!change_settings([](json::Value& file) {
-            json::Object& values = *file.as_object();
-            values.set("remember_me", false);
-            values.set("saved_user", json::Value());
-            return ChangeVerdict::write();
-        }))
-        return;
+bool Plumora::forget_remembered_pupil() {
+    return change_settings([](json::Value& file) {
+        json::Object& values = *file.as_object();
+        values.set("remember_me", false);
+        values.set("saved_user", json::Value());
+        return ChangeVerdict::write();
+    });
+}
+
+void Plumora::end_pupil_session() {
     for (const QPointer<QWidget>& window : pupil_windows)
         if (window) window->close();
     pupil_windows.clear();
     current_user.reset();
     show_login();
+}
+
+void Plumora::logout() {
+    if (forget_remembered_pupil()) end_pupil_session();
 }

@@ -36,32 +36,6 @@ std::string position_text(std::string_view text, std::size_t offset) {
     return "ligne " + std::to_string(line) + ", colonne " + std::to_string(column);
 }
 
-// The whole content, or the system's error. ENOENT is how a missing file shows.
-// Reading stops one byte past what the reader accepts: a bigger file is
-// refused without being held in memory.
-std::error_code read_whole_file(const fs::path& file, std::string& content) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return last_error();
-    constexpr std::size_t most = json::max_text_bytes + 1;
-    struct stat info;
-    if (::fstat(fd, &info) == 0 && info.st_size > 0)
-        content.reserve(std::min(static_cast<std::size_t>(info.st_size), most));
-    char buffer[65536];
-    std::error_code error;
-    while (content.size() < most) {
-        const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, most - content.size()));
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            error = last_error();
-            break;
-        }
-        content.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return error;
-}
-
 bool write_all(int fd, std::string_view data) {
     while (!data.empty()) {
         const ssize_t n = ::write(fd, data.data(), data.size());
@@ -132,20 +106,65 @@ bool fail(std::string* error, const std::string& what, const std::error_code& ca
     return false;
 }
 
+const char* const too_large_text = "fichier trop volumineux (plus de 64 Mo)";
+
 }  // namespace
+
+DataFileRead read_data_file(const fs::path& file, std::string& content) {
+    using Status = DataFileRead::Status;
+    content.clear();
+    const int fd = ::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT) return {};
+        if (errno == ELOOP)
+            return DataFileRead{Status::Unreadable, "c'est un lien symbolique, qui n'est pas suivi"};
+        return DataFileRead{Status::Unreadable, "lecture impossible : " + system_error_text(last_error())};
+    }
+    struct stat info {};
+    DataFileRead result{Status::Ok, {}};
+    if (::fstat(fd, &info) != 0) {
+        result = DataFileRead{Status::Unreadable, "lecture impossible : " + system_error_text(last_error())};
+    } else if (!S_ISREG(info.st_mode)) {
+        result = DataFileRead{Status::Unreadable, "ce n'est pas un fichier ordinaire"};
+    } else if (static_cast<std::uintmax_t>(info.st_size) > json::max_text_bytes) {
+        result = DataFileRead{Status::TooLarge, too_large_text};
+    } else {
+        // The size can change while the file is read: reading stops one byte
+        // past the bound whatever it said.
+        constexpr std::size_t most = json::max_text_bytes + 1;
+        content.reserve(static_cast<std::size_t>(info.st_size));
+        char buffer[65536];
+        while (content.size() < most) {
+            const ssize_t n = ::read(fd, buffer, std::min(sizeof buffer, most - content.size()));
+            if (n == 0) break;
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                result = DataFileRead{Status::Unreadable,
+                                      "lecture impossible : " + system_error_text(last_error())};
+                break;
+            }
+            content.append(buffer, static_cast<std::size_t>(n));
+        }
+        if (result.status == Status::Ok && content.size() > json::max_text_bytes)
+            result = DataFileRead{Status::TooLarge, too_large_text};
+    }
+    ::close(fd);
+    if (result.status != Status::Ok) content.clear();
+    return result;
+}
 
 LoadedJson load_json_file(const fs::path& file) {
     LoadedJson result;
     std::string content;
-    if (const auto error = read_whole_file(file, content)) {
-        if (error.value() == ENOENT) return result;
-        result.status = LoadedJson::Status::Unreadable;
-        result.error = "lecture impossible : " + system_error_text(error);
-        return result;
+    const DataFileRead read = read_data_file(file, content);
+    switch (read.status) {
+    case DataFileRead::Status::Missing: return result;
+    case DataFileRead::Status::Unreadable: result.status = LoadedJson::Status::Unreadable; break;
+    case DataFileRead::Status::TooLarge: result.status = LoadedJson::Status::Damaged; break;
+    case DataFileRead::Status::Ok: break;
     }
-    if (content.size() > json::max_text_bytes) {
-        result.status = LoadedJson::Status::Damaged;
-        result.error = "fichier trop volumineux (plus de 64 Mo)";
+    if (read.status != DataFileRead::Status::Ok) {
+        result.error = read.error;
         return result;
     }
     json::ParseError parse_error;
@@ -161,7 +180,13 @@ LoadedJson load_json_file(const fs::path& file) {
 }
 
 bool save_json_file(const fs::path& file, const json::Value& value, std::string* error) {
-    return save_text_file(file, json::write(value), error);
+    const std::string text = json::write(value);
+    // What passes the bound could never be read back: the old file is better kept.
+    if (text.size() > json::max_text_bytes) {
+        if (error) *error = "le fichier dépasserait 64 Mo, la taille que Plumora sait relire";
+        return false;
+    }
+    return save_text_file(file, text, error);
 }
 
 bool save_text_file(const fs::path& file, std::string_view text, std::string* error) {

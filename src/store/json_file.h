@@ -16,13 +16,26 @@ struct LoadedJson {
     std::string error;      // French reason when Unreadable or Damaged (not JSON)
 };
 
-// Missing is not an error; a file that cannot be read is Unreadable, one that
-// does not parse is Damaged.
+struct DataFileRead {
+    enum class Status { Ok, Missing, Unreadable, TooLarge };
+    Status status = Status::Missing;
+    std::string error;  // French reason when Unreadable or TooLarge
+};
+
+// Reads a data file whole into `content`: opened without waiting (a FIFO in
+// its place must not freeze the window), never through a symbolic link (it
+// could lead to another pupil's file), a regular file only, and never more
+// than json::max_text_bytes. Every reader of a data file goes through here.
+DataFileRead read_data_file(const std::filesystem::path& file, std::string& content);
+
+// Missing is not an error; a file that cannot be read (or is no regular file)
+// is Unreadable, one that does not parse or passes the bound is Damaged.
 LoadedJson load_json_file(const std::filesystem::path& file);
 
 // Writes json::write(value) to a temporary file in the same folder, flushes and
 // fsyncs it, then renames it over `file`: a reader never meets a half-written
-// file. Returns false with a French reason on any failure (the old file stays).
+// file. Returns false with a French reason on any failure (the old file stays);
+// a value whose text the reader would refuse is refused before anything is written.
 [[nodiscard]] bool save_json_file(const std::filesystem::path& file, const json::Value& value,
                     std::string* error = nullptr);
 

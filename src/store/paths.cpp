@@ -26,6 +26,20 @@ fs::path utf8_path(std::string_view text) {
     return fs::path(std::u8string(reinterpret_cast<const char8_t*>(text.data()), text.size()));
 }
 
+bool is_inside_folder(const fs::path& folder, const fs::path& path) {
+    std::error_code error;
+    const fs::path resolved_folder = fs::weakly_canonical(fs::absolute(folder, error), error);
+    if (error) return false;
+    const fs::path resolved = fs::weakly_canonical(fs::absolute(path, error), error);
+    if (error) return false;
+    auto inner = resolved.begin();
+    for (auto part = resolved_folder.begin(); part != resolved_folder.end(); ++part, ++inner) {
+        if (part->empty()) continue;  // the trailing separator of "a/b/"
+        if (inner == resolved.end() || *inner != *part) return false;
+    }
+    return true;
+}
+
 bool is_path_safe(std::string_view name) {
     // A NUL would cut the name short in every system call, so "..\0x" would
     // reach the parent folder.

@@ -18,6 +18,10 @@ std::filesystem::path user_folder(const std::filesystem::path& data, std::string
 // A name read from a file (UTF-8) as a path, whatever the system's encoding.
 std::filesystem::path utf8_path(std::string_view text);
 
+// Whether `path`, once links and ".." are resolved as far as it exists, is
+// `folder` itself or lies anywhere inside it.
+bool is_inside_folder(const std::filesystem::path& folder, const std::filesystem::path& path);
+
 // Not empty, no '/' nor '\' nor NUL, neither "." nor "..".
 bool is_path_safe(std::string_view name);
 

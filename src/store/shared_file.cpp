@@ -1,12 +1,6 @@
 #include "store/shared_file.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <thread>
-
+#include "store/folder_lock.h"
 #include "store/json_file.h"
 #include "store/system_error_text.h"
 
@@ -15,43 +9,6 @@ namespace plumora {
 namespace fs = std::filesystem;
 
 namespace {
-
-// Holds an exclusive flock on a folder for as long as it lives.
-class FolderLock {
-public:
-    explicit FolderLock(const fs::path& folder)
-        : fd_(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
-        if (fd_ < 0) error_ = {errno, std::system_category()};
-    }
-    ~FolderLock() {
-        if (fd_ >= 0) ::close(fd_);  // closing releases the lock
-    }
-    FolderLock(const FolderLock&) = delete;
-    FolderLock& operator=(const FolderLock&) = delete;
-
-    // Polls rather than blocks, so that a copy that never lets go costs this
-    // one a bounded wait instead of a frozen window.
-    bool acquire(std::chrono::milliseconds wait) {
-        if (fd_ < 0) return false;
-        const auto deadline = std::chrono::steady_clock::now() + wait;
-        auto pause = std::chrono::milliseconds(1);
-        while (true) {
-            if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;
-            if (errno != EWOULDBLOCK && errno != EINTR) {
-                error_ = {errno, std::system_category()};
-                return false;
-            }
-            if (std::chrono::steady_clock::now() >= deadline) return false;
-            std::this_thread::sleep_for(pause);
-            pause = std::min(pause * 2, std::chrono::milliseconds(20));
-        }
-    }
-    const std::error_code& error() const { return error_; }
-
-private:
-    int fd_;
-    std::error_code error_;
-};
 
 ChangeResult failure(ChangeResult::Status status, std::string error) {
     ChangeResult result;
@@ -66,8 +23,9 @@ ChangeResult change_shared_file(const SharedFile& target, const FileChange& chan
                                 std::chrono::milliseconds lock_wait) {
     const fs::path folder = target.file.has_parent_path() ? target.file.parent_path() : fs::path(".");
     FolderLock lock(folder);
-    if (!lock.acquire(lock_wait)) {
-        if (lock.error())
+    const FolderLock::Outcome locked = lock.acquire(lock_wait);
+    if (locked != FolderLock::Outcome::Held) {
+        if (locked == FolderLock::Outcome::Failed)
             return failure(ChangeResult::Status::Failed,
                            "dossier inaccessible (" + system_error_text(lock.error()) + ")");
         return failure(ChangeResult::Status::Busy,

@@ -12,8 +12,7 @@ namespace plumora {
 // Several running copies of Plumora (and plumora-passwd) share the data folder.
 // A shared file is therefore never overwritten from a copy held in memory: one
 // change is applied to the file as it is on disk now, under an advisory lock
-// that every copy takes on the file's folder (an flock on the folder itself, so
-// no lock file is left behind; the system releases it if a holder crashes).
+// that every copy takes on the file's folder (store/folder_lock.h).
 
 // What a change decided about the content it was handed.
 struct ChangeVerdict {

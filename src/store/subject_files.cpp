@@ -6,6 +6,9 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <charconv>
+#include <csignal>
+#include <optional>
 #include <cstdio>
 #include <memory>
 #include <random>
@@ -51,7 +54,7 @@ CopyResult failed(std::string reason) { return {CopyResult::Status::Failed, std:
 // The folder to copy into, opened without following a link in its place;
 // created when nothing of its name is there.
 Descriptor open_target_folder(const fs::path& folder, std::string& reason) {
-    if (::mkdir(folder.c_str(), 0777) != 0 && errno != EEXIST) {
+    if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) {
         reason = "le dossier " + quoted(folder.filename()) + " ne peut pas être créé : " + errno_text(errno);
         return Descriptor();
     }
@@ -64,13 +67,27 @@ Descriptor open_target_folder(const fs::path& folder, std::string& reason) {
     return fd;
 }
 
-// A name of its own in the folder; the leading dot keeps it out of most views.
+constexpr std::string_view temporary_prefix = ".plumora-copie-";
+
+// The process that writes the temporary copy `entry`; nothing when its name
+// does not say (copies named before it did).
+std::optional<pid_t> temporary_writer(std::string_view entry) {
+    entry.remove_prefix(temporary_prefix.size());
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), pid);
+    if (error != std::errc() || pid <= 0 || end == entry.data() + entry.size() || *end != '-')
+        return std::nullopt;
+    return pid;
+}
+
+// A name of its own in the folder, naming this process so that a later look
+// can tell a dead writer's copy; the leading dot keeps it out of most views.
 Descriptor create_temporary(int folder, std::string& name) {
     static thread_local std::mt19937_64 random{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        char text[40];
-        std::snprintf(text, sizeof text, ".plumora-copie-%016llx",
-                      static_cast<unsigned long long>(random()));
+        char text[64];
+        std::snprintf(text, sizeof text, "%s%ld-%016llx", temporary_prefix.data(),
+                      static_cast<long>(::getpid()), static_cast<unsigned long long>(random()));
         Descriptor fd(::openat(folder, text, O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
         if (fd || errno != EEXIST) {
             name = text;
@@ -135,10 +152,33 @@ bool same_file(const struct stat& a, const struct stat& b) {
 
 std::vector<fs::path> list_folder(const fs::path& folder) {
     std::vector<fs::path> names;
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error))
-        names.push_back(it->path().filename());
+    // A link in the folder's place could lead into another pupil's files.
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return names;
+    const std::unique_ptr<DIR, int (*)(DIR*)> entries(::fdopendir(fd), ::closedir);
+    if (!entries) {
+        ::close(fd);
+        return names;
+    }
+    while (const dirent* entry = ::readdir(entries.get())) {
+        const std::string_view name = entry->d_name;
+        if (name != "." && name != ".." && !is_import_temporary(name)) names.emplace_back(name);
+    }
     return names;
+}
+
+bool is_import_temporary(std::string_view entry) { return entry.starts_with(temporary_prefix); }
+
+void remove_stale_import_temporaries(const fs::path& folder) {
+    std::error_code error;
+    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = it->path().filename().native();
+        if (!is_import_temporary(name)) continue;
+        const std::optional<pid_t> writer = temporary_writer(name);
+        // A number the system has given to a new process keeps its copy for a later look.
+        if (writer && (*writer == ::getpid() || ::kill(*writer, 0) == 0 || errno != ESRCH)) continue;
+        ::unlink(it->path().c_str());
+    }
 }
 
 namespace {

@@ -3,14 +3,23 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace plumora {
 
 // The names of the entries directly in `folder`, files and folders alike, in
-// the order the file system gives them. Empty when there is no folder there or
-// it cannot be read.
+// the order the file system gives them, without the temporary copies of
+// imports. Empty when there is no folder there or it cannot be read.
 std::vector<std::filesystem::path> list_folder(const std::filesystem::path& folder);
+
+// Whether a folder entry is the temporary copy of an import, written under
+// ".plumora-copie-<process number>-<random>" until the copy is whole.
+bool is_import_temporary(std::string_view entry);
+
+// Removes the temporary copies of `folder` whose writer no longer runs (a
+// killed or crashed import); those of running imports stay.
+void remove_stale_import_temporaries(const std::filesystem::path& folder);
 
 struct CopyResult {
     enum class Status { Copied, SameFile, Cancelled, Failed };

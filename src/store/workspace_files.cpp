@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "store/paths.h"
+#include "store/private_folder.h"
 #include "store/system_error_text.h"
 
 namespace plumora {
@@ -95,19 +96,59 @@ std::optional<std::string> grades_shape_error(const json::Value& value) {
                              {"scale", Kind::WholeNumber}, {"subject", Kind::Text}});
 }
 
+bool is_user_folder_file_name(std::string_view name) {
+    for (const std::string_view file : user_folder_files)
+        if (name == file || (name.starts_with(file) && name[file.size()] == '.')) return true;
+    return false;
+}
+
+bool has_subject_folder(std::string_view name) {
+    return name != "Plumie" && is_path_safe(name) && !is_user_folder_file_name(name);
+}
+
+namespace {
+
+std::string_view tile_name(const json::Value& tile) {
+    const json::Object* fields = tile.as_object();
+    const std::string* name = fields ? fields->find_string("name") : nullptr;
+    return name ? std::string_view(*name) : std::string_view();
+}
+
+}  // namespace
+
+std::optional<std::size_t> find_tile(const json::Array& tiles, const TileRef& ref) {
+    const json::Value expected(ref.tile);
+    if (ref.position < tiles.size() && tiles[ref.position] == expected) return ref.position;
+    for (std::size_t index = 0; index < tiles.size(); ++index)
+        if (tiles[index] == expected) return index;
+    return std::nullopt;
+}
+
+bool has_tile_named(const json::Array& tiles, std::string_view name) {
+    for (const json::Value& tile : tiles)
+        if (tile.as_object() && tile_name(tile) == name) return true;
+    return false;
+}
+
+bool shares_folder(const json::Array& tiles, std::size_t position) {
+    const std::string_view name = tile_name(tiles[position]);
+    for (std::size_t index = 0; index < tiles.size(); ++index)
+        if (index != position && tiles[index].as_object() && tile_name(tiles[index]) == name) return true;
+    return false;
+}
+
 std::vector<std::string> setup_subject_folders(const fs::path& user_folder, const json::Array& tiles) {
     std::vector<std::string> failures;
     for (const json::Value& entry : tiles) {
         const json::Object* tile = entry.as_object();
         const std::string* name = tile ? tile->find_string("name") : nullptr;
-        if (!name || *name == "Plumie" || !is_path_safe(*name)) continue;
+        if (!name || !has_subject_folder(*name)) continue;
 
         const fs::path folder = user_folder / utf8_path(*name);
         std::error_code error;
         const auto type = fs::symlink_status(folder, error).type();
         if (type == fs::file_type::not_found) {
-            error.clear();
-            fs::create_directories(folder, error);
+            error = create_one_private_folder(folder);
         } else if (type != fs::file_type::none) {
             continue;  // a folder, or a file that must not be replaced
         }

@@ -17,7 +17,11 @@ public:
     // Modal; returns when the user has closed the box.
     virtual void message_box(QWidget* parent, BoxKind kind, const QString& title,
                              const QString& text) = 0;
-    virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Which answer Return gives before the user picks one. A question whose
+    // "yes" destroys something defaults to No.
+    enum class DefaultAnswer { Yes, No };
+    virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text,
+                            DefaultAnswer default_answer) = 0;
     virtual std::optional<QString> open_file(QWidget* parent, const QString& title) = 0;
     // A path to write to, or nothing when cancelled; `suggested` is the
     // proposed file name, `filter` a dialog filter such as "iCalendar (*.ics)".

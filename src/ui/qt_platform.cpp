@@ -10,20 +10,37 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "ui/trash/desktop_trash.h"
+
+namespace {
+
+// Box texts often hold a stored name: they are shown as plain text.
+QMessageBox::StandardButton run_box(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                    const QString& text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton default_button) {
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setObjectName("platform.box");
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(default_button);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
 void QtPlatform::message_box(QWidget* parent, BoxKind kind, const QString& title,
                              const QString& text) {
-    switch (kind) {
-    case BoxKind::Information: QMessageBox::information(parent, title, text); break;
-    case BoxKind::Warning: QMessageBox::warning(parent, title, text); break;
-    case BoxKind::Error: QMessageBox::critical(parent, title, text); break;
-    }
+    const QMessageBox::Icon icon = kind == BoxKind::Information ? QMessageBox::Information
+                                   : kind == BoxKind::Warning   ? QMessageBox::Warning
+                                                                : QMessageBox::Critical;
+    run_box(parent, icon, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-bool QtPlatform::ask_yes_no(QWidget* parent, const QString& title, const QString& text) {
-    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
+bool QtPlatform::ask_yes_no(QWidget* parent, const QString& title, const QString& text,
+                            DefaultAnswer default_answer) {
+    return run_box(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                   default_answer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No) ==
            QMessageBox::Yes;
 }
-
 std::optional<QString> QtPlatform::open_file(QWidget* parent, const QString& title) {
     if (open_folder_.isEmpty()) open_folder_ = QDir::homePath();
     const QString path = QFileDialog::getOpenFileName(parent, title, open_folder_);
@@ -34,8 +51,9 @@ std::optional<QString> QtPlatform::open_file(QWidget* parent, const QString& tit
 
 std::optional<QString> QtPlatform::save_file(QWidget* parent, const QString& title,
                                              const QString& suggested, const QString& filter) {
-    const QString start = QDir(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))
-                              .filePath(suggested);
+    // Not Documents: the program's data folder lies there, and an export
+    // must not land among its files.
+    const QString start = QDir::home().filePath(suggested);
     const QString path = QFileDialog::getSaveFileName(parent, title, start, filter);
     if (path.isEmpty()) return std::nullopt;
     return path;
@@ -54,12 +72,12 @@ bool QtPlatform::open_with_desktop(const QString& path) {
 QDateTime QtPlatform::now() const { return QDateTime::currentDateTime(); }
 
 Platform::TrashResult QtPlatform::move_to_trash(const QString& path) {
-    if (QFile::moveToTrash(path)) return TrashResult::Trashed;
-    // Qt finds no trash where the home folder has no freedesktop trash and
-    // one cannot be made (a read-only home, another file system without one).
-    const QString trash = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
-                          "/Trash";
-    if (!QFileInfo::exists(path)) return TrashResult::Failed;
-    return QFileInfo(trash).isDir() || QDir().mkpath(trash) ? TrashResult::Failed
-                                                             : TrashResult::NoTrash;
+    // Not QFile::moveToTrash: Qt 6.4's misplaces files in a home without
+    // ~/.local/share and loops for good on a long name.
+    switch (plumora::move_to_desktop_trash(QFile::encodeName(path).toStdString()).status) {
+    case plumora::TrashOutcome::Status::Trashed: return TrashResult::Trashed;
+    case plumora::TrashOutcome::Status::NoTrash: return TrashResult::NoTrash;
+    case plumora::TrashOutcome::Status::Failed: break;
+    }
+    return TrashResult::Failed;
 }

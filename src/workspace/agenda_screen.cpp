@@ -11,6 +11,7 @@
 #include "app/plumora.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
+#include "ui/elided_text.h"
 #include "ui/look.h"
 #include "ui/record_text.h"
 #include "ui/platform.h"
@@ -25,6 +26,7 @@ using namespace plumora;
 namespace {
 
 const char* const agenda_file = "agenda.json";
+const QString delete_red = "#8B0000";
 
 enum RowKind { Heading, Empty, Task };
 
@@ -38,6 +40,7 @@ SharedFile Plumora::agenda_target() const {
 }
 
 std::optional<json::Array> Plumora::change_agenda(const FileChange& change, QWidget* box_parent) {
+    if (sign_out_if_account_gone(box_parent)) return std::nullopt;
     const SharedFile target = agenda_target();
     ChangeResult result = run_change(target, change, box_parent);
     if (result.moved_aside)
@@ -103,17 +106,23 @@ void Plumora::show_agenda() {
         auto* line = new QHBoxLayout(frame);
         line->setContentsMargins(10, 8, 0, 8);
         line->setSpacing(10);
-        auto* text = look::label(frame,
-                                 "  " + text_member(task, "date") + "  |  " + text_member(task, "subject") +
-                                     "  |  " + text_member(task, "task"),
-                                 look::font(look::Face::Regular, 13));
+        // A long task is cut before the status, which stays in sight.
+        auto* text = new look::ElidedLabel("  " + text_member(task, "date") + "  |  " +
+                                               text_member(task, "subject") + "  |  " +
+                                               text_member(task, "task"),
+                                           Qt::ElideRight, frame);
+        text->setFont(look::font(look::Face::Regular, 13));
         text->setObjectName(QString("agenda.task.%1.text").arg(at));
         line->addWidget(text, 1);
         auto* status = look::label(frame, QString::fromStdString(urgency.status),
                                    look::font(look::Face::Regular, 11, true), "#ffcc00");
         status->setObjectName(QString("agenda.task.%1.status").arg(at));
         line->addWidget(status);
-        auto* remove = look::button(frame, "✕", "#8B0000", "#660000");
+        auto* remove = look::button(frame, "✕", delete_red, "#660000");
+        // On a row of its own red, a light edge shows where the button is.
+        if (urgency.color == delete_red.toStdString())
+            remove->setStyleSheet(remove->styleSheet() +
+                                  " QPushButton { border: 1px solid #e08080; }");
         look::name(remove, QString("agenda.task.%1.delete").arg(at),
                    "Supprimer la tâche « " + text_member(task, "task") + " »");
         remove->setFixedWidth(35);
@@ -125,6 +134,7 @@ void Plumora::show_agenda() {
     auto* list = new WindowedColumn(main_container, std::move(places), make_row, 20);
     look::name(list, "agenda.list", "Tâches de l'agenda");
     row->addWidget(list, 1);
+    add->setFocus();
 }
 
 void Plumora::agenda_add() {
@@ -215,6 +225,12 @@ void Plumora::export_agenda(const json::Array& tasks) {
         platform_.information(this, "Vide", "Aucune tâche datée à exporter.");
         return;
     }
-    tool_screen::save_export(platform_, this, "Exporter l'agenda", "agenda.ics",
-                             "iCalendar (*.ics)", calendar.text);
+    // A task whose date does not read has no day to go on: the pupil is told it is missing.
+    const QString left_out =
+        calendar.undated == 0 ? QString()
+        : calendar.undated == 1
+            ? QString("1 tâche sans date lisible n'a pas été exportée.")
+            : QString("%1 tâches sans date lisible n'ont pas été exportées.").arg(calendar.undated);
+    tool_screen::save_export(platform_, this, base_path, "Exporter l'agenda", "agenda.ics",
+                             "iCalendar (*.ics)", calendar.text, left_out);
 }

@@ -22,6 +22,7 @@ void append(QTextEdit* transcript, const QString& text) {
 }  // namespace
 
 void Plumora::open_bot() {
+    if (sign_out_if_account_gone()) return;
     clear_screen();
     apply_window_settings(Screen::Bot);
     log_activity("Plumie");
@@ -62,6 +63,7 @@ void Plumora::open_bot() {
     connect(entry_bot, &QLineEdit::returnPressed, this, &Plumora::bot_engine);
     column->addWidget(entry_bot);
     row->addWidget(view, 1);
+    entry_bot->setFocus();  // the pupil types the first question straight away
 }
 
 void Plumora::bot_engine() {

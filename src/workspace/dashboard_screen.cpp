@@ -8,10 +8,15 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "app/plumora.h"
 #include "store/timestamp.h"
+#include "store/workspace_files.h"
 #include "ui/centred_dialog.h"
+#include "ui/keyboard.h"
+#include "ui/elided_text.h"
 #include "ui/look.h"
 #include "ui/record_text.h"
 
@@ -83,6 +88,7 @@ json::Object* admin_popup_of(json::Object& users, const std::optional<QString>& 
 }  // namespace
 
 void Plumora::show_dashboard() {
+    if (sign_out_if_account_gone()) return;
     check_admin_popup();
     clear_screen();
     apply_window_settings(Screen::Dashboard);
@@ -107,6 +113,7 @@ void Plumora::show_dashboard() {
 
     auto* area = new QScrollArea(main_container);
     area->setObjectName("dashboard.tiles");
+    area->setFocusPolicy(Qt::NoFocus);  // the tiles inside are the stops
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     // A window narrower than the title or the tiles scrolls to them.
@@ -126,14 +133,22 @@ void Plumora::show_dashboard() {
     title->setContentsMargins(0, 0, 0, 25);
     grid->addWidget(title, 0, 0, 1, 4, Qt::AlignLeft);
 
+    // A list from a file may be of any length; the grid shows what the tile
+    // settings allow, so that a huge list costs no more than that.
+    const std::size_t shown = std::min(subjects_data.size(), tile_limit);
     int last_row = 0;
-    for (std::size_t index = 0; index < subjects_data.size(); ++index) {
+    struct PlacedTile {
+        GridPlace place;
+        QPushButton* button;
+    };
+    std::vector<PlacedTile> tiles;
+    for (std::size_t index = 0; index < shown; ++index) {
         const json::Object* tile = subjects_data[index].as_object();
         if (!tile) continue;
         const GridPlace place = grid_place(*tile);
-        auto* button = look::button(sheet, subject_display_name(text_member(*tile, "name")),
-                                    tile_color(*tile), look::theme_button_hover);
-        look::name(button, QString("dashboard.tile.%1").arg(index), button->text());
+        const QString shown = subject_display_name(text_member(*tile, "name"));
+        auto* button = look::elided_button(sheet, shown, tile_color(*tile), look::theme_button_hover);
+        look::name(button, QString("dashboard.tile.%1").arg(index), shown);
         button->setFont(look::font(look::Face::Regular, 16, true));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         grid->addWidget(button, place.row, place.column, place.rows, place.columns);
@@ -147,12 +162,31 @@ void Plumora::show_dashboard() {
         else
             connect(button, &QPushButton::clicked, this, [this, name] { open_subject(name); });
         last_row = std::max(last_row, place.row + place.rows - 1);
+        tiles.push_back({place, button});
+    }
+    // Tab reads the sidebar, then the tiles as the grid shows them, row by row;
+    // the pupil starts on the first of them.
+    std::stable_sort(tiles.begin(), tiles.end(), [](const PlacedTile& a, const PlacedTile& b) {
+        return std::pair(a.place.row, a.place.column) < std::pair(b.place.row, b.place.column);
+    });
+    QList<QWidget*> reading_order{sign_out};
+    for (const PlacedTile& tile : tiles) reading_order << tile.button;
+    look::chain_tab_order(reading_order);
+    if (const std::size_t left_out = subjects_data.size() - shown) {
+        const QString what = left_out == 1 ? QString("1 autre tuile n'est pas affichée")
+                                           : QString("%1 autres tuiles ne sont pas affichées").arg(left_out);
+        const QString text = what + QString(" : le tableau de bord en montre %1 au plus.").arg(tile_limit);
+        auto* more = look::label(sheet, text, look::font(look::Face::Regular, 14), "gray");
+        more->setObjectName("dashboard.left_out");
+        more->setWordWrap(true);
+        grid->addWidget(more, ++last_row, 0, 1, 4);
     }
     // The tiles keep their heights at the top; spare height goes below them.
     grid->setRowStretch(last_row + 1, 1);
 
     area->setWidget(sheet);
     row->addWidget(area, 1);
+    if (!tiles.empty()) tiles.front().button->setFocus();
 }
 
 void Plumora::check_admin_popup() {

@@ -12,6 +12,7 @@
 #include "store/grade_value.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
+#include "ui/centred_dialog.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 #include "workspace/rules/grades.h"
@@ -39,6 +40,7 @@ QString average_text(const std::optional<double>& average, int digits) {
 }  // namespace
 
 void Plumora::show_gradebook() {
+    if (sign_out_if_account_gone()) return;
     clear_screen();
     apply_window_settings(Screen::Gradebook);
     log_activity("Carnet de Notes");
@@ -48,16 +50,20 @@ void Plumora::show_gradebook() {
     side->setSpacing(0);
     auto* back = tool_screen::sidebar_button(side, "←", {}, {}, "gradebook.back", 20);
     back->setAccessibleName("Retour au menu");  // a screen reader cannot say "←"
-    back->setAccessibleName("Retour au menu");
     connect(back, &QPushButton::clicked, this, &Plumora::show_dashboard);
-    auto* add = tool_screen::sidebar_button(side, "+ Ajouter une note", look::green, {},
-                                            "gradebook.add", 0);
+    // No hover colour of their own: the theme's, as on the dashboard's tiles.
+    auto* add = tool_screen::sidebar_button(side, "+ Ajouter une note", look::green,
+                                            look::theme_button_hover, "gradebook.add", 0);
     connect(add, &QPushButton::clicked, this, &Plumora::add_grade_window);
-    auto* average = tool_screen::sidebar_button(side, "Calculer ma moyenne", look::blue, {},
-                                                "gradebook.average", 0);
+    auto* average = tool_screen::sidebar_button(side, "Calculer ma moyenne", look::blue,
+                                                look::theme_button_hover, "gradebook.average", 0);
     connect(average, &QPushButton::clicked, this, &Plumora::calc_overall_average);
     auto* save = tool_screen::sidebar_button(side, "Exporter (.csv)", {}, {}, "gradebook.export", 0);
     connect(save, &QPushButton::clicked, this, &Plumora::export_grades);
+    auto* progress = tool_screen::sidebar_button(side, "📈 Évolution", {}, {}, "gradebook.progress", 0);
+    connect(progress, &QPushButton::clicked, this, &Plumora::show_progress_chart);
+    auto* objective = tool_screen::sidebar_button(side, "🎯 Objectif", {}, {}, "gradebook.objective", 0);
+    connect(objective, &QPushButton::clicked, this, &Plumora::show_objective_window);
     side->addStretch();
 
     // The screen shows the list as it is now, whatever changes it later.
@@ -111,6 +117,7 @@ void Plumora::show_gradebook() {
     auto* list = new WindowedColumn(main_container, std::move(places), make_row, 20);
     look::name(list, "gradebook.list", "Notes par matière");
     row->addWidget(list, 1);
+    add->setFocus();
 }
 
 void Plumora::add_grade_window() {
@@ -162,7 +169,8 @@ void Plumora::add_grade_window() {
     connect(save, &QPushButton::clicked, window, [this, window, date, value, scale, subject] {
         const std::optional<double> number = read_grade_value(value->text().toStdString());
         if (!number) {
-            platform_.error(this, "Erreur", "Veuillez entrer une note valide.");
+            // Over the add window: it stays on top, and a box under it could not be reached.
+            platform_.error(window, "Erreur", "Veuillez entrer une note valide.");
             return;
         }
         const json::Value added = grades::grade_record(date->text().toStdString(), *number,
@@ -180,7 +188,7 @@ void Plumora::add_grade_window() {
 
     pupil_windows.removeAll(QPointer<QWidget>());
     pupil_windows.append(window);
-    window->show();
+    look::show_over_parent(window);
     date->setFocus();
 }
 
@@ -213,6 +221,6 @@ void Plumora::export_grades() {
         platform_.information(this, "Vide", "Aucune note à exporter.");
         return;
     }
-    tool_screen::save_export(platform_, this, "Exporter le carnet de notes", "notes.csv",
+    tool_screen::save_export(platform_, this, base_path, "Exporter le carnet de notes", "notes.csv",
                              "CSV (*.csv)", grades::grades_csv(notes_data));
 }

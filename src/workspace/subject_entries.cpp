@@ -48,7 +48,17 @@ QString shown_name(const fs::path& name) {
     return shown;
 }
 
-std::optional<QString> discard_entry(Platform& platform, const fs::path& entry) {
+bool ask_remove_for_good(Platform& platform, const fs::path& entry, QWidget* parent) {
+    return platform.ask_yes_no(
+        parent, "Supprimer définitivement",
+        QString("« %1 » ne peut pas aller à la corbeille : le disque où il se trouve n'en a pas.\n\n"
+                "Le supprimer définitivement ? Il ne pourra pas être récupéré.")
+            .arg(shown_name(entry.filename())),
+        Platform::DefaultAnswer::No);
+}
+
+std::optional<QString> discard_entry(Platform& platform, const fs::path& entry, QWidget* parent,
+                                     const std::function<bool()>& for_good) {
     // The trash is reached by text path: an entry without one first takes the
     // name it is shown under, and gets its own back if the trash refuses it.
     fs::path reachable = entry;
@@ -58,13 +68,18 @@ std::optional<QString> discard_entry(Platform& platform, const fs::path& entry) 
         fs::rename(entry, reachable, error);
         if (error) return QString::fromStdString(plumora::system_error_text(error));
     }
+    QString reason = "il n'a pas pu être mis à la corbeille (fichier en cours d'utilisation ou accès refusé)";
     switch (platform.move_to_trash(text_path(reachable))) {
     case Platform::TrashResult::Trashed: return std::nullopt;
     case Platform::TrashResult::NoTrash: {
+        // What the pupil deletes can be got back; anything else is the pupil's call.
+        if (!(for_good ? for_good() : ask_remove_for_good(platform, entry, parent))) {
+            reason = "il n'a pas de corbeille et vous avez choisi de le garder";
+            break;
+        }
         const std::vector<std::string> failures = plumora::remove_for_good(reachable);
         if (failures.empty()) return std::nullopt;
-        return "ce système n'a pas de corbeille et certains éléments n'ont pas pu être supprimés :\n" +
-               lines(failures);
+        return "certains éléments n'ont pas pu être supprimés :\n" + lines(failures);
     }
     case Platform::TrashResult::Failed: break;
     }
@@ -72,7 +87,7 @@ std::optional<QString> discard_entry(Platform& platform, const fs::path& entry) 
     if (reachable != entry) fs::rename(reachable, entry, ignored);
     std::error_code error;
     if (!fs::exists(fs::symlink_status(entry, error))) return QString("il n'est plus à sa place");
-    return QString("il n'a pas pu être mis à la corbeille (fichier en cours d'utilisation ou accès refusé)");
+    return reason;
 }
 
 bool open_entry(Platform& platform, const fs::path& entry) {

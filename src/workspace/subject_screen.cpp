@@ -13,6 +13,8 @@
 #include "app/plumora.h"
 #include "store/paths.h"
 #include "store/subject_files.h"
+#include "store/workspace_files.h"
+#include "ui/elided_text.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 #include "workspace/copy_progress.h"
@@ -64,16 +66,18 @@ private:
     std::function<void(const QStringList&)> on_drop_;
 };
 
-// The subject's folder; nothing for a name that cannot stand as one.
+// The subject's folder; nothing for a name that cannot stand as one, nor for
+// the name of one of the user folder's own files ("notes.json").
 std::optional<fs::path> subject_folder(const fs::path& user_folder, const QString& name) {
     const std::string stored = name.toStdString();
-    if (!is_path_safe(stored)) return std::nullopt;
+    if (!has_subject_folder(stored)) return std::nullopt;
     return user_folder / utf8_path(stored);
 }
 
 }  // namespace
 
 void Plumora::open_subject(const QString& name) {
+    if (sign_out_if_account_gone()) return;
     clear_screen();
     apply_window_settings(Screen::Subject);
     log_activity("Matière: " + name);
@@ -95,25 +99,31 @@ void Plumora::open_subject(const QString& name) {
     side->addWidget(import);
     side->addStretch();
 
-    auto* area = new QScrollArea(main_container);
-    area->setObjectName("subject.entries");
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Only the viewport itself: a rule without a selector would reach every button inside.
-    area->viewport()->setStyleSheet(".QWidget { background: transparent; }");
-    auto* sheet = look::frame(area);
+    const auto [area, sheet] = look::scrolling_sheet(main_container, "subject.entries");
+    area->setFocusPolicy(Qt::NoFocus);  // the rows' buttons inside are the stops
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(20, 0, 20, 20);
     column->setSpacing(4);
 
-    auto* heading = look::label(sheet, subject_display_name(name), look::font(look::Face::Light, 50));
+    // 20 above and below, as the agenda's and the gradebook's headings have.
+    auto* heading = new look::ElidedLabel(subject_display_name(name), Qt::ElideRight, sheet);
+    heading->setFont(look::font(look::Face::Light, 50));
     heading->setObjectName("subject.title");
-    heading->setContentsMargins(0, 20, 0, 20);
-    column->addWidget(heading, 0, Qt::AlignLeft);
+    column->addSpacing(20);
+    column->addWidget(heading);
+    column->addSpacing(20);
 
     const std::optional<fs::path> folder = subject_folder(get_user_path(*current_user), name);
+    // What killed imports left behind is never shown, and goes now.
+    if (folder) remove_stale_import_temporaries(*folder);
     const std::vector<fs::path> entries = folder ? list_folder(*folder) : std::vector<fs::path>();
+    std::error_code error;
+    const fs::file_type type = folder ? fs::symlink_status(*folder, error).type() : fs::file_type::not_found;
+    if (type != fs::file_type::not_found && type != fs::file_type::directory)
+        platform_.error(this, "Erreur",
+                        QString("« %1 » n'est pas un dossier : ses fichiers ne sont pas affichés. "
+                                "Remplacez-le par un dossier, puis revenez ici.")
+                            .arg(name));
     if (entries.empty()) {
         QFont italic = look::font(look::Face::Regular, 20);
         italic.setItalic(true);
@@ -143,7 +153,7 @@ void Plumora::open_subject(const QString& name) {
                                     .arg(names[entry]));
                 return;
             }
-            if (const std::optional<QString> failure = discard_entry(platform_, path)) {
+            if (const std::optional<QString> failure = discard_entry(platform_, path, this)) {
                 platform_.error(this, "Erreur",
                                 QString("« %1 » n'a pas pu être supprimé : %2.").arg(names[entry], *failure));
                 return;
@@ -178,6 +188,7 @@ std::optional<fs::path> Plumora::import_folder(const fs::path& user_folder, cons
 
 bool Plumora::import_into(const fs::path& user_folder, const QString& subject_name,
                           const QString& source, QWidget* box_parent) {
+    if (sign_out_if_account_gone(box_parent)) return false;
     const QString file_name = QFileInfo(source).fileName();
     const std::optional<fs::path> folder =
         import_folder(user_folder, subject_name, "« " + file_name + " »", box_parent);

@@ -11,6 +11,8 @@
 #include "app/plumora.h"
 #include "store/paths.h"
 #include "store/subject_files.h"
+#include "store/workspace_files.h"
+#include "ui/centred_dialog.h"
 #include "ui/look.h"
 #include "ui/record_text.h"
 #include "ui/platform.h"
@@ -21,27 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::size_t tile_limit = 24;
-
-// A row acts on the tile it shows, not on a position: another settings window
-// may have deleted a tile before it (the later ones move up) or changed this
-// one meanwhile. The row keeps the tile as it last saw it and looks for it.
-struct RowTile {
-    json::Object tile;
-    std::size_t position;
-};
-
-// Where the row's tile is now: at its old place when still there, else the
-// first equal tile (equal tiles are interchangeable); nothing when it changed.
-std::optional<std::size_t> find_row_tile(const json::Array& tiles, const RowTile& row) {
-    const json::Value expected(row.tile);
-    if (row.position < tiles.size() && tiles[row.position] == expected) return row.position;
-    for (std::size_t index = 0; index < tiles.size(); ++index)
-        if (tiles[index] == expected) return index;
-    return std::nullopt;
-}
-
-json::Object* tile_at(json::Array& tiles, std::size_t position) {
+const json::Object* tile_at(const json::Array& tiles, std::size_t position) {
     return position < tiles.size() ? tiles[position].as_object() : nullptr;
 }
 
@@ -68,12 +50,24 @@ QString name_refusal(const std::string& name) {
                "« \\ ».";
     if (!fits_in_one_entry(name))
         return QString("Ce nom est trop long : %1 octets au plus.").arg(longest_entry_name);
+    // Its folder would take the place of that file, or be that file.
+    if (is_user_folder_file_name(name))
+        return QString("« %1 » est le nom d'un fichier de votre dossier : une matière ne peut pas "
+                       "porter ce nom.")
+            .arg(QString::fromStdString(name));
     return {};
+}
+
+// The subject folder of the tile named `name`; nothing for a tile without one.
+std::optional<fs::path> tile_folder(const fs::path& user_folder, const std::string& name) {
+    if (!has_subject_folder(name)) return std::nullopt;
+    return user_folder / utf8_path(name);
 }
 
 }  // namespace
 
 void Plumora::show_settings() {
+    if (sign_out_if_account_gone()) return;
     log_activity("Paramètres");
     QWidget* window =
         open_secondary_window(pupil_windows, "settings.window", "Paramètres", QSize(500, 600));
@@ -81,6 +75,7 @@ void Plumora::show_settings() {
     outer->setContentsMargins(10, 10, 10, 10);
     auto* area = new QScrollArea(window);
     area->setObjectName("settings.tiles");
+    area->setFocusPolicy(Qt::NoFocus);  // the rows' fields and buttons are the stops
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* sheet = look::frame(area, look::theme_frame);
@@ -103,57 +98,50 @@ void Plumora::show_settings() {
     for (std::size_t index = 0; index < subjects_data.size(); ++index) {
         const json::Object* tile = subjects_data[index].as_object();
         if (!tile) continue;
-        const auto row_tile = std::make_shared<RowTile>(RowTile{*tile, index});
+        const auto row_tile = std::make_shared<TileRef>(TileRef{*tile, index});
         const QString name = stored_name(*tile);
         const int line = grid->rowCount();
         auto* field = new QLineEdit(sheet);
-        look::name(field, QString("settings.name.%1").arg(index), "Nom de la tuile " + name);
+        field->setObjectName(QString("settings.name.%1").arg(index));
         field->setText(name);
         field->setFixedWidth(150);
         auto* ok = new QPushButton("OK", sheet);
-        look::name(ok, QString("settings.ok.%1").arg(index), "Renommer la tuile " + name);
+        ok->setObjectName(QString("settings.ok.%1").arg(index));
         ok->setFixedWidth(45);
         auto* color = new QPushButton(sheet);
         color->setIcon(palette_icon());
         color->setIconSize(QSize(16, 16));
-        look::name(color, QString("settings.color.%1").arg(index), "Couleur de la tuile " + name);
-        color->setFixedWidth(45);
+        color->setObjectName(QString("settings.color.%1").arg(index));
+        // An icon is measured lower than a line of text: the same height as "OK" keeps the row even.
+        color->setFixedSize(45, ok->sizeHint().height());
+        QPushButton* remove = nullptr;
+        if (name != "Plumie") {
+            remove = new QPushButton("X", sheet);
+            remove->setProperty("remove", true);
+            remove->setObjectName(QString("settings.delete.%1").arg(index));
+            remove->setFixedWidth(45);
+        }
+        // A screen reader names the row's controls after the tile they act on, as it is now.
+        const auto name_row = [field, ok, color, remove](const QString& tile_name) {
+            field->setAccessibleName("Nom de la tuile " + tile_name);
+            ok->setAccessibleName("Renommer la tuile " + tile_name);
+            color->setAccessibleName("Couleur de la tuile " + tile_name);
+            if (remove) remove->setAccessibleName("Supprimer la tuile " + tile_name);
+        };
+        name_row(name);
         grid->addWidget(field, line, 0);
         grid->addWidget(ok, line, 1);
         grid->addWidget(color, line, 2);
 
-        // The position of the row's tile now, or nothing (with a box) when
-        // it is gone or was changed from another window.
-        const auto current_position = [this, row_tile, window]() -> std::optional<std::size_t> {
-            const std::optional<std::size_t> found = find_row_tile(subjects_data, *row_tile);
-            if (!found)
-                platform_.information(window, "Info",
-                                      "Cette tuile a été modifiée ou supprimée depuis une autre "
-                                      "fenêtre des paramètres. Fermez cette fenêtre et rouvrez-la "
-                                      "pour voir les tuiles telles qu'elles sont.");
-            return found;
-        };
-        const auto remember = [this, row_tile](std::size_t position) {
-            row_tile->tile = *subjects_data[position].as_object();
-            row_tile->position = position;
-        };
-        connect(ok, &QPushButton::clicked, this, [this, window, field, current_position, remember] {
-            const std::optional<std::size_t> position = current_position();
-            if (position && rename_sub(*position, field->text(), window)) remember(*position);
+        connect(ok, &QPushButton::clicked, this, [this, window, field, row_tile, name_row] {
+            if (rename_sub(*row_tile, field->text(), window)) name_row(stored_name(row_tile->tile));
         });
-        connect(color, &QPushButton::clicked, this, [this, window, current_position, remember] {
-            const std::optional<std::size_t> position = current_position();
-            if (position && pick_color(*position, window)) remember(*position);
-        });
-        if (name != "Plumie") {
-            auto* remove = new QPushButton("X", sheet);
-            remove->setProperty("remove", true);
-            look::name(remove, QString("settings.delete.%1").arg(index), "Supprimer la tuile " + name);
-            remove->setFixedWidth(45);
+        // Return in the field renames, as its button does.
+        connect(field, &QLineEdit::returnPressed, ok, &QPushButton::click);
+        connect(color, &QPushButton::clicked, this, [this, window, row_tile] { pick_color(*row_tile, window); });
+        if (remove) {
             grid->addWidget(remove, line, 4);
-            connect(remove, &QPushButton::clicked, this, [this, window, current_position] {
-                if (const std::optional<std::size_t> position = current_position()) del_sub(*position, window);
-            });
+            connect(remove, &QPushButton::clicked, this, [this, window, row_tile] { del_sub(*row_tile, window); });
         }
         if (!first_field) first_field = field;
     }
@@ -167,35 +155,63 @@ void Plumora::show_settings() {
     grid->setRowStretch(below + 1, 1);
     outer->addWidget(area);
 
-    window->show();
+    look::show_over_parent(window);
     if (first_field) first_field->setFocus();
 }
 
-bool Plumora::rename_sub(std::size_t position, const QString& new_name, QWidget* window) {
-    json::Object* tile = tile_at(subjects_data, position);
-    if (!tile) return false;
-    const std::string old_name = stored_name(*tile).toStdString(), name = new_name.toStdString();
+bool Plumora::change_tile(TileRef& tile, const TileEdit& edit, QWidget* window) {
+    bool gone = false;
+    std::optional<std::size_t> position;
+    const bool changed = change_user_config(
+        [&](json::Value& file) {
+            json::Array& tiles = *file.as_array();
+            position = find_tile(tiles, tile);
+            if (!position) {
+                gone = true;
+                return ChangeVerdict::keep();
+            }
+            return edit(tiles, *position);
+        },
+        window);
+    if (gone) {
+        platform_.information(window, "Info",
+                              "Cette tuile a été modifiée ou supprimée depuis une autre "
+                              "fenêtre des paramètres. Fermez cette fenêtre et rouvrez-la "
+                              "pour voir les tuiles telles qu'elles sont.");
+        return false;
+    }
+    if (!changed) return false;
+    if (const json::Object* now = tile_at(subjects_data, *position)) tile = {*now, *position};
+    return true;
+}
+
+bool Plumora::rename_sub(TileRef& tile, const QString& new_name, QWidget* window) {
+    const std::string name = new_name.toStdString();
     if (const QString refusal = name_refusal(name); !refusal.isEmpty()) {
         platform_.error(window, "Erreur", refusal);
         return false;
     }
     const fs::path user_folder = get_user_path(*current_user);
+    std::string old_name;
     bool folder_moved = false;
-    // The bot tile has no folder; one bearing its name is not its own.
-    if (old_name != "Plumie") {
-        const RenameResult moved = rename_folder(user_folder, old_name, name);
-        if (moved.status == RenameResult::Status::Refused) {
-            platform_.error(window, "Erreur",
-                            QString("La matière « %1 » n'a pas pu être renommée en « %2 » : %3.")
-                                .arg(QString::fromStdString(old_name), new_name,
-                                     QString::fromStdString(moved.error)));
-            return false;
+    const bool renamed = change_tile(tile, [&](json::Array& tiles, std::size_t position) {
+        json::Object& found = *tiles[position].as_object();
+        old_name = stored_name(found).toStdString();
+        // Under the lock of the list: no other window moves folders meanwhile.
+        // A folder another tile of the same name still uses stays with it.
+        if (has_subject_folder(old_name) && !shares_folder(tiles, position)) {
+            const RenameResult moved = rename_folder(user_folder, old_name, name);
+            if (moved.status == RenameResult::Status::Refused)
+                return ChangeVerdict::refuse(
+                    QString("La matière « %1 » n'a pas pu être renommée en « %2 » : %3.")
+                        .arg(QString::fromStdString(old_name), new_name, QString::fromStdString(moved.error))
+                        .toStdString());
+            folder_moved = moved.status == RenameResult::Status::Renamed;
         }
-        folder_moved = moved.status == RenameResult::Status::Renamed;
-    }
-    tile->set("name", name);
-    if (!save_user_config(window)) {
-        tile->set("name", old_name);
+        found.set("name", name);
+        return ChangeVerdict::write();
+    }, window);
+    if (!renamed) {
         // Back under the tile's name: a folder that no tile names is lost from view.
         if (folder_moved) static_cast<void>(rename_folder(user_folder, name, old_name));
         return false;
@@ -204,65 +220,93 @@ bool Plumora::rename_sub(std::size_t position, const QString& new_name, QWidget*
     return true;
 }
 
-bool Plumora::pick_color(std::size_t position, QWidget* window) {
+bool Plumora::pick_color(TileRef& tile, QWidget* window) {
     const std::optional<QString> chosen = platform_.choose_color(window, QString());
-    json::Object* tile = tile_at(subjects_data, position);
-    if (!chosen || !tile) return false;
-    const json::Object before = *tile;
-    tile->set("color", chosen->toStdString());
-    if (!save_user_config(window)) {
-        *tile = before;
+    if (!chosen) return false;
+    if (!change_tile(tile, [&](json::Array& tiles, std::size_t position) {
+            tiles[position].as_object()->set("color", chosen->toStdString());
+            return ChangeVerdict::write();
+        }, window))
         return false;
-    }
     show_dashboard();
     return true;
 }
 
-void Plumora::del_sub(std::size_t position, QWidget* window) {
-    const json::Object* tile = tile_at(subjects_data, position);
-    if (!tile) return;
-    const QString name = stored_name(*tile);
-    if (!platform_.ask_yes_no(window, "Supprimer", QString("Voulez-vous supprimer %1 ?").arg(name))) return;
+void Plumora::del_sub(const TileRef& row_tile, QWidget* window) {
+    // The question tells what the deletion will do to the list as it is now.
+    TileRef tile = row_tile;
+    if (!change_tile(tile, [](json::Array&, std::size_t) { return ChangeVerdict::keep(); }, window)) return;
+    const std::string name = stored_name(tile.tile).toStdString();
+    const std::optional<fs::path> folder = tile_folder(get_user_path(*current_user), name);
+    const bool folder_kept = folder && shares_folder(subjects_data, tile.position);
+    QString question = QString("Voulez-vous supprimer %1 ?").arg(QString::fromStdString(name));
+    if (folder_kept)
+        question += "\n\nSon dossier et ses fichiers restent en place : une autre tuile du même nom "
+                    "les utilise.";
+    if (!platform_.ask_yes_no(window, "Supprimer", question, Platform::DefaultAnswer::No)) return;
 
-    // The list is saved first: when that fails, nothing at all has changed.
-    const json::Value removed = subjects_data[position];
-    subjects_data.erase(subjects_data.begin() + static_cast<std::ptrdiff_t>(position));
-    if (!save_user_config(window)) {
-        subjects_data.insert(subjects_data.begin() + static_cast<std::ptrdiff_t>(position), removed);
-        return;
+    // The folder goes to the trash first, then the tile leaves the list: an
+    // interruption between the two leaves a tile showing an empty subject,
+    // never files that no tile shows. Where its disk has no trash, the pupil
+    // is asked with the list's lock released (other windows would wait on the
+    // answer), then the deletion runs again with that answer.
+    std::optional<bool> for_good;
+    bool must_ask = false;
+    const auto delete_tile = [&] {
+        return change_tile(tile, [&](json::Array& tiles, std::size_t position) {
+            std::error_code missing;
+            if (folder && !folder_kept && !shares_folder(tiles, position) &&
+                fs::exists(fs::symlink_status(*folder, missing)))
+                if (const std::optional<QString> failure =
+                        discard_entry(platform_, *folder, window, [&] {
+                            must_ask = !for_good;
+                            return for_good.value_or(false);
+                        })) {
+                    if (must_ask) return ChangeVerdict::keep();
+                    return ChangeVerdict::refuse(
+                        QString("La tuile « %1 » n'a pas été supprimée : son dossier n'a pas pu être "
+                                "mis à la corbeille (%2).")
+                            .arg(QString::fromStdString(name), *failure)
+                            .toStdString());
+                }
+            tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(position));
+            return ChangeVerdict::write();
+        }, window);
+    };
+    bool deleted = delete_tile();
+    if (deleted && must_ask) {
+        for_good = ask_remove_for_good(platform_, *folder, window);
+        must_ask = false;
+        deleted = delete_tile();
     }
-    const std::string folder_name = name.toStdString();
-    if (is_path_safe(folder_name)) {
-        const fs::path folder = get_user_path(*current_user) / utf8_path(folder_name);
-        std::error_code missing;
-        if (fs::exists(fs::symlink_status(folder, missing)))
-            if (const std::optional<QString> failure = discard_entry(platform_, folder))
-                platform_.error(window, "Erreur",
-                                QString("La tuile « %1 » est supprimée, mais son dossier reste en "
-                                        "place : %2.")
-                                    .arg(name, *failure));
-    }
+    if (!deleted) return;
     window->close();
     show_dashboard();
 }
 
 void Plumora::add_subject(QWidget* window) {
-    if (subjects_data.size() >= tile_limit) {
+    bool full = false;
+    const bool added = change_user_config([&](json::Value& file) {
+        json::Array& tiles = *file.as_array();
+        if (tiles.size() >= tile_limit) {
+            full = true;
+            return ChangeVerdict::keep();
+        }
+        json::Object tile;
+        tile.set("name", "Nouveau");
+        tile.set("color", "#333333");
+        tile.set("r", tiles.size() <= 10 ? 6 : 7);
+        tile.set("c", 0);
+        tile.set("w", 1);
+        tile.set("h", 1);
+        tiles.push_back(std::move(tile));
+        return ChangeVerdict::write();
+    }, window);
+    if (full) {
         platform_.warning(window, "Limite atteinte", "Vous ne pouvez pas ajouter plus de 24 tuiles.");
         return;
     }
-    json::Object tile;
-    tile.set("name", "Nouveau");
-    tile.set("color", "#333333");
-    tile.set("r", subjects_data.size() <= 10 ? 6 : 7);
-    tile.set("c", 0);
-    tile.set("w", 1);
-    tile.set("h", 1);
-    subjects_data.push_back(std::move(tile));
-    if (!save_user_config(window)) {
-        subjects_data.pop_back();
-        return;
-    }
+    if (!added) return;
     setup_user_folders();
     show_dashboard();
 }

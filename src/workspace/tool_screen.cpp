@@ -28,19 +28,41 @@ QLabel* heading(QWidget* parent, const QString& text) {
     return title;
 }
 
-void save_export(Platform& platform, QWidget* parent, const QString& title,
-                 const QString& suggested_name, const QString& filter, std::string_view content) {
+bool bring_forward(const QList<QPointer<QWidget>>& windows, const QString& object_name) {
+    for (const QPointer<QWidget>& open : windows)
+        if (open && open->objectName() == object_name) {
+            open->raise();
+            open->activateWindow();
+            return true;
+        }
+    return false;
+}
+
+void save_export(Platform& platform, QWidget* parent, const std::filesystem::path& data_folder,
+                 const QString& title, const QString& suggested_name, const QString& filter,
+                 std::string_view content, const QString& left_out) {
     const std::optional<QString> chosen = platform.save_file(parent, title, suggested_name, filter);
     if (!chosen || chosen->isEmpty()) return;
+    const std::filesystem::path target = plumora::utf8_path(chosen->toStdString());
+    if (plumora::is_inside_folder(data_folder, target)) {
+        platform.error(parent, "Erreur",
+                       QString("« %1 » est dans le dossier de données de Plumora (« %2 ») : un "
+                               "export y remplacerait les fichiers des comptes. Rien n'a été "
+                               "enregistré.\n\nChoisissez un autre dossier, par exemple votre "
+                               "dossier personnel ou « Documents ».")
+                           .arg(*chosen, QString::fromStdString(data_folder.string())));
+        return;
+    }
     std::string reason;
-    if (!plumora::save_text_file(plumora::utf8_path(chosen->toStdString()), content, &reason)) {
+    if (!plumora::save_text_file(target, content, &reason)) {
         platform.error(parent, "Erreur",
                        QString("Le fichier « %1 » n'a pas pu être enregistré : %2")
                            .arg(*chosen, QString::fromStdString(reason)));
         return;
     }
-    platform.information(parent, "Succès",
-                         QString("Fichier enregistré : « %1 ».").arg(QFileInfo(*chosen).fileName()));
+    QString text = QString("Fichier enregistré : « %1 ».").arg(QFileInfo(*chosen).fileName());
+    if (!left_out.isEmpty()) text += "\n\n" + left_out;
+    platform.information(parent, "Succès", text);
 }
 
 }  // namespace tool_screen

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include "../store/odd_files.h"
 #include "../store/temp_folder.h"
 #include "chat/rules/message_file_watch.h"
 #include "store/json_file.h"
@@ -177,5 +178,28 @@ TEST(MessageFileWatch, FollowingChangesHoldsWhatAFreshReadingHolds) {
         held = std::move(again);  // equal, in the same order: still the list it built
     }
 }
+
+
+
+// The chat's own reader keeps to the rules of every data file: a FIFO never
+// makes it wait, a link is not followed, a huge file is refused unread.
+class OddMessageFile : public ::testing::TestWithParam<OddFile> {};
+
+TEST_P(OddMessageFile, IsRefusedAndNothingIsShown) {
+    TempFolder folder;
+    const auto file = folder.path() / "messages.json";
+    const auto other = folder.path() / "elsewhere.json";
+    if (const std::string why = make_odd_file(GetParam(), file, other, list({message(1)})); !why.empty())
+        GTEST_SKIP() << why;
+    chat::MessageFileWatch watch(file);
+    watch.refresh();
+    const State expected = GetParam() == OddFile::HugeSparse ? State::Damaged : State::Unreadable;
+    EXPECT_EQ(watch.state(), expected);
+    EXPECT_FALSE(watch.reason().empty());
+    EXPECT_EQ(watch.readable().size(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, OddMessageFile, ::testing::ValuesIn(all_odd_files),
+                         [](const auto& info) { return std::string(odd_file_name(info.param)); });
 
 }  // namespace

@@ -138,6 +138,44 @@ private slots:
         QCOMPARE(folder_entries(home.data() / "user_lea"), QStringList({"activity.json", "config.json"}));
     }
 
+    void a_long_tile_list_shows_the_first_tiles_and_says_how_many_are_left_out_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("24") << 24 << QString();
+        QTest::newRow("25") << 25 << QString("1 autre tuile n'est pas affichée : le tableau de bord en montre 24 au plus.");
+        QTest::newRow("20000") << 20000
+                               << QString("19976 autres tuiles ne sont pas affichées : le tableau de bord en "
+                                          "montre 24 au plus.");
+    }
+
+    void a_long_tile_list_shows_the_first_tiles_and_says_how_many_are_left_out() {
+        QFETCH(int, stored);
+        QFETCH(QString, line);
+        TestHome home;
+        home.write("users.json", one_pupil("lea", "pw", true));
+        json::Array tiles;
+        for (int i = 0; i < stored; ++i) {
+            json::Object tile;
+            tile.set("name", "Plumie");  // no folder to make: the list alone is measured
+            tile.set("color", "#008a00");
+            tile.set("r", 1 + i / 4);
+            tile.set("c", i % 4);
+            tile.set("w", 1);
+            tile.set("h", 1);
+            tiles.push_back(std::move(tile));
+        }
+        home.write("user_lea/config.json", QByteArray::fromStdString(json::write(tiles)));
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        sign_in(w, "lea", "pw");
+        QVERIFY(platform.boxes.isEmpty());
+        QCOMPARE(w.subjects_data.size(), std::size_t(stored));
+        QVERIFY(tile(w, 23));
+        QVERIFY(!w.findChild<QPushButton*>("dashboard.tile.24"));
+        auto* left_out = w.findChild<QLabel*>("dashboard.left_out");
+        QCOMPARE(left_out ? left_out->text() : QString(), line);
+    }
+
     void signing_out_ends_the_log_and_forgets_the_pupil() {
         TestHome home;
         home.write("users.json", one_pupil("lea", "pw", true));

@@ -3,6 +3,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
+#include <sys/stat.h>
+
 #include <filesystem>
 
 // Starts the real program on an empty home folder and checks what the first
@@ -18,7 +20,10 @@ private slots:
         env.insert("QT_QPA_PLATFORM", "offscreen");
         QProcess program;
         program.setProcessEnvironment(env);
+        // The most open umask a session can hand down: the modes must not depend on it.
+        const mode_t saved_mask = ::umask(0);
         program.start(PLUMORA_EXE, {});
+        ::umask(saved_mask);
         QVERIFY(program.waitForStarted());
 
         const QString data = home.path() + "/Documents/Plumora/";
@@ -42,6 +47,7 @@ private slots:
             return std::filesystem::status((data + entry).toStdString()).permissions();
         };
         QCOMPARE(mode(""), std::filesystem::perms(0700));
+        QCOMPARE(mode(".."), std::filesystem::perms(0700));
         QCOMPARE(mode("settings.json"), std::filesystem::perms(0600));
         QCOMPARE(mode("users.json"), std::filesystem::perms(0600));
     }

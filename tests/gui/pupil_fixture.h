@@ -1,4 +1,5 @@
 #pragma once
+#include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -30,6 +31,15 @@ inline void sign_in(Plumora& w, const QString& name, const QString& password) {
     widget<QLineEdit>(w, "login.user")->setText(name);
     widget<QLineEdit>(w, "login.password")->setText(password);
     QTest::mouseClick(widget<QPushButton>(w, "login.submit"), Qt::LeftButton);
+}
+
+// From the sign-in screen, an account born in 2010.
+inline void create_account(Plumora& w, const QString& name, const QString& password) {
+    QTest::mouseClick(widget<QPushButton>(w, "login.create_account"), Qt::LeftButton);
+    widget<QLineEdit>(w, "create.user")->setText(name);
+    widget<QLineEdit>(w, "create.password")->setText(password);
+    widget<QComboBox>(w, "create.year")->setCurrentText("2010");
+    QTest::mouseClick(widget<QPushButton>(w, "create.submit"), Qt::LeftButton);
 }
 
 inline plumora::json::Value read_json(const TestHome& home, const std::filesystem::path& file) {

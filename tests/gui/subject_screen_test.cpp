@@ -2,6 +2,7 @@
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -17,6 +18,9 @@
 #include <vector>
 #include <thread>
 
+#include <unistd.h>
+
+#include "../store/ended_process.h"
 #include "app/plumora.h"
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
@@ -175,7 +179,7 @@ private slots:
         QCOMPARE(plumora::list_folder(pupil.maths()).size(), 299u);
     }
 
-    void without_a_trash_an_entry_is_removed_for_good_and_a_refusal_keeps_it() {
+    void without_a_trash_an_entry_is_removed_for_good_once_the_pupil_agrees() {
         Pupil pupil;
         Plumora& w = *pupil.window;
         pupil.home.write("user_lea/Maths/a.txt", "a");
@@ -189,12 +193,23 @@ private slots:
         QVERIFY(pupil.home.exists("user_lea/Maths/a.txt"));
         QCOMPARE(logged(pupil.home, "Matière: Maths"), 1);
 
+        // Without a trash, the pupil is asked first: "Non" keeps the file.
         pupil.platform.trash = Platform::TrashResult::NoTrash;
         click(w, QString("subject.remove.%1").arg(row_of(w, "a.txt")));
+        QCOMPARE(pupil.platform.boxes.size(), 3);
+        QCOMPARE(pupil.platform.boxes[1].title, QString("Supprimer définitivement"));
+        QVERIFY(pupil.platform.boxes[1].text.startsWith("« a.txt » ne peut pas aller à la corbeille"));
+        QVERIFY(pupil.platform.boxes[1].default_answer == Platform::DefaultAnswer::No);
+        QVERIFY(pupil.platform.boxes[2].text.contains("vous avez choisi de le garder"));
+        QVERIFY(pupil.home.exists("user_lea/Maths/a.txt"));
+
+        pupil.platform.answers.enqueue(true);
+        click(w, QString("subject.remove.%1").arg(row_of(w, "a.txt")));
+        pupil.platform.answers.enqueue(true);
         click(w, QString("subject.remove.%1").arg(row_of(w, "b.txt")));
         QVERIFY(fs::is_empty(pupil.maths()));
         QCOMPARE(widget<QLabel>(w, "subject.empty")->text(), QString("Aucun fichier ici !"));
-        QCOMPARE(pupil.platform.boxes.size(), 1);
+        QCOMPARE(pupil.platform.boxes.size(), 5);
     }
 
     void importing_replaces_a_file_of_that_name_and_never_copies_onto_itself() {
@@ -232,7 +247,7 @@ private slots:
         QCOMPARE(folder_entries(pupil.maths()), QStringList({"devoir.txt"}));
     }
 
-    void a_missing_subject_folder_is_made_and_a_file_in_its_place_is_left_alone() {
+    void a_missing_subject_folder_is_made_and_a_file_or_link_in_its_place_is_left_alone() {
         Pupil pupil;
         Plumora& w = *pupil.window;
         QTemporaryDir outside;
@@ -248,11 +263,27 @@ private slots:
         pupil.home.write("user_lea/Arts", "not a folder");
         click(w, "subject.back");
         click(w, "dashboard.tile.6");
+        QCOMPARE(pupil.platform.boxes.size(), 1);
+        QVERIFY(pupil.platform.boxes.last().text.startsWith("« Arts » n'est pas un dossier"));
         pupil.platform.files.enqueue(source);
         click(w, "subject.import");
-        QCOMPARE(pupil.platform.boxes.size(), 1);
+        QCOMPARE(pupil.platform.boxes.size(), 2);
         QVERIFY(pupil.platform.boxes.last().text.contains("n'est pas un dossier"));
         QCOMPARE(pupil.home.read("user_lea/Arts"), QByteArray("not a folder"));
+
+        // A link in the folder's place could lead into another pupil's files.
+        write_outside(outside, "secret.txt", "someone else's");
+        fs::remove(pupil.home.data() / "user_lea" / "Musique");
+        fs::create_symlink(outside.path().toStdString(), pupil.home.data() / "user_lea" / "Musique");
+        click(w, "subject.back");
+        click(w, "dashboard.tile.7");
+        QCOMPARE(pupil.platform.boxes.size(), 3);
+        QVERIFY(pupil.platform.boxes.last().text.startsWith("« Musique » n'est pas un dossier"));
+        QVERIFY(shown_entries(w).isEmpty());
+        pupil.platform.files.enqueue(source);
+        click(w, "subject.import");
+        QCOMPARE(pupil.platform.boxes.size(), 4);
+        QCOMPARE(folder_entries(outside.path().toStdString()), QStringList({"devoir.txt", "secret.txt"}));
     }
 
     void files_dropped_on_the_screen_are_imported_as_the_button_imports() {
@@ -322,6 +353,56 @@ private slots:
 
         click(w, "dashboard.logout");
         QTRY_VERIFY(!w.findChild<QWidget*>("import.chooser"));
+    }
+
+    void a_chooser_button_whose_tile_was_renamed_or_deleted_imports_nothing() {
+        for (const bool deleted : {false, true}) {
+            Pupil pupil;
+            Plumora& w = *pupil.window;
+            QTemporaryDir outside;
+            pupil.platform.files.enqueue(write_outside(outside, "devoir.txt", "work"));
+            click(w, "dashboard.import");
+            QVERIFY(w.findChild<QWidget*>("import.chooser"));
+
+            // Meanwhile, from the tile settings: Anglais becomes Espagnol, or goes.
+            click(w, "dashboard.settings");
+            QWidget* settings = w.findChild<QWidget*>("settings.window");
+            if (deleted) {
+                pupil.platform.answers.enqueue(true);
+                QTest::mouseClick(widget<QPushButton>(*settings, "settings.delete.2"), Qt::LeftButton);
+            } else {
+                widget<QLineEdit>(*settings, "settings.name.2")->setText("Espagnol");
+                QTest::mouseClick(widget<QPushButton>(*settings, "settings.ok.2"), Qt::LeftButton);
+            }
+            pupil.platform.boxes.clear();
+
+            QTest::mouseClick(widget<QPushButton>(w, "import.subject.2"), Qt::LeftButton);
+            QCOMPARE(pupil.platform.boxes.size(), 1);
+            QCOMPARE(pupil.platform.boxes[0].title, QString("Info"));
+            QCOMPARE(pupil.platform.boxes[0].text,
+                     QString("La matière « Anglais » a été renommée ou supprimée depuis "
+                             "l'ouverture de cette fenêtre : le fichier n'a pas été importé."));
+            QVERIFY(!pupil.home.exists("user_lea/Anglais"));
+            QVERIFY(!pupil.home.exists("user_lea/Espagnol/devoir.txt"));
+
+            // The chooser's other buttons still import.
+            QTest::mouseClick(widget<QPushButton>(w, "import.subject.0"), Qt::LeftButton);
+            QCOMPARE(pupil.home.read("user_lea/Maths/devoir.txt"), QByteArray("work"));
+        }
+    }
+
+    void copies_left_by_killed_imports_are_never_listed_and_go_when_the_subject_opens() {
+        Pupil pupil;
+        Plumora& w = *pupil.window;
+        const QString dead = QString(".plumora-copie-%1-00000000000000aa").arg(ended_process());
+        const QString running = QString(".plumora-copie-%1-00000000000000bb").arg(::getppid());
+        for (const QString& name : {dead, running, QString("cours.pdf")})
+            pupil.home.write(("user_lea/Maths/" + name).toStdString(), "partial");
+
+        click(w, "dashboard.tile.0");
+        QCOMPARE(shown_entries(w), QStringList({"cours.pdf"}));
+        QVERIFY(!pupil.home.exists(("user_lea/Maths/" + dead).toStdString()));
+        QVERIFY(pupil.home.exists(("user_lea/Maths/" + running).toStdString()));
     }
 
     void a_long_copy_shows_its_progress_and_can_be_cancelled() {

@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/plumora.h"
+#include "folder_lock.h"
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
 #include "test_home.h"
@@ -62,6 +63,11 @@ QByteArray tiles_of(int count) {
                      .toUtf8();
     return tiles + "]";
 }
+
+// A list written by another program, with a tile named as the grade file.
+const QByteArray stored_tile_named_notes =
+    R"([{"name": "notes.json", "color": "#111111", "r": 1, "c": 0, "w": 1, "h": 1}])";
+const QByteArray one_grade = R"([{"date": "01/03/2025", "value": 12.0, "scale": 20, "subject": "Maths"}])";
 
 }  // namespace
 
@@ -145,6 +151,7 @@ private slots:
         QTest::mouseClick(row_button(settings, "delete", 6), Qt::LeftButton);  // answered no
         QCOMPARE(pupil.platform.boxes.last().title, QString("Supprimer"));
         QCOMPARE(pupil.platform.boxes.last().text, QString("Voulez-vous supprimer Arts ?"));
+        QVERIFY(pupil.platform.boxes.last().default_answer == Platform::DefaultAnswer::No);
         QCOMPARE(pupil.config(), config);
         QVERIFY(fs::exists(pupil.folder("Arts")));
 
@@ -157,6 +164,34 @@ private slots:
         QCOMPARE(*(*tiles.as_array())[6].as_object()->find_string("name"), std::string("Musique"));
         QCOMPARE(tile_text(w, 6), QString("Musique"));
         QTRY_VERIFY(!w.findChild<QWidget*>("settings.window"));
+    }
+
+    void without_a_trash_the_pupil_is_asked_with_the_list_free_for_other_windows() {
+        Pupil pupil;
+        pupil.home.write("user_lea/Arts/dessin.png", "png");
+        QWidget* settings = pupil.open_settings();
+        pupil.platform.trash = Platform::TrashResult::NoTrash;
+        QList<bool> list_free;
+        pupil.platform.on_box = [&](const ScriptedPlatform::Box& box) {
+            if (box.title == "Supprimer définitivement")
+                list_free.append(HeldFolderLock(pupil.home.data() / "user_lea").held());
+        };
+
+        // "Non": the tile and its folder stay, and the refusal says why.
+        pupil.platform.answers.enqueue(true);
+        QTest::mouseClick(row_button(settings, "delete", 6), Qt::LeftButton);
+        QCOMPARE(list_free, QList<bool>{true});
+        QVERIFY(pupil.platform.boxes.last().text.contains("vous avez choisi de le garder"));
+        QVERIFY(fs::exists(pupil.folder("Arts/dessin.png")));
+        QCOMPARE(read_json(pupil.home, "user_lea/config.json").as_array()->size(), 10u);
+
+        // "Oui": the folder goes for good, then the tile.
+        pupil.platform.answers.enqueue(true);
+        pupil.platform.answers.enqueue(true);
+        QTest::mouseClick(row_button(settings, "delete", 6), Qt::LeftButton);
+        QCOMPARE(list_free, (QList<bool>{true, true}));
+        QVERIFY(!fs::exists(pupil.folder("Arts")));
+        QCOMPARE(read_json(pupil.home, "user_lea/config.json").as_array()->size(), 9u);
     }
 
     void tiles_are_added_up_to_the_twenty_fourth() {
@@ -210,6 +245,81 @@ private slots:
         QCOMPARE(pupil.config(), config);
         QCOMPARE(pupil.platform.boxes.last().title, QString("Info"));
         QVERIFY(!fs::exists(pupil.folder("Algèbre")));
+    }
+
+    void tiles_sharing_a_name_keep_their_folder_until_the_last_one_goes() {
+        Pupil pupil;
+        QWidget* settings = pupil.open_settings();
+        QTest::mouseClick(widget<QPushButton>(*settings, "settings.add"), Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(*settings, "settings.add"), Qt::LeftButton);
+        pupil.home.write("user_lea/Nouveau/exposé.odt", "odt");
+        settings->close();
+
+        // The second "Nouveau" goes; the first still shows the file.
+        settings = pupil.open_settings();
+        pupil.platform.answers.enqueue(true);
+        QTest::mouseClick(row_button(settings, "delete", 11), Qt::LeftButton);
+        QCOMPARE(pupil.platform.boxes.last().text,
+                 QString("Voulez-vous supprimer Nouveau ?\n\nSon dossier et ses fichiers restent en "
+                         "place : une autre tuile du même nom les utilise."));
+        QCOMPARE(pupil.home.read("user_lea/Nouveau/exposé.odt"), QByteArray("odt"));
+        QVERIFY(pupil.platform.trashed.isEmpty());
+        QCOMPARE(read_json(pupil.home, "user_lea/config.json").as_array()->size(), 11u);
+
+        // Renaming one of two that share a folder leaves the folder to the other.
+        QTest::mouseClick(widget<QPushButton>(*pupil.open_settings(), "settings.add"), Qt::LeftButton);
+        rename(pupil.open_settings(), 10, "Latin");
+        QCOMPARE(pupil.home.read("user_lea/Nouveau/exposé.odt"), QByteArray("odt"));
+        QCOMPARE(*(*read_json(pupil.home, "user_lea/config.json").as_array())[11].as_object()->find_string("name"),
+                 std::string("Nouveau"));
+
+        // The last tile of that name takes its folder to the trash.
+        pupil.platform.answers.enqueue(true);
+        QTest::mouseClick(row_button(pupil.open_settings(), "delete", 11), Qt::LeftButton);
+        QCOMPARE(pupil.platform.boxes.last().text, QString("Voulez-vous supprimer Nouveau ?"));
+        QVERIFY(!fs::exists(pupil.folder("Nouveau")));
+        QVERIFY(QFile::exists(QDir(pupil.platform.trash_folder).filePath("Nouveau/exposé.odt")));
+    }
+
+    void names_of_the_folders_own_files_are_refused_and_a_stored_one_touches_no_file() {
+        Pupil pupil;
+        QWidget* settings = pupil.open_settings();
+        const QByteArray config = pupil.config();
+        for (const char* name : {"notes.json", "agenda.json", "config.json", "activity.json",
+                                 "notes.json.damaged", "agenda.json.damaged.2"}) {
+            rename(settings, 0, name);
+            QCOMPARE(pupil.platform.boxes.size(), 1);
+            const auto box = pupil.platform.boxes.takeLast();
+            QCOMPARE(box.title, QString("Erreur"));
+            QVERIFY2(box.text.contains(name), qPrintable(box.text));
+            QCOMPARE(pupil.config(), config);
+            QVERIFY(fs::is_directory(pupil.folder("Maths")));
+        }
+
+        // A list written elsewhere with such a tile: its grades stay readable and its deletion trashes nothing.
+        Pupil stored(stored_tile_named_notes);
+        QVERIFY(!fs::exists(stored.folder("notes.json")));
+        stored.home.write("user_lea/notes.json", one_grade);
+        stored.platform.answers.enqueue(true);
+        QTest::mouseClick(row_button(stored.open_settings(), "delete", 0), Qt::LeftButton);
+        QVERIFY(stored.platform.trashed.isEmpty());
+        QVERIFY(stored.home.read("user_lea/notes.json").contains("12.0"));
+        QCOMPARE(stored.config(), QByteArray("[]"));
+    }
+
+    void a_folder_that_cannot_go_to_the_trash_keeps_its_tile() {
+        Pupil pupil;
+        pupil.home.write("user_lea/Arts/dessin.png", "png");
+        pupil.platform.trash = Platform::TrashResult::Failed;
+        const QByteArray config = pupil.config();
+        pupil.platform.answers.enqueue(true);
+        QWidget* settings = pupil.open_settings();
+        QTest::mouseClick(row_button(settings, "delete", 6), Qt::LeftButton);
+        QCOMPARE(pupil.platform.boxes.last().title, QString("Erreur"));
+        QVERIFY(pupil.platform.boxes.last().text.startsWith("La tuile « Arts » n'a pas été supprimée"));
+        QCOMPARE(pupil.config(), config);
+        QCOMPARE(pupil.home.read("user_lea/Arts/dessin.png"), QByteArray("png"));
+        QVERIFY(settings->isVisible());
     }
 
     void sign_out_closes_the_settings_window() {

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <functional>
 
 #include "app/plumora.h"
 #include "pupil_fixture.h"
@@ -14,16 +15,36 @@ using namespace plumora;
 
 namespace {
 
-void create_account(Plumora& w, const QString& name, const QString& password) {
-    QTest::mouseClick(widget<QPushButton>(w, "login.create_account"), Qt::LeftButton);
-    widget<QLineEdit>(w, "create.user")->setText(name);
-    widget<QLineEdit>(w, "create.password")->setText(password);
-    widget<QComboBox>(w, "create.year")->setCurrentText("2010");
-    QTest::mouseClick(widget<QPushButton>(w, "create.submit"), Qt::LeftButton);
-}
-
 void skip_tutorial(Plumora& w) {
     QTest::mouseClick(widget<QPushButton>(w, "tutorial.skip"), Qt::LeftButton);
+}
+
+// The settings window `w` opens now.
+QWidget* open_settings(Plumora& w) {
+    QTest::mouseClick(widget<QPushButton>(w, "dashboard.settings"), Qt::LeftButton);
+    const QList<QWidget*> windows = w.findChildren<QWidget*>("settings.window");
+    return windows.isEmpty() ? nullptr : windows.last();
+}
+
+void click_in(QWidget* window, const QString& object_name) {
+    auto* button = widget<QPushButton>(*window, object_name.toUtf8().constData());
+    QVERIFY2(button, qPrintable(object_name));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void rename_row(QWidget* settings, int row, const QString& name) {
+    widget<QLineEdit>(*settings, QString("settings.name.%1").arg(row).toUtf8().constData())->setText(name);
+    click_in(settings, QString("settings.ok.%1").arg(row));
+}
+
+// Each tile of config.json as "name color".
+QStringList tiles_on_disk(const TestHome& home, const char* user) {
+    QStringList tiles;
+    const json::Value list = read_json(home, std::string("user_") + user + "/config.json");
+    for (const json::Value& tile : *list.as_array())
+        tiles << QString::fromStdString(*tile.as_object()->find_string("name") + " " +
+                                        *tile.as_object()->find_string("color"));
+    return tiles;
 }
 
 QStringList accounts_on_disk(const TestHome& home) {
@@ -97,6 +118,90 @@ private slots:
         const json::Value settings = read_json(home, "settings.json");
         QVERIFY(settings.as_object()->contains("admin_password_hash"));
         QVERIFY(!settings.as_object()->flag("remember_me"));
+    }
+
+    void one_pupil_in_two_windows_loses_no_tile_change() {
+        TestHome home;
+        home.write("users.json", one_pupil("lea", "pw", true));
+        home.write("user_lea/Maths/cours.pdf", "cours");
+        home.write("user_lea/Option/latin.txt", "latin");
+        ScriptedPlatform platform;
+        Plumora first(platform), second(platform);
+        sign_in(first, "lea", "pw");
+        sign_in(second, "lea", "pw");
+        // Both opened before any change: each holds the list as it was then.
+        QWidget* a = open_settings(first);
+        QWidget* b = open_settings(second);
+
+        rename_row(a, 0, "Algèbre");
+        platform.colors << QString("#101010");
+        click_in(b, "settings.color.6");
+        click_in(a, "settings.add");
+        rename_row(b, 8, "Latin");
+        platform.colors << QString("#202020");
+        click_in(a, "settings.color.5");
+        click_in(b, "settings.add");
+        rename_row(a, 3, "Histoire-Géo");
+        platform.colors << QString("#303030");
+        click_in(b, "settings.color.1");
+        platform.answers << true;
+        click_in(a, "settings.delete.7");
+        rename_row(b, 2, "English");
+        QVERIFY2(platform.boxes.size() == 1, "only the delete question");
+
+        const QStringList expected = {
+            "Algèbre #008a00", "Français #303030", "English #0050ef", "Histoire-Géo #7f00ff",
+            "Géographie #60a917", "Techno #202020", "Arts #101010", "Latin #1ba1e2",
+            "Plumie #fa6800", "Nouveau #333333", "Nouveau #333333"};
+        QCOMPARE(tiles_on_disk(home, "lea"), expected);
+        // Every renamed folder is the folder of a tile, with its files.
+        QCOMPARE(home.read("user_lea/Algèbre/cours.pdf"), QByteArray("cours"));
+        QCOMPARE(home.read("user_lea/Latin/latin.txt"), QByteArray("latin"));
+        QVERIFY(!home.exists("user_lea/Maths") && !home.exists("user_lea/Option") &&
+                !home.exists("user_lea/Musique"));
+
+        // A row whose tile the other window changed does nothing, and says so.
+        platform.colors << QString("#404040");
+        click_in(b, "settings.color.0");
+        QCOMPARE(platform.boxes.last().title, QString("Info"));
+        QCOMPARE(tiles_on_disk(home, "lea"), expected);
+    }
+
+    void a_pupil_deleted_elsewhere_is_sent_to_sign_in_and_nothing_makes_the_folder_again() {
+        // What the pupil does next in a window opened before the deletion.
+        const std::function<void(Plumora&, QWidget*)> next_actions[] = {
+            [](Plumora&, QWidget* settings) { rename_row(settings, 0, "Algèbre"); },
+            [](Plumora&, QWidget* settings) { click_in(settings, "settings.add"); },
+            [](Plumora& w, QWidget*) { QTest::mouseClick(widget<QPushButton>(w, "dashboard.tile.0"), Qt::LeftButton); },
+            [](Plumora& w, QWidget*) { QTest::mouseClick(widget<QPushButton>(w, "dashboard.agenda"), Qt::LeftButton); },
+        };
+        for (const auto& next_action : next_actions) {
+            TestHome home;
+            home.write("users.json", one_pupil("lea", "pw", true));
+            home.write("settings.json", R"({"remember_me": true, "saved_user": "lea"})");
+            ScriptedPlatform platform;
+            Plumora pupil(platform), admin(platform);
+            QVERIFY(pupil.current_user);  // resumed
+            QWidget* settings = open_settings(pupil);
+
+            platform.answers << true;
+            admin.show_admin_panel();
+            QTest::mouseClick(admin.findChild<QPushButton*>("admin.row.0.delete"), Qt::LeftButton);
+            QVERIFY(!home.exists("user_lea"));
+            platform.boxes.clear();
+
+            next_action(pupil, settings);
+            QCOMPARE(platform.boxes.size(), 1);
+            QCOMPARE(platform.boxes[0].text,
+                     QString("Le compte « lea » n'existe plus : il a été supprimé par "
+                             "l'administration. Rien n'a été enregistré.\n\nVous revenez à "
+                             "l'écran de connexion."));
+            QVERIFY(!pupil.current_user);
+            QVERIFY(pupil.findChild<QLineEdit*>("login.user"));
+            QTRY_VERIFY(!pupil.findChild<QWidget*>("settings.window"));
+            QVERIFY(!home.exists("user_lea"));
+            QVERIFY(!read_json(home, "settings.json").as_object()->flag("remember_me"));
+        }
     }
 
     void an_account_removed_by_another_copy_no_longer_signs_in() {

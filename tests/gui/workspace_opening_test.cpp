@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <sys/stat.h>
 
 #include "app/plumora.h"
 #include "pupil_fixture.h"
@@ -108,6 +109,27 @@ private slots:
         QCOMPARE(folder_entries(home.data() / "user_lea"),
                  QStringList({"Arts", "Maths", "Old", "activity.json", "config.json", "notes.json"}));
         QVERIFY(w.findChild<QPushButton*>("dashboard.tile.3"));  // shown, without a folder
+    }
+
+    void an_open_data_folder_is_closed_and_new_folders_are_the_pupils_alone() {
+        TestHome home;
+        home.write("users.json", one_pupil("lea", "pw", true));
+        std::filesystem::permissions(home.data(), std::filesystem::perms(0755));
+        const mode_t saved_mask = ::umask(0);
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        sign_in(w, "lea", "pw");
+        ::umask(saved_mask);
+
+        QVERIFY(platform.boxes.isEmpty());
+        const auto mode = [&](const char* relative) {
+            return std::filesystem::status(home.data() / relative).permissions();
+        };
+        QCOMPARE(mode(""), std::filesystem::perms(0700));
+        QCOMPARE(mode("users.json"), std::filesystem::perms(0644));  // the content keeps its modes
+        QCOMPARE(mode("user_lea"), std::filesystem::perms(0700));
+        QCOMPARE(mode("user_lea/Maths"), std::filesystem::perms(0700));
+        QCOMPARE(mode("user_lea/Option"), std::filesystem::perms(0700));
     }
 
     void a_pupil_without_grades_gets_no_notes_file() {

@@ -17,6 +17,15 @@ for file in bin/plumora bin/plumie bin/plumora-passwd share/applications/plumora
   [ -s "$usr/$file" ] || fail "$file is not installed"
 done
 
+# Charts come from a module loaded on first use: the program itself must not
+# need the charting library to start.
+module="$usr/lib/plumora/plumora-chart.so"
+[ -s "$module" ] || fail "the chart module is not installed beside the program"
+nm -D --defined-only "$module" | grep -qw plumora_chart_module ||
+  fail "the chart module does not export its entry"
+! readelf -d "$usr/bin/plumora" | grep -q 'Qt6Charts' ||
+  fail "plumora links the charting library, which would slow every start"
+
 desktop-file-validate "$usr/share/applications/plumora.desktop" ||
   fail "desktop-file-validate refuses the menu entry"
 grep -qx 'Exec=plumora' "$usr/share/applications/plumora.desktop" ||

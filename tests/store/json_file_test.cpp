@@ -7,6 +7,7 @@
 #include <csignal>
 
 #include "store/json_file.h"
+#include "ended_process.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -60,14 +61,6 @@ TEST(JsonFile, ANewFileIsTheOwnersAlone) {
     ::umask(saved_mask);
     ASSERT_TRUE(saved);
     EXPECT_EQ(fs::status(temp.path() / "users.json").permissions(), fs::perms(0600));
-}
-
-// The number of a process that has ended (and been reaped).
-pid_t ended_process() {
-    const pid_t child = ::fork();
-    if (child == 0) ::_exit(0);
-    ::waitpid(child, nullptr, 0);
-    return child;
 }
 
 TEST(JsonFile, SaveRemovesTheStaleTemporariesOfItsFileOnly) {

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "store/paths.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -32,6 +33,36 @@ TEST(Paths, HomeComesFromTheEnvironmentFirst) {
     ::unsetenv("HOME");
     EXPECT_FALSE(plumora::home_folder().empty());  // the password database knows it
     if (saved) ::setenv("HOME", restore.c_str(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Paths, WhatLiesInsideAFolderOnceLinksAndDotsAreResolved) {
+    TempFolder temp;
+    const std::filesystem::path data = temp.path() / "Documents" / "Plumora";
+    std::filesystem::create_directories(data / "user_lea");
+    std::filesystem::create_directory_symlink(data, temp.path() / "raccourci");
+    const struct {
+        std::filesystem::path path;
+        bool inside;
+    } cases[] = {
+        {data / "users.json", true},
+        {data / "user_lea" / "notes.json", true},
+        {data / "user_lea" / "pas-encore" / "x.csv", true},
+        {data, true},
+        {temp.path() / "raccourci" / "users.json", true},
+        {temp.path() / "Documents" / "." / "Plumora" / "settings.json", true},
+        {data / ".." / "notes.csv", false},
+        {temp.path() / "Documents" / "Plumora2" / "users.json", false},
+        {temp.path() / "Documents" / "notes.csv", false},
+        {temp.path() / "notes.csv", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(plumora::is_inside_folder(data, c.path), c.inside) << c.path;
+        EXPECT_EQ(plumora::is_inside_folder(data.string() + "/", c.path), c.inside) << c.path;
+    }
 }
 
 }  // namespace

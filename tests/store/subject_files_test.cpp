@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "store/subject_files.h"
+#include "ended_process.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -337,6 +338,39 @@ TEST(RenameFolder, MovesTheContentOrRefusesAndTouchesNothing) {
             EXPECT_EQ(read_file(temp.path() / "Maths" / "chapitre" / "cours.pdf"), "cours");
         }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ImportTemporaries, NameTheirWriterAndOnlyDeadWritersCopiesAreRemoved) {
+    TempFolder temp;
+    const fs::path folder = temp.path() / "Maths";
+    fs::create_directory(folder);
+    write_file(temp.path() / "film.mp4", std::string(1 << 20, 'x'));
+
+    // While a copy runs, its temporary names this process and is never listed.
+    std::vector<fs::path> seen_raw, seen_listed;
+    const auto copy = plumora::copy_into_folder(temp.path() / "film.mp4", folder, [&](auto, auto) {
+        seen_raw = readdir_order(folder);
+        seen_listed = plumora::list_folder(folder);
+        return true;
+    });
+    ASSERT_EQ(copy.status, CopyResult::Status::Copied);
+    ASSERT_EQ(seen_raw.size(), 1u);
+    EXPECT_TRUE(plumora::is_import_temporary(seen_raw[0].string()));
+    EXPECT_TRUE(seen_raw[0].string().starts_with(".plumora-copie-" + std::to_string(::getpid()) + "-"));
+    EXPECT_TRUE(seen_listed.empty());
+
+    const std::string dead = ".plumora-copie-" + std::to_string(ended_process()) + "-00000000000000aa";
+    const std::string older = ".plumora-copie-0123456789abcdef";  // named before copies said whose
+    const std::string running = ".plumora-copie-" + std::to_string(::getppid()) + "-00000000000000bb";
+    for (const std::string& name : {dead, older, running}) write_file(folder / name, "partial");
+    EXPECT_EQ(plumora::list_folder(folder), std::vector<fs::path>{"film.mp4"});
+
+    plumora::remove_stale_import_temporaries(folder);
+    EXPECT_EQ(sorted(readdir_order(folder)), sorted({running, "film.mp4"}));
 }
 
 }  // namespace

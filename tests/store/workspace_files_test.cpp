@@ -71,6 +71,7 @@ TEST(Grades, ShapeCheck) {
 TEST(SubjectFolders, DefaultTilesGiveNineFoldersAndNoneForTheBot) {
     TempFolder temp;
     const auto user = temp.path() / "Documents" / "Plumora" / "user_Zoé";
+    fs::create_directories(user);
     EXPECT_TRUE(plumora::setup_subject_folders(user, plumora::default_tiles()).empty());
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(user)) {
@@ -110,6 +111,62 @@ TEST(SubjectFolders, ReportFailuresWithoutStopping) {
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_NE(failures[0].find("Maths"), std::string::npos);
     EXPECT_NE(failures[1].find("Arts"), std::string::npos);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SubjectFolders, NamesOfTheUserFoldersOwnFilesNeverBecomeFolders) {
+    const struct {
+        const char* name;
+        bool own_file;
+    } cases[] = {
+        {"notes.json", true},         {"config.json", true},           {"agenda.json", true},
+        {"activity.json", true},      {"notes.json.damaged", true},    {"agenda.json.damaged.3", true},
+        {"config.json.tmp.12.0", true}, {"notes", false},               {"notes.jsonx", false},
+        {"Notes.json", false},        {"mes notes.json", false},       {"Maths", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(plumora::is_user_folder_file_name(c.name), c.own_file) << c.name;
+        EXPECT_EQ(plumora::has_subject_folder(c.name), !c.own_file) << c.name;
+    }
+    EXPECT_FALSE(plumora::has_subject_folder("Plumie"));
+    EXPECT_FALSE(plumora::has_subject_folder(".."));
+
+    // Before the first grade there is no notes.json: a tile of that name must not take its place.
+    TempFolder temp;
+    const auto user = temp.path() / "user_Zoé";
+    fs::create_directory(user);
+    EXPECT_TRUE(plumora::setup_subject_folders(user, tiles_named({"notes.json", "agenda.json", "Maths"})).empty());
+    EXPECT_FALSE(fs::exists(user / "notes.json"));
+    EXPECT_FALSE(fs::exists(user / "agenda.json"));
+    EXPECT_TRUE(fs::is_directory(user / "Maths"));
+}
+
+TEST(SubjectFolders, AUserFolderThatIsGoneIsNotMadeAgain) {
+    TempFolder temp;
+    const auto failures = plumora::setup_subject_folders(temp.path() / "user_Zoé", tiles_named({"Maths"}));
+    EXPECT_EQ(failures.size(), 1u);
+    EXPECT_FALSE(fs::exists(temp.path() / "user_Zoé"));
+}
+
+TEST(TileList, ATileIsFoundByWhatItIsWhereverItMoved) {
+    const json::Array tiles = tiles_named({"Maths", "Arts", "Arts", "Option"});
+    const auto ref = [&](std::size_t index, std::size_t position) {
+        return plumora::TileRef{*tiles[index].as_object(), position};
+    };
+    EXPECT_EQ(plumora::find_tile(tiles, ref(1, 1)), 1u);
+    EXPECT_EQ(plumora::find_tile(tiles, ref(2, 2)), 2u);  // equal tiles: its own place first
+    EXPECT_EQ(plumora::find_tile(tiles, ref(3, 7)), 3u);  // moved up by a deletion before it
+    const json::Array renamed = tiles_named({"Algèbre", "Arts", "Arts", "Option"});
+    EXPECT_EQ(plumora::find_tile(renamed, ref(0, 0)), std::nullopt);
+
+    EXPECT_FALSE(plumora::shares_folder(tiles, 0));
+    EXPECT_TRUE(plumora::shares_folder(tiles, 1));
+    EXPECT_TRUE(plumora::shares_folder(tiles, 2));
+    EXPECT_TRUE(plumora::has_tile_named(tiles, "Option"));
+    EXPECT_FALSE(plumora::has_tile_named(tiles, "Anglais"));
 }
 
 }  // namespace

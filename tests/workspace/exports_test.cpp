@@ -43,6 +43,7 @@ TEST(CalendarExport, OneAllDayEventPerDatedTask) {
         {"date": "31/12/2025", "subject": "Arts", "task": "ligne\nsuivante"}])");
     const agenda::Calendar calendar = agenda::calendar_of(tasks, "lea", stamp);
     EXPECT_EQ(calendar.events, 4u);
+    EXPECT_EQ(calendar.undated, 1u);
     const std::vector<Event> events = read_events(calendar.text);
     ASSERT_EQ(events.size(), 4u);
 

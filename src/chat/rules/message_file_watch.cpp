@@ -1,8 +1,6 @@
 #include "chat/rules/message_file_watch.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cstring>
 #include <string_view>
@@ -95,27 +93,6 @@ std::optional<std::vector<Place>> list_elements(std::string_view text) {
     return places;
 }
 
-// The whole file into `text`, whose room is kept from one reading to the next.
-bool read_text(const std::filesystem::path& file, off_t size, std::string& text) {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) return false;
-    text.clear();
-    text.reserve(static_cast<std::size_t>(size));
-    char buffer[1 << 16];
-    while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0) break;
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            ::close(fd);
-            return false;
-        }
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return true;
-}
-
 }  // namespace
 
 std::optional<FileStamp> file_stamp(const std::filesystem::path& file) {
@@ -140,7 +117,9 @@ void MessageFileWatch::refresh() {
     stamp_ = stamp;
     reason_.clear();
     readable_.clear();
-    if (!stamp || !read_text(file_, stamp->size, spare_text_) || !read_by_message()) read_whole();
+    // The room of `spare_text_` is kept from one reading to the next.
+    if (!stamp || read_data_file(file_, spare_text_).status != DataFileRead::Status::Ok || !read_by_message())
+        read_whole();
 }
 
 bool MessageFileWatch::read_by_message() {

@@ -96,7 +96,10 @@ Calendar calendar_of(const json::Array& tasks, std::string_view owner, const Dat
     for (const json::Value& task : tasks) {
         const std::string_view date = member_text(task, "date");
         const std::optional<Date> due = read_day_text(date);
-        if (!due) continue;
+        if (!due) {
+            ++calendar.undated;
+            continue;
+        }
         const std::string_view subject = member_text(task, "subject");
         const std::string_view what = member_text(task, "task");
         const int rank = ++seen[{date, subject, what}];

@@ -10,7 +10,8 @@ namespace plumora::agenda {
 
 struct Calendar {
     std::string text;        // iCalendar (RFC 5545), CRLF line ends
-    std::size_t events = 0;  // tasks whose date reads; the others are left out
+    std::size_t events = 0;   // tasks whose date reads
+    std::size_t undated = 0;  // the others, left out
 };
 
 // One all-day event per task whose date reads, in list order, summarised

@@ -38,18 +38,24 @@ std::string text_member(const json::Value& grade, std::string_view key) {
 std::optional<double> normalised_mark(const json::Value& grade) {
     const std::optional<double> value = member_number(grade, "value");
     const std::optional<double> scale = member_number(grade, "scale");
-    if (!value || !scale || !std::isfinite(*value) || !std::isfinite(*scale) || !(*scale > 0))
-        return std::nullopt;
-    const double mark = *value / *scale * 20;
+    if (!value || !scale) return std::nullopt;
+    return normalised_mark(*value, *scale);
+}
+
+std::optional<double> normalised_mark(double value, double scale) {
+    if (!std::isfinite(value) || !std::isfinite(scale) || !(scale > 0)) return std::nullopt;
+    const double mark = value / scale * 20;
     if (!std::isfinite(mark)) return std::nullopt;
     return mark;
 }
 
 void Average::add(const json::Value& grade) {
-    if (const std::optional<double> mark = normalised_mark(grade)) {
-        sum_ += *mark;
-        ++count_;
-    }
+    if (const std::optional<double> mark = normalised_mark(grade)) add_mark(*mark);
+}
+
+void Average::add_mark(double mark) {
+    sum_ += mark;
+    ++count_;
 }
 
 std::optional<double> Average::value() const {

@@ -12,11 +12,16 @@ namespace plumora::grades {
 // `value` / `scale` × 20. Nothing for a grade that cannot count: a scale of 0
 // or below, or a value (or a mark) that is not a finite number.
 std::optional<double> normalised_mark(const json::Value& grade);
+// The same for a value and a scale that are not stored yet.
+std::optional<double> normalised_mark(double value, double scale);
 
 // Marks added in list order; every grade weighs the same.
 class Average {
 public:
     void add(const json::Value& grade);
+    // A normalised mark, counted as a grade of that mark would be.
+    void add_mark(double mark);
+    std::size_t count() const { return count_; }
     // Nothing when no grade counted.
     std::optional<double> value() const;
 

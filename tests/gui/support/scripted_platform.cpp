@@ -5,12 +5,14 @@
 
 void ScriptedPlatform::message_box(QWidget* parent, BoxKind kind, const QString& title,
                                    const QString& text) {
-    boxes.append({kind, title, text, parent});
+    boxes.append({kind, title, text, parent, std::nullopt});
     if (on_box) on_box(boxes.last());
 }
 
-bool ScriptedPlatform::ask_yes_no(QWidget*, const QString& title, const QString& text) {
-    boxes.append({BoxKind::Information, title, text});
+bool ScriptedPlatform::ask_yes_no(QWidget* parent, const QString& title, const QString& text,
+                                  DefaultAnswer default_answer) {
+    boxes.append({BoxKind::Information, title, text, parent, default_answer});
+    if (on_box) on_box(boxes.last());
     return answers.isEmpty() ? false : answers.dequeue();
 }
 

@@ -1,0 +1,71 @@
+#include "store/user_folder_removal.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <random>
+
+#include "store/paths.h"
+#include "store/subject_files.h"
+#include "store/system_error_text.h"
+
+namespace plumora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Hidden, of a fixed length whatever the user name, and never "user_…".
+constexpr std::string_view leftover_prefix = ".plumora-supprime-";
+
+std::string errno_text() { return system_error_text(std::error_code(errno, std::generic_category())); }
+
+}  // namespace
+
+bool is_leftover_name(std::string_view entry) {
+    return entry.starts_with(leftover_prefix) && entry.size() > leftover_prefix.size();
+}
+
+SetAside set_user_folder_aside(const fs::path& data, std::string_view user_name) {
+    const fs::path folder = user_folder(data, user_name);
+    struct stat info {};
+    if (::lstat(folder.c_str(), &info) != 0) {
+        if (errno == ENOENT) return {};
+        return {SetAside::Status::Failed, {}, errno_text()};
+    }
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        char name[64];
+        std::snprintf(name, sizeof name, "%.*s%016llx", static_cast<int>(leftover_prefix.size()),
+                      leftover_prefix.data(), static_cast<unsigned long long>(random()));
+        const fs::path leftover = data / name;
+        if (::renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, leftover.c_str(), RENAME_NOREPLACE) == 0)
+            return {SetAside::Status::Moved, leftover, {}};
+        if (errno == EEXIST) continue;
+        if (errno == EINVAL || errno == ENOSYS) {  // a file system without the no-replace rename
+            if (::lstat(leftover.c_str(), &info) == 0) continue;
+            if (::rename(folder.c_str(), leftover.c_str()) == 0) return {SetAside::Status::Moved, leftover, {}};
+        }
+        return {SetAside::Status::Failed, {}, errno_text()};
+    }
+    return {SetAside::Status::Failed, {}, "aucun nom libre dans le dossier de données"};
+}
+
+bool put_user_folder_back(const fs::path& data, const fs::path& leftover, std::string_view user_name) {
+    return rename_folder(data, leftover.filename().string(), "user_" + std::string(user_name)).status ==
+           RenameResult::Status::Renamed;
+}
+
+std::vector<std::string> erase_leftovers(const fs::path& data) {
+    std::vector<std::string> failures;
+    for (const fs::path& entry : list_folder(data)) {
+        if (!is_leftover_name(entry.string())) continue;
+        const std::vector<std::string> stayed = remove_for_good(data / entry);
+        failures.insert(failures.end(), stayed.begin(), stayed.end());
+    }
+    return failures;
+}
+
+}  // namespace plumora

@@ -1,0 +1,229 @@
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <memory>
+#include <vector>
+
+#include "app/plumora.h"
+#include "store/grade_value.h"
+#include "store/number_text.h"
+#include "ui/centred_dialog.h"
+#include "ui/look.h"
+#include "ui/platform.h"
+#include "workspace/rules/grade_goal.h"
+#include "workspace/rules/grades.h"
+#include "workspace/tool_screen.h"
+
+using namespace plumora;
+using grades::NextTestGoal;
+
+namespace {
+
+const QStringList scales = {"10", "20", "30", "50", "100"};
+
+QComboBox* scale_menu(QWidget* parent, const char* object_name, const QString& accessible) {
+    auto* menu = new QComboBox(parent);
+    menu->addItems(scales);
+    menu->setCurrentText("20");
+    look::name(menu, object_name, accessible);
+    return menu;
+}
+
+QLabel* plain_label(QWidget* parent, const QString& text, int size, bool bold = false) {
+    auto* label = look::label(parent, text, look::font(look::Face::Regular, size, bold));
+    label->setWordWrap(true);
+    return label;
+}
+
+QString figure(const std::optional<double>& average, int digits) {
+    return average ? QString::fromStdString(grades::fixed_decimals(*average, digits)) + "/20" : "—";
+}
+
+// The answer for an average of `digits` decimals, `shown` naming its subject in the sentence.
+QString goal_text(const grades::Average& current, double target, int scale, const QString& shown,
+                  int digits) {
+    const std::optional<NextTestGoal> goal = grades::next_test_goal(current, target, scale);
+    if (!goal) return "Entre ton objectif sur 20, par exemple 12 ou 12,5.";
+    const QString of_scale = QString("/%1").arg(scale);
+    QString text;
+    if (goal->no_grade_yet)
+        text = "Pas encore de note comptée en " + shown + " : le prochain contrôle fera ta moyenne. ";
+    switch (goal->kind) {
+    case NextTestGoal::Kind::Needed:
+        return text + "Il te faut au moins " + QString::fromStdString(grades::tenths_text(goal->needed_tenths)) +
+               of_scale + " au prochain contrôle pour atteindre " +
+               QString::fromStdString(number_text(target)) + "/20 en " + shown + ".";
+    case NextTestGoal::Kind::AlreadyReached:
+        return text + "Objectif déjà atteint : même 0" + of_scale + " te laisserait à " +
+               figure(goal->average, digits) + ".";
+    case NextTestGoal::Kind::OutOfReach:
+        text += QString("Objectif hors d'atteinte au prochain contrôle : même %1%2 ne donnerait que ")
+                    .arg(scale).arg(of_scale) +
+                figure(goal->average, digits) + ".";
+        if (goal->full_mark_tests)
+            text += QString(" Il faudrait %1%2 contrôles à %3%4 d'affilée pour l'atteindre.")
+                        .arg(goal->beyond_limit ? "plus de " : "")
+                        .arg(*goal->full_mark_tests)
+                        .arg(scale)
+                        .arg(of_scale);
+        return text;
+    }
+    return text;
+}
+
+}  // namespace
+
+void Plumora::show_objective_window() {
+    if (tool_screen::bring_forward(pupil_windows, "objective.window")) return;
+    QWidget* window = open_secondary_window(pupil_windows, "objective.window", "Objectif de moyenne",
+                                            QSize(480, 600));
+    auto* column = new QVBoxLayout(window);
+    column->setContentsMargins(15, 15, 15, 15);
+    column->setSpacing(6);
+    column->addWidget(plain_label(window, "🎯 Objectif de moyenne", 16, true));
+
+    // The subjects of the moment the window opened, whatever the grades become.
+    const std::vector<std::string> subjects = grades::goal_subjects(notes_data, subjects_data);
+    const auto add_subjects = [&](QComboBox* menu) {
+        for (const std::string& subject : subjects) {
+            const QString stored = QString::fromStdString(subject);
+            menu->addItem(subject_display_name(stored), stored);
+        }
+    };
+    auto* form = new QGridLayout;
+    column->addLayout(form);
+    auto* subject = new QComboBox(window);
+    subject->addItem("Moyenne générale");  // no stored subject: all grades together
+    add_subjects(subject);
+    look::name(subject, "objective.subject", "Matière");
+    auto* target = look::entry(window, "par exemple 12");
+    look::name(target, "objective.target", "Objectif sur 20");
+    QComboBox* scale = scale_menu(window, "objective.scale", "Barème du prochain contrôle");
+    const QList<std::pair<QString, QWidget*>> fields = {
+        {"Matière :", subject}, {"Objectif (sur 20) :", target}, {"Barème du prochain contrôle :", scale}};
+    for (int row = 0; row < fields.size(); ++row) {
+        form->addWidget(plain_label(window, fields[row].first, 13), row, 0);
+        form->addWidget(fields[row].second, row, 1);
+    }
+    auto* answer = plain_label(window, {}, 14, true);
+    answer->setObjectName("objective.answer");
+    answer->setMinimumHeight(70);
+    answer->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    column->addWidget(answer);
+
+    column->addSpacing(10);
+    column->addWidget(plain_label(window, "Notes simulées (jamais enregistrées)", 15, true));
+    auto* entry_row = new QHBoxLayout;
+    column->addLayout(entry_row);
+    auto* value = look::entry(window, "Note");
+    look::name(value, "objective.simulated.value", "Note simulée");
+    QComboBox* simulated_scale = scale_menu(window, "objective.simulated.scale", "Sur");
+    auto* simulated_subject = new QComboBox(window);
+    add_subjects(simulated_subject);
+    look::name(simulated_subject, "objective.simulated.subject", "Matière de la note simulée");
+    auto* add = look::button(window, "Ajouter", look::green);
+    look::name(add, "objective.simulated.add", "Ajouter la note simulée");
+    add->setMinimumHeight(28);
+    add->setEnabled(!subjects.empty());
+    entry_row->addWidget(value, 1);
+    entry_row->addWidget(plain_label(window, "sur", 13));
+    entry_row->addWidget(simulated_scale);
+    entry_row->addWidget(simulated_subject, 2);
+    entry_row->addWidget(add);
+
+    auto* area = new QScrollArea(window);
+    area->setWidgetResizable(true);
+    area->setObjectName("objective.simulated.list");
+    auto* list = look::frame(area);
+    auto* rows = new QVBoxLayout(list);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->addStretch();
+    area->setWidget(list);
+    column->addWidget(area, 1);
+    auto* changes = plain_label(window, {}, 13);
+    changes->setObjectName("objective.simulated.changes");
+    column->addWidget(changes);
+
+    // Forgotten with the window: nothing here is ever written.
+    const auto simulated = std::make_shared<std::vector<grades::SimulatedGrade>>();
+
+    const auto answer_now = [this, subject, target, scale, answer] {
+        const std::optional<double> wanted = read_grade_value(target->text().toStdString());
+        if (!wanted) {
+            answer->setText("Entre ton objectif sur 20, par exemple 12 ou 12,5.");
+            return;
+        }
+        const QVariant stored = subject->currentData();
+        const bool overall = !stored.isValid();
+        const grades::Average current =
+            overall ? grades::overall_average(notes_data)
+                    : grades::subject_average(notes_data, stored.toString().toStdString());
+        answer->setText(goal_text(current, *wanted, scale->currentText().toInt(),
+                                  overall ? "moyenne générale" : subject->currentText(), overall ? 2 : 1));
+    };
+    const auto changes_now = [this, simulated, changes] {
+        if (simulated->empty()) {
+            changes->setText("Ajoute une note simulée pour voir ce qu'elle change à tes moyennes.");
+            return;
+        }
+        const grades::SimulatedAverages averages = grades::simulated_averages(notes_data, *simulated);
+        QStringList lines;
+        for (const grades::AverageChange& change : averages.subjects)
+            lines << subject_display_name(QString::fromStdString(change.subject)) + " : " +
+                         figure(change.before, 1) + " → " + figure(change.after, 1);
+        lines << "Moyenne générale : " + figure(averages.overall.before, 2) + " → " +
+                     figure(averages.overall.after, 2);
+        changes->setText(lines.join("\n"));
+    };
+    const auto refresh = [answer_now, changes_now] {
+        answer_now();
+        changes_now();
+    };
+    connect(target, &QLineEdit::textChanged, window, answer_now);
+    connect(subject, &QComboBox::currentIndexChanged, window, answer_now);
+    connect(scale, &QComboBox::currentIndexChanged, window, answer_now);
+    connect(this, &Plumora::notes_changed, window, refresh);
+
+    connect(add, &QPushButton::clicked, window,
+            [this, window, value, simulated_scale, simulated_subject, simulated, rows, changes_now] {
+        const std::optional<double> number = read_grade_value(value->text().toStdString());
+        if (!number) {
+            platform_.error(window, "Erreur", "Veuillez entrer une note valide.");
+            return;
+        }
+        const grades::SimulatedGrade grade{*number, simulated_scale->currentText().toInt(),
+                                           simulated_subject->currentData().toString().toStdString()};
+        simulated->push_back(grade);
+        auto* row = look::frame(rows->parentWidget(), look::grey_222);
+        row->setObjectName("objective.simulated.row");
+        auto* line = new QHBoxLayout(row);
+        line->setContentsMargins(10, 2, 5, 2);
+        line->addWidget(plain_label(row,
+                                    QString::fromStdString(number_text(grade.value)) +
+                                        QString("/%1 en ").arg(grade.scale) + simulated_subject->currentText(),
+                                    13),
+                        1);
+        auto* remove = look::button(row, "✕", look::red);
+        look::name(remove, "objective.simulated.remove", "Retirer la note simulée");
+        remove->setFixedWidth(35);
+        line->addWidget(remove);
+        rows->insertWidget(rows->count() - 1, row);
+        connect(remove, &QPushButton::clicked, row, [row, rows, simulated, changes_now] {
+            simulated->erase(simulated->begin() + rows->indexOf(row));
+            row->deleteLater();
+            rows->removeWidget(row);
+            changes_now();
+        });
+        value->clear();
+        changes_now();
+    });
+
+    refresh();
+    look::show_over_parent(window);
+    target->setFocus();
+}

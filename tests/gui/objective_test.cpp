@@ -1,0 +1,134 @@
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+#include "app/plumora.h"
+#include "pupil_fixture.h"
+#include "scripted_platform.h"
+#include "test_home.h"
+#include "widgets.h"
+
+namespace {
+
+// Maths 10/20 and Anglais 45/50 (18), with the ten default tiles.
+const QByteArray notes = R"([{"date": "03/03/2025", "value": 10.0, "scale": 20, "subject": "Maths"},
+  {"date": "04/03/2025", "value": 45.0, "scale": 50, "subject": "Anglais"}])";
+
+struct Pupil : SignedInPupil {
+    Pupil() : SignedInPupil({{"user_lea/notes.json", notes}}) {
+        QTest::mouseClick(widget<QPushButton>(*w, "dashboard.gradebook"), Qt::LeftButton);
+    }
+    QWidget* open_objective() {
+        QTest::mouseClick(widget<QPushButton>(*w, "gradebook.objective"), Qt::LeftButton);
+        const QList<QWidget*> windows = w->findChildren<QWidget*>("objective.window");
+        return windows.isEmpty() ? nullptr : windows.last();
+    }
+};
+
+// Picks the menu entries and types the target key by key, as a pupil does.
+QString answer_for(QWidget* window, const QString& subject, const QString& target, const QString& scale) {
+    window->findChild<QComboBox*>("objective.subject")->setCurrentText(subject);
+    window->findChild<QComboBox*>("objective.scale")->setCurrentText(scale);
+    auto* field = window->findChild<QLineEdit*>("objective.target");
+    field->clear();
+    QTest::keyClicks(field, target);
+    return window->findChild<QLabel*>("objective.answer")->text();
+}
+
+void simulate(QWidget* window, const QString& value, const QString& scale, const QString& subject) {
+    window->findChild<QLineEdit*>("objective.simulated.value")->setText(value);
+    window->findChild<QComboBox*>("objective.simulated.scale")->setCurrentText(scale);
+    window->findChild<QComboBox*>("objective.simulated.subject")->setCurrentText(subject);
+    QTest::mouseClick(window->findChild<QPushButton*>("objective.simulated.add"), Qt::LeftButton);
+}
+
+QString changes(QWidget* window) { return window->findChild<QLabel*>("objective.simulated.changes")->text(); }
+
+}  // namespace
+
+class ObjectiveTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void answers_as_the_fields_change() {
+        Pupil pupil;
+        QWidget* window = pupil.open_objective();
+        QVERIFY(window);
+        QCOMPARE(window->windowTitle(), QString("Objectif de moyenne"));
+        auto* subjects = window->findChild<QComboBox*>("objective.subject");
+        QCOMPARE(subjects->itemText(0), QString("Moyenne générale"));
+        QCOMPARE(subjects->itemText(1), QString("Maths"));
+        QCOMPARE(subjects->itemText(2), QString("Anglais"));
+        QCOMPARE(window->findChild<QComboBox*>("objective.scale")->currentText(), QString("20"));
+
+        const struct {
+            const char* subject;
+            const char* target;
+            const char* scale;
+            QString answer;
+        } cases[] = {
+            {"Maths", "12", "20", "Il te faut au moins 14.0/20 au prochain contrôle pour atteindre 12.0/20 en Maths."},
+            {"Maths", "4", "20", "Objectif déjà atteint : même 0/20 te laisserait à 5.0/20."},
+            {"Maths", "16", "20",
+             "Objectif hors d'atteinte au prochain contrôle : même 20/20 ne donnerait que 15.0/20. "
+             "Il faudrait 2 contrôles à 20/20 d'affilée pour l'atteindre."},
+            {"Maths", "20", "50", "Objectif hors d'atteinte au prochain contrôle : même 50/50 ne donnerait que 15.0/20."},
+            // (10 + 18 + x) / 3 reaches 12.5 from x = 9.5, 4.75 on 10: up to 4.8.
+            {"Moyenne générale", "12,5", "10",
+             "Il te faut au moins 4.8/10 au prochain contrôle pour atteindre 12.5/20 en moyenne générale."},
+            {"Moyenne générale", "1", "10", "Objectif déjà atteint : même 0/10 te laisserait à 9.33/20."},
+            {"Histoire", "12", "20",
+             "Pas encore de note comptée en Histoire : le prochain contrôle fera ta moyenne. "
+             "Il te faut au moins 12.0/20 au prochain contrôle pour atteindre 12.0/20 en Histoire."},
+            {"Maths", "douze", "20", "Entre ton objectif sur 20, par exemple 12 ou 12,5."},
+        };
+        for (const auto& c : cases) QCOMPARE(answer_for(window, c.subject, c.target, c.scale), c.answer);
+
+        // A grade deleted from the gradebook meanwhile changes the answer at once.
+        answer_for(window, "Moyenne générale", "12", "20");
+        QTest::mouseClick(widget<QPushButton>(*pupil.w, "gradebook.grade.0.delete"), Qt::LeftButton);
+        QCOMPARE(window->findChild<QLabel*>("objective.answer")->text(),
+                 QString("Il te faut au moins 6.0/20 au prochain contrôle pour atteindre 12.0/20 en moyenne générale."));
+    }
+
+    void simulated_grades_change_two_averages_and_are_never_written() {
+        Pupil pupil;
+        const QByteArray stored = pupil.home.read("user_lea/notes.json");
+        QWidget* window = pupil.open_objective();
+        QCOMPARE(changes(window), QString("Ajoute une note simulée pour voir ce qu'elle change à tes moyennes."));
+
+        simulate(window, "5", "20", "Maths");
+        QCOMPARE(changes(window), QString("Maths : 10.0/20 → 7.5/20\nMoyenne générale : 14.00/20 → 11.00/20"));
+        simulate(window, "8,5", "10", "Histoire");
+        QCOMPARE(changes(window), QString("Maths : 10.0/20 → 7.5/20\nHistoire : — → 17.0/20\n"
+                                          "Moyenne générale : 14.00/20 → 12.50/20"));
+        QCOMPARE(pupil.w->notes_data.size(), std::size_t(2));
+
+        simulate(window, "beaucoup", "20", "Maths");
+        QCOMPARE(pupil.platform.boxes.size(), 1);
+        QCOMPARE(pupil.platform.boxes[0].title, QString("Erreur"));
+        QCOMPARE(pupil.platform.boxes[0].text, QString("Veuillez entrer une note valide."));
+        QCOMPARE(pupil.platform.boxes[0].parent.data(), window);
+
+        // Taking the first one back leaves the second.
+        QTest::mouseClick(window->findChildren<QPushButton*>("objective.simulated.remove").first(),
+                          Qt::LeftButton);
+        QCOMPARE(changes(window),
+                 QString("Histoire : — → 17.0/20\nMoyenne générale : 14.00/20 → 15.00/20"));
+        QCOMPARE(pupil.home.read("user_lea/notes.json"), stored);
+
+        // Pressing again brings the same window forward; closing it forgets them.
+        QCOMPARE(pupil.open_objective(), window);
+        QPointer<QWidget> closed = window;
+        window->close();
+        QTRY_VERIFY(!closed);
+        QWidget* again = pupil.open_objective();
+        QVERIFY(again->findChildren<QWidget*>("objective.simulated.row").isEmpty());
+        QCOMPARE(pupil.home.read("user_lea/notes.json"), stored);
+    }
+};
+
+QTEST_MAIN(ObjectiveTest)
+#include "objective_test.moc"

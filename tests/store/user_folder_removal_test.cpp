@@ -1,0 +1,55 @@
+#include <gtest/gtest.h>
+
+#include "store/paths.h"
+#include "store/subject_files.h"
+#include "store/user_folder_removal.h"
+#include "temp_folder.h"
+
+namespace fs = std::filesystem;
+using plumora::SetAside;
+
+namespace {
+
+TEST(UserFolderRemoval, SettingAsideIsOneRenameThatFreesTheName) {
+    TempFolder temp;
+    const fs::path data = temp.path();
+    fs::create_directories(data / "user_Léa" / "Maths");
+    write_file(data / "user_Léa" / "Maths" / "devoir.pdf", "pdf");
+
+    const SetAside aside = plumora::set_user_folder_aside(data, "Léa");
+    ASSERT_EQ(aside.status, SetAside::Status::Moved);
+    EXPECT_FALSE(fs::exists(data / "user_Léa"));
+    EXPECT_EQ(aside.leftover.parent_path(), data);
+    EXPECT_TRUE(plumora::is_leftover_name(aside.leftover.filename().string()));
+    EXPECT_EQ(read_file(aside.leftover / "Maths" / "devoir.pdf"), "pdf");
+
+    EXPECT_TRUE(plumora::put_user_folder_back(data, aside.leftover, "Léa"));
+    EXPECT_EQ(read_file(data / "user_Léa" / "Maths" / "devoir.pdf"), "pdf");
+
+    EXPECT_EQ(plumora::set_user_folder_aside(data, "personne").status, SetAside::Status::NoFolder);
+}
+
+TEST(UserFolderRemoval, LeftoversAreErasedAndNothingElse) {
+    TempFolder temp;
+    const fs::path data = temp.path();
+    fs::create_directories(data / "user_a" / "Maths");
+    fs::create_directories(data / "user_b");
+    write_file(data / "users.json", "{}");
+    const SetAside first = plumora::set_user_folder_aside(data, "a");
+    const SetAside second = plumora::set_user_folder_aside(data, "b");
+    ASSERT_EQ(first.status, SetAside::Status::Moved);
+    ASSERT_EQ(second.status, SetAside::Status::Moved);
+    EXPECT_NE(first.leftover, second.leftover);
+    fs::create_directories(data / "user_c");
+    write_file(data / ".plumora-supprime-", "not one: no name after the mark");
+
+    EXPECT_TRUE(plumora::erase_leftovers(data).empty());
+    EXPECT_FALSE(fs::exists(first.leftover));
+    EXPECT_FALSE(fs::exists(second.leftover));
+
+    EXPECT_TRUE(fs::is_directory(data / "user_c"));
+    EXPECT_TRUE(fs::exists(data / "users.json"));
+    EXPECT_TRUE(fs::exists(data / ".plumora-supprime-"));
+}
+
+}  // namespace

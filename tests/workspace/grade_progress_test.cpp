@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "store/json.h"
+#include "workspace/rules/grade_goal.h"
+#include "workspace/rules/grade_progress.h"
+#include "workspace/rules/grades.h"
+
+using namespace plumora;
+using namespace plumora::grades;
+
+namespace {
+
+json::Array parsed(const char* text) { return *json::parse(text)->as_array(); }
+
+std::vector<double> marks(const std::vector<ProgressPoint>& points) {
+    std::vector<double> values;
+    for (const ProgressPoint& point : points) values.push_back(point.mark);
+    return values;
+}
+
+std::vector<int> days(const std::vector<ProgressPoint>& points) {
+    std::vector<int> values;
+    for (const ProgressPoint& point : points) values.push_back(point.day.day);
+    return values;
+}
+
+}  // namespace
+
+TEST(GradeProgress, PlotsEachSubjectByDayAndCountsWhatItLeavesOut) {
+    const json::Array grades = parsed(R"([
+        {"date": "10/03/2025", "value": 8.0, "scale": 10, "subject": "Maths"},
+        {"date": "05/03/2025", "value": 45.0, "scale": 50, "subject": "Anglais"},
+        {"date": "3/3/2025", "value": 12.0, "scale": 20, "subject": "Maths"},
+        {"date": "31/02/2025", "value": 12.0, "scale": 20, "subject": "Maths"},
+        {"date": "04/03/2025", "value": 12.0, "scale": 0, "subject": "Maths"},
+        {"date": "04/03/2025", "value": NaN, "scale": 20, "subject": "Arts"},
+        {"date": "04/03/2025", "value": 5, "scale": 20},
+        {"date": "10/03/2025", "value": 5.0, "scale": 10, "subject": "Maths"}])");
+    const Progress chart = progress(grades);
+    EXPECT_EQ(chart.left_out, 3u);
+    ASSERT_EQ(chart.subjects.size(), 3u);  // "Arts" has nothing to plot
+    EXPECT_EQ(chart.subjects[0].subject, "Maths");
+    EXPECT_EQ(days(chart.subjects[0].points), (std::vector<int>{3, 10, 10}));  // one day: list order
+    EXPECT_EQ(marks(chart.subjects[0].points), (std::vector<double>{12, 16, 10}));
+    EXPECT_EQ(chart.subjects[1].subject, "Anglais");
+    EXPECT_EQ(marks(chart.subjects[1].points), (std::vector<double>{18}));
+    EXPECT_EQ(chart.subjects[2].subject, "");  // a grade without a subject text
+    EXPECT_EQ(days(chart.overall), (std::vector<int>{3, 4, 5, 10, 10}));
+    EXPECT_EQ(marks(chart.overall), (std::vector<double>{12, 8.5, 35.0 / 3, 51.0 / 4, 61.0 / 5}));
+
+    EXPECT_TRUE(progress({}).subjects.empty());
+    EXPECT_TRUE(progress({}).overall.empty());
+}
+
+TEST(GradeProgress, RunningAverageIsTheOverallAverageBoxOfEachSetOfGrades) {
+    // Grades entered in no particular order of date: each figure must be
+    // exactly what the box computes for the grades up to that day.
+    std::mt19937 random(7);
+    json::Array grades;
+    for (int i = 0; i < 300; ++i) {
+        const int day = 1 + static_cast<int>(random() % 28);
+        const double value = static_cast<double>(random() % 2000) / 97.0;
+        const int scale = std::vector<int>{10, 20, 30, 50, 100}[random() % 5];
+        grades.push_back(grade_record((day < 10 ? "0" : "") + std::to_string(day) + "/03/2025", value, scale,
+                                      "S" + std::to_string(i % 7)));
+    }
+    const Progress chart = progress(grades);
+    ASSERT_EQ(chart.overall.size(), grades.size());
+
+    std::vector<std::size_t> by_day(grades.size());
+    for (std::size_t i = 0; i < by_day.size(); ++i) by_day[i] = i;
+    std::stable_sort(by_day.begin(), by_day.end(), [&](std::size_t a, std::size_t b) {
+        return *grades[a].as_object()->find_string("date") < *grades[b].as_object()->find_string("date");
+    });
+    std::vector<bool> in_set(grades.size(), false);
+    for (std::size_t n = 0; n < by_day.size(); ++n) {
+        in_set[by_day[n]] = true;
+        json::Array set;
+        for (std::size_t i = 0; i < grades.size(); ++i)
+            if (in_set[i]) set.push_back(grades[i]);
+        ASSERT_EQ(chart.overall[n].mark, *overall_average(set).value()) << n;
+    }
+}
+
+TEST(GradeProgress, SubjectColourIsItsTilesUnlessThereIsNone) {
+    const json::Array tiles = parsed(R"([
+        {"name": "Maths", "color": "#1f6aa5"},
+        {"name": "Plumie", "color": "#ff00ff"},
+        {"name": "Arts", "color": "rouge"},
+        {"name": "Anglais", "color": "#12345"}])");
+    const struct {
+        const char* subject;
+        const char* color;
+    } cases[] = {{"Maths", "#1f6aa5"}, {"Plumie", "#888888"}, {"Arts", "#888888"},
+                 {"Anglais", "#888888"}, {"maths", "#888888"}, {"Histoire", "#888888"}};
+    for (const auto& c : cases) EXPECT_EQ(subject_color(tiles, c.subject, "#888888"), c.color) << c.subject;
+}
