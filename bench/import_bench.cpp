@@ -17,6 +17,7 @@
 #include <memory>
 
 #include "app/plumora.h"
+#include "offscreen_main.h"
 #include "ui/look.h"
 #include "ui/qt_platform.h"
 
@@ -165,15 +166,4 @@ BENCHMARK(BM_SubjectRebuildWithoutCopy)->Unit(benchmark::kMillisecond)->UseRealT
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir temporary_home;
-    home = &temporary_home;
-    qputenv("HOME", temporary_home.path().toUtf8());
-    QApplication app(argc, argv);
-    look::apply(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return run_offscreen_benchmarks(argc, argv, home); }

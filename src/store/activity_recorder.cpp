@@ -1,11 +1,16 @@
 #include "store/activity_recorder.h"
 
 #include <algorithm>
+#include <chrono>
 #include <vector>
 
 namespace plumora {
 
 namespace {
+
+// The least time from the start of one write to the start of the next, and
+// so, with the time of a write, what a crash can lose.
+constexpr std::chrono::milliseconds write_pause{1000};
 
 // The recorders alive in this process.
 std::mutex& registry_mutex() {
@@ -50,7 +55,10 @@ void ActivityRecorder::record(const std::filesystem::path& user_folder, Activity
 
 void ActivityRecorder::wait_until_written() {
     std::unique_lock lock(mutex_);
+    ++waiting_readers_;
+    wake_.notify_one();  // no pause between writes while someone waits
     idle_.wait(lock, [this] { return pending_.empty() && !writing_; });
+    --waiting_readers_;
 }
 
 void ActivityRecorder::wait_for_all() {
@@ -62,6 +70,7 @@ void ActivityRecorder::run() {
     std::unique_lock lock(mutex_);
     for (;;) {
         wake_.wait(lock, [this] { return stopping_ || !pending_.empty(); });
+        const auto started = std::chrono::steady_clock::now();
         if (pending_.empty()) return;  // stopping, and everything is written
         // The visits waiting for the same log, up to the first of another one.
         const std::filesystem::path folder = pending_.front().user_folder;
@@ -77,6 +86,10 @@ void ActivityRecorder::run() {
         lock.lock();
         writing_ = false;
         if (pending_.empty()) idle_.notify_all();
+        // Visits coming quickly wait for the rest of the second and go in one
+        // write: a large log is then rewritten about once a second, not at every click.
+        wake_.wait_until(lock, started + write_pause,
+                         [this] { return stopping_ || waiting_readers_ > 0; });
     }
 }
 

@@ -14,9 +14,10 @@ namespace plumora {
 // Records visits into the activity logs on a thread of its own, so that a
 // screen never waits on the size of a log. Visits are written in the order
 // recorded, each log through one change of the shared file (every visit
-// pending for it in one write), as soon as the worker is free: at most the
-// time of one write passes before a visit is on disk, and a crash loses no
-// more. Ending the recorder writes what is still pending first.
+// pending for it in one write). A visit after a quiet moment is written at
+// once; those that follow within the second wait for the end of it and go
+// together: a crash loses at most the last second's visits (and the time of
+// one write). Ending the recorder writes what is still pending first.
 class ActivityRecorder {
 public:
     // Called on the worker thread with the French reason of a failed write.
@@ -47,6 +48,7 @@ private:
     std::condition_variable wake_, idle_;
     std::deque<Pending> pending_;
     bool writing_ = false, stopping_ = false;
+    int waiting_readers_ = 0;  // callers of wait_until_written: no pause for them
     // Started by the first visit: a window that records none (the sign-in
     // screen, the administration) never has it.
     std::thread worker_;
