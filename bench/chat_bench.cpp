@@ -37,6 +37,7 @@ public:
     std::optional<QString> choose_color(QWidget*, const QString&) override { return {}; }
     bool open_with_desktop(const QString&) override { return false; }
     TrashResult move_to_trash(const QString&) override { return TrashResult::Failed; }
+    void show_notification(const QString&, const QStringList&) override {}
     QDateTime now() const override { return QDateTime(QDate(2025, 3, 5), QTime(14, 30, 0)); }
 };
 

@@ -58,6 +58,9 @@ public:
     }
     bool open_with_desktop(const QString& path) override { return qt_.open_with_desktop(path); }
     TrashResult move_to_trash(const QString& path) override { return qt_.move_to_trash(path); }
+    void show_notification(const QString& summary, const QStringList& lines) override {
+        qt_.show_notification(summary, lines);
+    }
     QDateTime now() const override { return qt_.now(); }
 
 private:

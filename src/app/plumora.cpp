@@ -69,6 +69,8 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
 
 void Plumora::clear_screen() {
     if (leave_step) std::exchange(leave_step, {})();
+    // A screen rebuilt over its own running offer took it beforehand.
+    undo_offer.reset();
     // Secondary windows are top-level children of the main window, not of the
     // container, so they survive. The old screen may be running the very click
     // that navigates: detach it now, delete it once that click has returned.

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -34,6 +35,10 @@ public:
     // Moves a file or folder to the desktop's trash. NoTrash: the system has
     // none (the caller may then remove it for good); Failed: nothing moved.
     virtual TrashResult move_to_trash(const QString& path) = 0;
+    // A desktop notification of `summary` and its body's lines, handed over
+    // without waiting; where the desktop has no notification service, nothing
+    // is shown and nothing fails.
+    virtual void show_notification(const QString& summary, const QStringList& lines) = 0;
     // Local time.
     virtual QDateTime now() const = 0;
 

@@ -1,6 +1,7 @@
 #include "ui/qt_platform.h"
 
 #include <QColorDialog>
+#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "ui/desktop_notification.h"
 #include "ui/trash/desktop_trash.h"
 
 namespace {
@@ -67,6 +69,10 @@ std::optional<QString> QtPlatform::choose_color(QWidget* parent, const QString& 
 
 bool QtPlatform::open_with_desktop(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void QtPlatform::show_notification(const QString& summary, const QStringList& lines) {
+    send_desktop_notification(QDBusConnection::sessionBus(), summary, lines);
 }
 
 QDateTime QtPlatform::now() const { return QDateTime::currentDateTime(); }

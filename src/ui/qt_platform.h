@@ -15,6 +15,7 @@ public:
                                      const QString& suggested, const QString& filter) override;
     bool open_with_desktop(const QString& path) override;
     TrashResult move_to_trash(const QString& path) override;
+    void show_notification(const QString& summary, const QStringList& lines) override;
     QDateTime now() const override;
 
 private:

@@ -187,6 +187,7 @@ void Plumora::show_dashboard() {
     area->setWidget(sheet);
     row->addWidget(area, 1);
     if (!tiles.empty()) tiles.front().button->setFocus();
+    remind_due_tasks();
 }
 
 void Plumora::check_admin_popup() {

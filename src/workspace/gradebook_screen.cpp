@@ -19,6 +19,7 @@
 #include "workspace/rules/grades_export.h"
 #include "workspace/rules/subjects.h"
 #include "workspace/tool_screen.h"
+#include "workspace/undo_offer.h"
 #include "ui/windowed_column.h"
 
 using namespace plumora;
@@ -41,6 +42,7 @@ QString average_text(const std::optional<double>& average, int digits) {
 
 void Plumora::show_gradebook() {
     if (sign_out_if_account_gone()) return;
+    const std::shared_ptr<UndoOffer> offer = running_undo_offer(Screen::Gradebook);
     clear_screen();
     apply_window_settings(Screen::Gradebook);
     log_activity("Carnet de Notes");
@@ -116,7 +118,7 @@ void Plumora::show_gradebook() {
     };
     auto* list = new WindowedColumn(main_container, std::move(places), make_row, 20);
     look::name(list, "gradebook.list", "Notes par matière");
-    row->addWidget(list, 1);
+    show_content(row, list, offer, "gradebook");
     add->setFocus();
 }
 
@@ -193,16 +195,31 @@ void Plumora::add_grade_window() {
 }
 
 void Plumora::delete_grade(const json::Value& grade) {
+    std::optional<Removal> removal;
     const bool changed = change_user_notes([&](json::Value& content) {
         json::Array& list = *content.as_array();
         const auto found = std::find_if(list.begin(), list.end(), [&](const json::Value& stored) {
             return grades::same_grade(stored, grade);
         });
         if (found == list.end()) return ChangeVerdict::keep();
-        list.erase(found);
+        removal = remove_at(list, found - list.begin());
         return ChangeVerdict::write();
     });
-    if (changed) show_gradebook();
+    if (!changed) return;
+    if (removal)
+        offer_undo(Screen::Gradebook, "Note supprimée.",
+                   [this, removal = *removal] { put_back_grade(removal); });
+    show_gradebook();
+}
+
+void Plumora::put_back_grade(const Removal& removal) {
+    const bool back = change_user_notes([&](json::Value& content) {
+        put_back(*content.as_array(), removal);
+        return ChangeVerdict::write();
+    });
+    if (!back) return;  // the box has said why; the bar stays for another try
+    undo_offer.reset();
+    show_gradebook();
 }
 
 void Plumora::calc_overall_average() {

@@ -363,7 +363,8 @@ private slots:
         QVERIFY(before.contains(last_rebuilt + 1));
         w.findChild<QWidget*>(QString("agenda.task.%1.delete").arg(last_rebuilt))->setFocus();
         press(Qt::Key_Tab);
-        FOCUS_IS(QString("agenda.task.%1.delete").arg(last_rebuilt + 1));
+        // The next row's first button is its "✓".
+        FOCUS_IS(QString("agenda.task.%1.done").arg(last_rebuilt + 1));
     }
 
     void in_the_activity_review_tab_leaves_the_message_for_the_send_button() {

@@ -15,10 +15,10 @@ struct Calendar {
 };
 
 // One all-day event per task whose date reads, in list order, summarised
-// "{subject} : {task}". A task keeps its UID from one export to the next (it
-// comes from `owner` and the task's texts), so a calendar that imports the file
-// again updates its events instead of doubling them. `stamp_utc` is the time of
-// the export in UTC.
+// "{subject} : {task}", after "✓ " for a task marked done. A task keeps its UID
+// from one export to the next (it comes from `owner` and the task's texts, not
+// its done state), so a calendar that imports the file again updates its
+// events instead of doubling them. `stamp_utc` is the time of the export in UTC.
 Calendar calendar_of(const json::Array& tasks, std::string_view owner, const DateTime& stamp_utc);
 
 }  // namespace plumora::agenda

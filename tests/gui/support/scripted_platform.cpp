@@ -41,3 +41,8 @@ Platform::TrashResult ScriptedPlatform::move_to_trash(const QString& path) {
     const QString target = QDir(trash_folder).filePath(QFileInfo(path).fileName());
     return QDir().rename(path, target) ? TrashResult::Trashed : TrashResult::Failed;
 }
+
+void ScriptedPlatform::show_notification(const QString& summary, const QStringList& lines) {
+    notifications.append({summary, lines});
+    if (on_notification) on_notification(notifications.last());
+}

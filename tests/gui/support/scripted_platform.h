@@ -36,6 +36,13 @@ public:
     QTemporaryDir trash_dir;
     QString trash_folder = trash_dir.path();
     QStringList trashed;                    // paths given to move_to_trash
+    struct Notification {
+        QString summary;
+        QStringList lines;
+    };
+    QList<Notification> notifications;      // every show_notification, in order
+    // Runs for each notification after it is recorded (a test hands it to a bus).
+    std::function<void(const Notification&)> on_notification;
     QDateTime clock = QDateTime(QDate(2025, 3, 5), QTime(14, 30, 0));
     // Runs while a box or a question is "open", i.e. before it returns.
     std::function<void(const Box&)> on_box;
@@ -50,5 +57,6 @@ public:
                                      const QString& suggested, const QString& filter) override;
     bool open_with_desktop(const QString& path) override;
     TrashResult move_to_trash(const QString& path) override;
+    void show_notification(const QString& summary, const QStringList& lines) override;
     QDateTime now() const override { return clock; }
 };
