@@ -39,7 +39,12 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     : QMainWindow(parent),
       files(platform, *this, DataFolder::of_home(home_folder())),
       chat_poll_(std::make_unique<ChatPoll>()),
-      platform_(platform) {
+      platform_(platform),
+      // The log only serves the administrator's review: a pupil is not
+      // stopped over it, but the failure is not hidden either.
+      activity_recorder_([](const std::string& reason) {
+          qWarning("Journal d'activité non enregistré : %s", reason.c_str());
+      }) {
     look::use_keyboard_rules(*qApp);
     look::expose_plain_windows_as_windows();
     apply_window_settings(Screen::Start);
