@@ -9,7 +9,9 @@
 #include "admin/admin_window.h"
 #include "admin/rules/account_row.h"
 #include "admin/rules/activity_summary.h"
+#include "app/data_files.h"
 #include "app/plumora.h"
+#include "store/activity_recorder.h"
 #include "store/settings_file.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
@@ -161,7 +163,7 @@ void Plumora::send_popup(QWidget* review, const QString& username) {
     popup.set("read", false);
     const std::string key = username.toStdString();
     // Replaces any earlier message, read or not, of the record as the file holds it now.
-    const bool sent = files.change_users(users, [&](json::Value& file) {
+    const bool sent = files().change_users(users, [&](json::Value& file) {
         json::Object* account = account_record(file, key);
         if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
         account->set("admin_popup", popup);

@@ -5,7 +5,9 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "app/data_files.h"
 #include "chat/chat_poll.h"
+#include "store/activity_recorder.h"
 #include "store/json_file.h"
 #include "store/paths.h"
 #include "store/private_folder.h"
@@ -37,14 +39,14 @@ Plumora::~Plumora() = default;
 
 Plumora::Plumora(Platform& platform, QWidget* parent)
     : QMainWindow(parent),
-      files(platform, *this, DataFolder::of_home(home_folder())),
+      files_(std::make_unique<DataFiles>(platform, *this, DataFolder::of_home(home_folder()))),
       chat_poll_(std::make_unique<ChatPoll>()),
       platform_(platform),
       // The log only serves the administrator's review: a pupil is not
       // stopped over it, but the failure is not hidden either.
-      activity_recorder_([](const std::string& reason) {
+      activity_recorder_(std::make_unique<ActivityRecorder>([](const std::string& reason) {
           qWarning("Journal d'activité non enregistré : %s", reason.c_str());
-      }) {
+      })) {
     look::use_keyboard_rules(*qApp);
     look::expose_plain_windows_as_windows();
     apply_window_settings(Screen::Start);
@@ -57,7 +59,7 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     if (!load_settings() || !load_users() || !write_missing_start_files()) return;
     // What an interrupted or failed pupil deletion left set aside; what
     // cannot go now stays out of every account's reach until a later start.
-    static_cast<void>(erase_leftovers(files.folder.root()));
+    static_cast<void>(erase_leftovers(files().folder.root()));
 
     main_container = look::frame(this, "#000000");
     main_container->setObjectName("main_container");
@@ -115,7 +117,7 @@ QString Plumora::subject_display_name(const QString& stored_name) const {
 }
 
 std::filesystem::path Plumora::get_user_path(const QString& username) const {
-    return files.folder.user_folder(username.toStdString());
+    return files().folder.user_folder(username.toStdString());
 }
 
 namespace {
@@ -167,19 +169,19 @@ bool write_start_file(Platform& platform, QWidget* window, const SharedFile& tar
 
 bool Plumora::load_settings() {
     // It holds the password hashes: no other user of the computer may look in.
-    if (const std::error_code ec = create_private_folder(files.folder.root())) {
+    if (const std::error_code ec = create_private_folder(files().folder.root())) {
         platform_.error(this, "Erreur",
                         QString("Impossible de créer le dossier de données « %1 » : %2\n\n"
                                 "Plumora s'arrête. Corrigez la cause, puis relancez Plumora.")
-                            .arg(QString::fromStdString(files.folder.root().string()),
+                            .arg(QString::fromStdString(files().folder.root().string()),
                                  QString::fromStdString(system_error_text(ec))));
         return false;
     }
     // An older version left it readable by every account of the computer.
-    if (const std::error_code ec = make_folder_private(files.folder.root()))
+    if (const std::error_code ec = make_folder_private(files().folder.root()))
         qWarning("Le dossier de données n'a pas pu être réservé à son propriétaire : %s",
                  system_error_text(ec).c_str());
-    switch (load_start_file(platform_, this, files.folder.settings_file(), settings_shape_error, settings)) {
+    switch (load_start_file(platform_, this, files().folder.settings_file(), settings_shape_error, settings)) {
     case StartFile::Refused: return false;
     case StartFile::Missing: settings = default_settings(); settings_missing_ = true; break;
     case StartFile::Loaded: break;
@@ -192,7 +194,7 @@ bool Plumora::load_settings() {
 }
 
 bool Plumora::load_users() {
-    switch (load_start_file(platform_, this, files.folder.users_file(), users_shape_error, users)) {
+    switch (load_start_file(platform_, this, files().folder.users_file(), users_shape_error, users)) {
     case StartFile::Refused: return false;
     case StartFile::Missing: users = json::Object(); users_missing_ = true; return true;
     case StartFile::Loaded: return true;
@@ -201,8 +203,8 @@ bool Plumora::load_users() {
 }
 
 bool Plumora::write_missing_start_files() {
-    if (settings_missing_ && !write_start_file(platform_, this, files.folder.settings(), settings))
+    if (settings_missing_ && !write_start_file(platform_, this, files().folder.settings(), settings))
         return false;
-    if (users_missing_ && !write_start_file(platform_, this, files.folder.users(), users)) return false;
+    if (users_missing_ && !write_start_file(platform_, this, files().folder.users(), users)) return false;
     return true;
 }

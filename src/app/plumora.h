@@ -9,16 +9,19 @@
 #include <memory>
 #include <optional>
 
-#include "app/data_files.h"
 #include "app/texts.h"
-#include "store/activity_recorder.h"
 #include "store/json.h"
+#include "store/shared_file.h"
 #include "store/workspace_files.h"
 #include "workspace/rules/put_back.h"
 #include "workspace/rules/reminders.h"
 
+class DataFiles;
 class Platform;
 struct ChatPoll;
+namespace plumora {
+class ActivityRecorder;
+}
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
@@ -50,7 +53,6 @@ public:
     bool started() const { return started_; }
 
     // --- state -----------------------------------------------------------
-    DataFiles files;  // the data folder, its changes and their boxes
     plumora::json::Object settings;
     plumora::json::Object users;
     std::optional<QString> current_user;
@@ -85,6 +87,9 @@ public:
     [[nodiscard]] bool open_workspace(const QString& username,
                                       const std::function<bool()>& once_current = {});
     Platform& platform() { return platform_; }
+    // The data folder, its changes and their boxes (app/data_files.h).
+    DataFiles& files() { return *files_; }
+    const DataFiles& files() const { return *files_; }
 
     // --- start-up files (app/) --------------------------------------------
     bool load_settings();
@@ -299,11 +304,13 @@ private:
     // stored list as it is now. What was written, or nothing with a box shown.
     std::optional<plumora::json::Array>
     change_messages(const std::function<plumora::ChangeVerdict(plumora::json::Array&)>& change);
+    std::unique_ptr<DataFiles> files_;
     // The reading of messages.json the poll keeps between ticks, its timer
     // and the chat's Escape binding (chat/chat_poll.h).
     std::unique_ptr<ChatPoll> chat_poll_;
 
     Platform& platform_;
     bool started_ = false;
-    plumora::ActivityRecorder activity_recorder_;
+    // Writes the pupil's visits on a thread of its own (store/activity_recorder.h).
+    std::unique_ptr<plumora::ActivityRecorder> activity_recorder_;
 };

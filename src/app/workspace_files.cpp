@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "app/data_files.h"
 #include "app/plumora.h"
+#include "store/activity_recorder.h"
 #include "store/json_file.h"
 #include "store/private_folder.h"
 #include "store/shared_file.h"
@@ -68,7 +70,7 @@ bool Plumora::load_user_config(std::optional<json::Array> stored) {
     const std::filesystem::path folder = get_user_path(*current_user);
     const std::error_code folder_error = create_private_folder(folder);
     if (folder_error) {
-        files.report_save_failure(folder / DataFolder::tiles_name, system_error_text(folder_error));
+        files().report_save_failure(folder / DataFolder::tiles_name, system_error_text(folder_error));
         return false;
     }
     // The defaults, unless another window of the pupil wrote its list meanwhile.
@@ -82,7 +84,7 @@ void Plumora::load_user_notes(json::Array stored) {
 
 bool Plumora::change_user_config(const FileChange& change, QWidget* box_parent) {
     if (sign_out_if_account_gone(box_parent)) return false;
-    ChangeResult result = files.run(files.folder.tiles(current_user->toStdString()), change, box_parent);
+    ChangeResult result = files().run(files().folder.tiles(current_user->toStdString()), change, box_parent);
     if (DataFiles::tells_content(result))
         subjects_data = std::move(*result.value.as_array());
     return result.ok();
@@ -90,7 +92,7 @@ bool Plumora::change_user_config(const FileChange& change, QWidget* box_parent) 
 
 bool Plumora::change_user_notes(const FileChange& change, QWidget* box_parent) {
     if (sign_out_if_account_gone(box_parent)) return false;
-    std::optional<json::Value> now = files.change(files.folder.grades(current_user->toStdString()), change, box_parent);
+    std::optional<json::Value> now = files().change(files().folder.grades(current_user->toStdString()), change, box_parent);
     if (!now) return false;
     notes_data = std::move(*now->as_array());
     emit notes_changed();
@@ -109,7 +111,7 @@ void Plumora::setup_user_folders() {
 
 void Plumora::log_activity(const QString& section) {
     if (!current_user) return;
-    activity_recorder_.record(get_user_path(*current_user),
+    activity_recorder_->record(get_user_path(*current_user),
                               {section.toStdString(), to_datetime(platform_.now())});
 }
 
@@ -120,7 +122,7 @@ bool Plumora::sign_out_if_account_gone(QWidget* box_parent) {
     std::error_code error;
     if (std::filesystem::is_directory(std::filesystem::symlink_status(get_user_path(*current_user), error)))
         return false;
-    files.refresh_users(users);
+    files().refresh_users(users);
     if (users.contains(current_user->toStdString())) return false;
     platform_.error(box_parent ? box_parent : this, "Erreur",
                     QString("Le compte « %1 » n'existe plus : il a été supprimé par "

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "app/data_files.h"
 #include "app/plumora.h"
 #include "chat/chat_poll.h"
 #include "chat/follow_newest.h"
@@ -77,7 +78,7 @@ std::optional<json::Array> Plumora::change_messages(
     poll.watch.refresh();
     const bool damaged = poll.watch.state() == chat::MessageFileWatch::State::Damaged;
     ChangeResult result =
-        files.run(files.folder.messages(damaged ? poll.watch.readable() : json::Array()),
+        files().run(files().folder.messages(damaged ? poll.watch.readable() : json::Array()),
                   [&](json::Value& content) { return change(*content.as_array()); }, this);
     if (!result.ok()) return std::nullopt;
     poll.watch.forget();  // the caller holds what was written from now on
@@ -95,7 +96,7 @@ void Plumora::show_plumchat() {
     log_activity("PlumChat");
 
     ChatPoll& poll = *chat_poll_;
-    poll.watch = chat::MessageFileWatch(files.folder.messages_file());
+    poll.watch = chat::MessageFileWatch(files().folder.messages_file());
     poll.notice.clear();
     const DateTime now = to_datetime(platform_.now());
     if (auto written = change_messages([&](json::Array& stored) {
@@ -114,7 +115,7 @@ void Plumora::show_plumchat() {
         default: all_messages.clear();
         }
     }
-    files.refresh_users(users);  // the account count as the file holds it now
+    files().refresh_users(users);  // the account count as the file holds it now
 
     const auto [sidebar, side, row] = look::sidebar_layout(main_container, 180, look::grey_1a);
     side->setContentsMargins(0, 20, 0, 0);

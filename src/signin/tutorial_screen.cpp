@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <iostream>
 
+#include "app/data_files.h"
 #include "app/plumora.h"
 #include "signin/rules/tutorial_texts.h"
 #include "store/settings_file.h"
@@ -126,7 +127,7 @@ void Plumora::next_page() {
 void Plumora::skip_tutorial() {
     if (current_user) {
         const std::string key = current_user->toStdString();
-        const bool saved = files.change_users(users, [&](json::Value& file) {
+        const bool saved = files().change_users(users, [&](json::Value& file) {
             json::Object* account = account_record(file, key);
             if (!account) return ChangeVerdict::keep();
             account->set("tutorial_done", true);

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/data_files.h"
 #include "app/plumora.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
@@ -37,8 +38,8 @@ agenda::Date date_of(const DateTime& t) { return {t.year, t.month, t.day}; }
 
 std::optional<json::Array> Plumora::change_agenda(const FileChange& change, QWidget* box_parent) {
     if (sign_out_if_account_gone(box_parent)) return std::nullopt;
-    const SharedFile target = files.folder.agenda(current_user->toStdString());
-    ChangeResult result = files.run(target, change, box_parent);
+    const SharedFile target = files().folder.agenda(current_user->toStdString());
+    ChangeResult result = files().run(target, change, box_parent);
     if (result.moved_aside)
         platform_.error(box_parent ? box_parent : this, "Erreur",
                         QString("Le fichier « %1 » du dossier « %2 » était endommagé et n'a pas pu "
@@ -246,6 +247,6 @@ void Plumora::export_agenda(const json::Array& tasks) {
         : calendar.undated == 1
             ? QString("1 tâche sans date lisible n'a pas été exportée.")
             : QString("%1 tâches sans date lisible n'ont pas été exportées.").arg(calendar.undated);
-    tool_screen::save_export(platform_, this, files.folder.root(), "Exporter l'agenda", "agenda.ics",
+    tool_screen::save_export(platform_, this, files().folder.root(), "Exporter l'agenda", "agenda.ics",
                              "iCalendar (*.ics)", calendar.text, left_out);
 }

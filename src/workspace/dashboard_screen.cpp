@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/data_files.h"
 #include "app/plumora.h"
 #include "store/settings_file.h"
 #include "store/timestamp.h"
@@ -187,7 +188,7 @@ void Plumora::show_dashboard() {
 
 void Plumora::check_admin_popup() {
     if (admin_notice) return;  // still open from the previous build
-    files.refresh_users(users);  // a message sent from another window since the last build shows now
+    files().refresh_users(users);  // a message sent from another window since the last build shows now
     const json::Object* popup = admin_popup_of(users, current_user);
     if (!popup || popup->empty()) return;
     const json::Value* read = popup->find("read");
@@ -244,7 +245,7 @@ void Plumora::close_popup() {
     if (const json::Object* shown = admin_popup_of(users, current_user)) {
         const json::Object message = *shown;
         const std::string key = current_user->toStdString();
-        const bool saved = files.change_users(users, [&](json::Value& file) {
+        const bool saved = files().change_users(users, [&](json::Value& file) {
             json::Object* account = account_record(file, key);
             json::Value* popup = account ? account->find("admin_popup") : nullptr;
             // A newer message sent meanwhile is not marked read unseen.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/data_files.h"
 #include "app/plumora.h"
 #include "store/grade_value.h"
 #include "store/timestamp.h"
@@ -224,6 +225,6 @@ void Plumora::export_grades() {
         platform_.information(this, "Vide", "Aucune note à exporter.");
         return;
     }
-    tool_screen::save_export(platform_, this, files.folder.root(), "Exporter le carnet de notes", "notes.csv",
+    tool_screen::save_export(platform_, this, files().folder.root(), "Exporter le carnet de notes", "notes.csv",
                              "CSV (*.csv)", grades::grades_csv(notes_data));
 }
