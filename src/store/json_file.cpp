@@ -190,6 +190,17 @@ bool save_json_file(const fs::path& file, const json::Value& value, std::string*
 }
 
 bool save_text_file(const fs::path& file, std::string_view text, std::string* error) {
+    return save_file_atomically(
+        file,
+        [text](int fd, std::string& reason) {
+            if (write_all(fd, text)) return true;
+            reason = "écriture interrompue : " + system_error_text(last_error());
+            return false;
+        },
+        error);
+}
+
+bool save_file_atomically(const fs::path& file, const FileFiller& fill, std::string* error) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
 
     remove_stale_temporaries(file, folder);  // first: on a full disk they may be what is missing
@@ -202,11 +213,18 @@ bool save_text_file(const fs::path& file, std::string_view text, std::string* er
     struct stat old_file;
     if (::stat(file.c_str(), &old_file) == 0) ::fchmod(fd, old_file.st_mode & 07777);
 
-    const bool written = write_all(fd, text) && ::fsync(fd) == 0;
-    const std::error_code write_cause = last_error();
+    std::string reason;
+    if (!fill(fd, reason)) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        if (error) *error = reason;
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    const std::error_code sync_cause = last_error();
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        const std::error_code cause = written ? last_error() : write_cause;
+    if (!synced || !closed) {
+        const std::error_code cause = synced ? last_error() : sync_cause;
         ::unlink(temporary.c_str());
         return fail(error, "écriture interrompue", cause);
     }
