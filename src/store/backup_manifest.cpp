@@ -1,6 +1,9 @@
 #include "store/backup_manifest.h"
 
+#include <cstdio>
+
 #include "store/json.h"
+#include "store/timestamp.h"
 
 namespace plumora {
 
@@ -30,6 +33,14 @@ std::string manifest_text(const BackupManifest& manifest) {
     object.set("file_count", json::Integer{std::to_string(manifest.file_count)});
     object.set("total_size", json::Integer{std::to_string(manifest.total_size)});
     return json::write(object);
+}
+
+std::string manifest_date_text(const BackupManifest& manifest) {
+    const std::optional<DateTime> date = parse_timestamp(manifest.date);
+    if (!date) return manifest.date;
+    char time[8];
+    std::snprintf(time, sizeof time, "%02d:%02d", date->hour % 100, date->minute % 100);
+    return day_text(*date) + " à " + time;
 }
 
 std::optional<BackupManifest> parse_manifest(std::string_view text, std::string& reason) {

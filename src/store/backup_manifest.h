@@ -26,6 +26,10 @@ struct BackupManifest {
 
 std::string manifest_text(const BackupManifest& manifest);
 
+// The backup's date as a pupil reads it, "01/09/2026 à 18:30"; the stored
+// text itself when it is no date.
+std::string manifest_date_text(const BackupManifest& manifest);
+
 // The manifest `text` describes; nothing, with the French reason, when it is
 // not one of this format.
 std::optional<BackupManifest> parse_manifest(std::string_view text, std::string& reason);
