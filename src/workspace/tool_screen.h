@@ -26,6 +26,13 @@ void show_over(QWidget* window, QWidget* main);
 // Raises the open window of that object name among `windows`; false when none is open.
 bool bring_forward(const QList<QPointer<QWidget>>& windows, const QString& object_name);
 
+// True, with a French box over `parent`, when `chosen` lies inside
+// `data_folder`: `what` ("un export", "une sauvegarde") would replace the
+// program's own files there.
+bool refuse_inside_data_folder(Platform& platform, QWidget* parent,
+                               const std::filesystem::path& data_folder, const QString& chosen,
+                               const QString& what);
+
 // Asks where to put `content` and writes it there atomically; a box says
 // where it went or why it could not be written. A place inside `data_folder`
 // is refused: an export must never replace the program's own files. Nothing
