@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "store/archive_names.h"
+#include "store/json_file.h"
 #include "store/paths.h"
 #include "store/system_error_text.h"
 
@@ -245,20 +246,6 @@ private:
     std::optional<std::string> manifest_text_;
 };
 
-bool write_all(int fd, const char* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            return false;
-        }
-        data += n;
-        size -= static_cast<std::size_t>(n);
-    }
-    return true;
-}
-
 // Writes below a folder of its own, which holds nothing but what it made:
 // no link can be there to lead a write elsewhere.
 class FolderSink : public MemberSink {
@@ -291,7 +278,7 @@ public:
     }
 
     bool data(const void* block, std::size_t size, std::string& error) override {
-        return write_all(fd_, static_cast<const char*>(block), size) || fail(name_, error);
+        return write_all(fd_, {static_cast<const char*>(block), size}) || fail(name_, error);
     }
 
     bool end_file(mode_t perm, time_t mtime, std::string& error) override {

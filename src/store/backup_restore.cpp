@@ -10,6 +10,7 @@
 #include <random>
 
 #include "store/backup_reading.h"
+#include "store/json_file.h"
 #include "store/system_error_text.h"
 
 namespace plumora {
@@ -43,13 +44,6 @@ std::optional<fs::path> create_holder(const fs::path& parent, std::string& error
     error = "aucun dossier de travail n'a pu être créé dans « " + parent.string() + " » (" +
             errno_text() + ")";
     return std::nullopt;
-}
-
-void sync_folder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
 }
 
 bool is_there(const fs::path& path) {

@@ -53,6 +53,13 @@ using FileFiller = std::function<bool(int fd, std::string& reason)>;
 [[nodiscard]] bool save_file_atomically(const std::filesystem::path& file, const FileFiller& fill,
                                         std::string* error = nullptr);
 
+// Writes all of `data` to `fd`, going on after interruptions; false with errno set.
+[[nodiscard]] bool write_all(int fd, std::string_view data);
+
+// Flushes a folder's entries to disk: a rename is only durable once they are.
+// A failure changes nothing of what readers see, so it is not reported.
+void sync_folder(const std::filesystem::path& folder);
+
 // Renames a damaged file to "<name>.damaged", or "<name>.damaged.2", ".3" ...
 // so that no earlier copy is overwritten. Returns false when it cannot.
 [[nodiscard]] bool move_aside(const std::filesystem::path& file);
