@@ -29,7 +29,7 @@ public:
     void message_box(QWidget*, BoxKind, const QString&, const QString& text) override {
         std::fprintf(stderr, "box: %s\n", text.toUtf8().constData());
     }
-    bool ask_yes_no(QWidget*, const QString&, const QString&) override { return false; }
+    bool ask_yes_no(QWidget*, const QString&, const QString&, DefaultAnswer) override { return false; }
     std::optional<QString> open_file(QWidget*, const QString&) override { return {}; }
     std::optional<QString> save_file(QWidget*, const QString&, const QString&, const QString&) override {
         return {};
@@ -37,6 +37,7 @@ public:
     std::optional<QString> choose_color(QWidget*, const QString&) override { return {}; }
     bool open_with_desktop(const QString&) override { return false; }
     TrashResult move_to_trash(const QString&) override { return TrashResult::Failed; }
+    void show_notification(const QString&, const QStringList&) override {}
     QDateTime now() const override { return QDateTime(QDate(2025, 3, 5), QTime(14, 30, 0)); }
 };
 

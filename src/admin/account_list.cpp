@@ -9,6 +9,7 @@
 
 #include "admin/rules/account_row.h"
 #include "app/plumora.h"
+#include "ui/elided_text.h"
 #include "ui/look.h"
 
 using namespace plumora;
@@ -56,8 +57,10 @@ QString list_sheet() {
                                   &activity_button, &delete_button})
         sheet += QString(" QPushButton[admin_action=\"%1\"] { background: %2; }")
                      .arg(kind->action, kind->color);
-    // None has a hover colour of its own: the toolkit's, last so that it wins over the fills.
-    return sheet + " QPushButton:hover { background: " + look::theme_button_hover + "; }";
+    // None has a hover colour of its own: the toolkit's, last so that it wins over the fills;
+    // the focus frame is the one every other screen shows.
+    return sheet + " QPushButton:hover { background: " + look::theme_button_hover + "; }" +
+           " QPushButton:focus { border: 2px solid " + look::focus_ring + "; }";
 }
 
 // A row button of a size known beforehand. Asked for its size, a plain button
@@ -131,14 +134,13 @@ void AccountList::add_row(std::size_t index) {
     line->setContentsMargins(10, 5, 5, 5);
     line->setSpacing(2);
     const bool folder = has_user_folder(key);
-    auto* info = new QLabel(QString::fromStdString(account_row_text(key, record)) +
-                                (folder ? QString() : no_folder_note),
-                            row);
-    info->setTextFormat(Qt::PlainText);  // a stored name is text, never markup
+    // A long name is cut, whole in the tooltip, so that the buttons stay in sight.
+    auto* info = new look::ElidedLabel(QString::fromStdString(account_row_text(key, record)) +
+                                           (folder ? QString() : no_folder_note),
+                                       Qt::ElideRight, row);
     info->setFont(look::font(look::Face::Regular, 14, true));
     info->setObjectName(prefix + "info");
-    line->addWidget(info);
-    line->addStretch();
+    line->addWidget(info, 1);
 
     for (const RowButton* kind : {&files_button, &grade_button,
                                   offers_unban(record) ? &unban_button : &ban_button,

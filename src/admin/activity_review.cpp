@@ -12,6 +12,7 @@
 #include "app/plumora.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
+#include "ui/centred_dialog.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 
@@ -19,29 +20,21 @@ using namespace plumora;
 
 namespace {
 
-// Texts read from the log are shown as they are, never as markup.
-QLabel* plain_label(QWidget* parent, const QString& text, const QFont& font,
-                    const QString& color = {}) {
-    auto* label = look::label(parent, text, font, color);
-    label->setTextFormat(Qt::PlainText);
-    return label;
-}
-
 void add_summary(QWidget* sheet, QVBoxLayout* column, const ActivitySummary& summary) {
     if (summary.total == 0) {
         column->addSpacing(30);
-        auto* empty = plain_label(sheet, "Aucune activité enregistrée pour cet élève.",
+        auto* empty = look::label(sheet, "Aucune activité enregistrée pour cet élève.",
                                   look::font(look::Face::Regular, 13), "gray");
         empty->setObjectName("activity.empty");
         column->addWidget(empty, 0, Qt::AlignHCenter);
         column->addSpacing(30);
         return;
     }
-    auto* total = plain_label(sheet, QString("Total : %1 actions en 30 jours").arg(summary.total),
+    auto* total = look::label(sheet, QString("Total : %1 actions en 30 jours").arg(summary.total),
                               look::font(look::Face::Regular, 13, true), look::blue);
     total->setObjectName("activity.total");
     column->addWidget(total);
-    column->addWidget(plain_label(sheet, "Sections les plus visitées :",
+    column->addWidget(look::label(sheet, "Sections les plus visitées :",
                                   look::font(look::Face::Regular, 12), "gray"));
 
     const QFont section_font = look::font(look::Face::Regular, 12);
@@ -53,19 +46,19 @@ void add_summary(QWidget* sheet, QVBoxLayout* column, const ActivitySummary& sum
         row->setObjectName(QString("activity.section.%1").arg(index));
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 2, 8, 2);
-        line->addWidget(plain_label(row, "  " + QString::fromStdString(section.section), section_font));
+        line->addWidget(look::label(row, "  " + QString::fromStdString(section.section), section_font));
         line->addStretch();
-        line->addWidget(plain_label(row, QString("%1x").arg(section.count), count_font, "#fa6800"));
+        line->addWidget(look::label(row, QString("%1x").arg(section.count), count_font, "#fa6800"));
         column->addWidget(row);
     }
     if (const std::size_t unlisted = summary.sections.size() - listed) {
-        auto* rest = plain_label(sheet, QString("  … et %1 autres sections").arg(unlisted),
+        auto* rest = look::label(sheet, QString("  … et %1 autres sections").arg(unlisted),
                                  section_font, "gray");
         rest->setObjectName("activity.unlisted");
         column->addWidget(rest);
     }
 
-    column->addWidget(plain_label(sheet, "\nDernières actions :",
+    column->addWidget(look::label(sheet, "\nDernières actions :",
                                   look::font(look::Face::Regular, 12), "gray"));
     const QFont visit_font = look::font(look::Face::Regular, 11);
     int index = 0;
@@ -73,7 +66,7 @@ void add_summary(QWidget* sheet, QVBoxLayout* column, const ActivitySummary& sum
         auto* row = look::frame(sheet, look::grey_222);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 1, 0, 1);
-        auto* text = plain_label(row,
+        auto* text = look::label(row,
                                  QString("  🕐 %1  →  %2")
                                      .arg(QString::fromStdString(visit.when),
                                           QString::fromStdString(visit.section)),
@@ -101,7 +94,7 @@ void Plumora::admin_view_activity(const QString& username) {
     band->setFixedHeight(55);
     auto* band_layout = new QVBoxLayout(band);
     band_layout->setContentsMargins(0, 12, 0, 12);
-    band_layout->addWidget(plain_label(band, "📊 Activité de " + username,
+    band_layout->addWidget(look::label(band, "📊 Activité de " + username,
                                        look::font(look::Face::Regular, 18, true), "white"),
                            0, Qt::AlignCenter);
     window_column->addWidget(band);
@@ -110,6 +103,12 @@ void Plumora::admin_view_activity(const QString& username) {
     area->setObjectName("activity.log");
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
+    // Its lines take no focus: the keys scroll the log itself, which shows the
+    // focus frame. The frame is always there, clear until then, so that the
+    // log does not move when it takes the focus.
+    area->setStyleSheet(QString("QScrollArea { border: 2px solid transparent; }"
+                                " QScrollArea:focus { border-color: %1; }")
+                            .arg(look::focus_ring));
     auto* sheet = look::frame(area, look::grey_1a);
     auto* column = new QVBoxLayout(sheet);
     column->setSpacing(2);
@@ -124,11 +123,12 @@ void Plumora::admin_view_activity(const QString& username) {
 
     auto* composer = look::frame(review, look::grey_1a);
     auto* composer_column = new QVBoxLayout(composer);
-    composer_column->addWidget(plain_label(composer, "✉️ Envoyer un message privé à cet élève :",
+    composer_column->addWidget(look::label(composer, "✉️ Envoyer un message privé à cet élève :",
                                            look::font(look::Face::Regular, 13, true), "white"));
     auto* message = new QTextEdit(composer);
     look::name(message, "activity.message", "Message privé");
     message->setAcceptRichText(false);
+    message->setTabChangesFocus(true);  // a tab character is never wanted in a message
     message->setFont(look::font(look::Face::Regular, 12));
     message->setFixedHeight(70);
     message->setPlainText("Bonjour, voici un message de l'administration...");
@@ -142,7 +142,7 @@ void Plumora::admin_view_activity(const QString& username) {
     bottom->addWidget(composer);
     window_column->addLayout(bottom);
 
-    review->show();
+    look::show_over_parent(review);
     message->setFocus();
 }
 

@@ -49,6 +49,7 @@ void Plumora::show_admin_panel() {
 
     auto* area = new QScrollArea(body);
     area->setObjectName("admin.list");
+    area->setFocusPolicy(Qt::NoFocus);  // the rows' buttons are the stops
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     area->setWidget(new AccountList(area, users, *this));
@@ -64,10 +65,16 @@ void Plumora::show_admin_panel() {
     connect(sign_out, &QPushButton::clicked, this, &Plumora::admin_logout);
     bottom->addWidget(sign_out);
     body_column->addLayout(bottom);
+
+    // The administrator starts on the first row's first button, or on the way out when there is none.
+    const auto* first_row = area->findChild<QWidget*>("admin.row.0.frame");
+    QPushButton* start = first_row ? first_row->findChild<QPushButton*>() : nullptr;
+    (start ? start : sign_out)->setFocus();
 }
 
 void Plumora::admin_delete_user(const QString& username) {
-    if (!platform_.ask_yes_no(this, "Admin", QString("Supprimer définitivement %1 ?").arg(username)))
+    if (!platform_.ask_yes_no(this, "Admin", QString("Supprimer définitivement %1 ?").arg(username),
+                              Platform::DefaultAnswer::No))
         return;
     const std::string key = username.toStdString();
     // The folder is set aside under the lock of users.json before the account

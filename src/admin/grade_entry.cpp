@@ -9,7 +9,9 @@
 #include "app/plumora.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
+#include "ui/centred_dialog.h"
 #include "ui/look.h"
+#include "ui/plain_text.h"
 #include "ui/platform.h"
 
 using namespace plumora;
@@ -26,9 +28,10 @@ QString default_look_sheet() {
         QLineEdit { background: %3; border: 2px solid %4; border-radius: 6px; padding: 0 6px; }
         QPushButton { background: %5; border: none; border-radius: 6px; padding: 0 8px; }
         QPushButton:hover { background: %6; }
+        QLineEdit:focus, QPushButton:focus { border: 2px solid %7; }
     )")
         .arg(look::theme_text, look::theme_window, look::theme_entry, look::theme_entry_border,
-             look::theme_button, look::theme_button_hover);
+             look::theme_button, look::theme_button_hover, look::focus_ring);
 }
 
 QLineEdit* add_field(QWidget* window, QVBoxLayout* column, const QString& caption,
@@ -52,8 +55,8 @@ void Plumora::admin_add_note(const QString& username) {
     auto* column = new QVBoxLayout(window);
     column->setSpacing(4);
     column->addSpacing(10);
-    auto* heading = new QLabel("Ajouter une note pour " + username, window);
-    heading->setTextFormat(Qt::PlainText);
+    auto* heading = new QLabel(window);
+    look::set_plain_text(heading, "Ajouter une note pour " + username);
     column->addWidget(heading, 0, Qt::AlignHCenter);
     column->addSpacing(10);
     QLineEdit* subject = add_field(window, column, "Matière:", "grade.subject");
@@ -68,7 +71,7 @@ void Plumora::admin_add_note(const QString& username) {
     column->addWidget(add, 0, Qt::AlignHCenter);
     column->addStretch();
 
-    window->show();
+    look::show_over_parent(window);
     subject->setFocus();
 }
 

@@ -10,6 +10,7 @@
 #include "store/paths.h"
 #include "ui/look.h"
 #include "ui/qt_platform.h"
+#include "ui/toolkit_french.h"
 
 namespace {
 
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     present_to_desktop(app);
     look::apply(app);
+    install_toolkit_french(app);
     QtPlatform platform;
     Plumora window(platform);
     if (!window.started()) return 1;

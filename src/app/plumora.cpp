@@ -1,5 +1,6 @@
 #include "app/plumora.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QVBoxLayout>
 #include <utility>
@@ -11,7 +12,10 @@
 #include "store/settings_file.h"
 #include "store/system_error_text.h"
 #include "store/user_folder_removal.h"
+#include "ui/accessible_windows.h"
+#include "ui/keyboard.h"
 #include "ui/look.h"
+#include "ui/plain_text.h"
 #include "ui/platform.h"
 
 using namespace plumora;
@@ -30,6 +34,8 @@ QString file_text(const std::filesystem::path& file) {
 
 Plumora::Plumora(Platform& platform, QWidget* parent)
     : QMainWindow(parent), platform_(platform) {
+    look::use_keyboard_rules(*qApp);
+    look::expose_plain_windows_as_windows();
     apply_window_settings(Screen::Start);
 
     base_path = data_folder(home_folder());
@@ -61,6 +67,8 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
 
 void Plumora::clear_screen() {
     if (leave_step) std::exchange(leave_step, {})();
+    // A screen rebuilt over its own running offer took it beforehand.
+    undo_offer.reset();
     // Secondary windows are top-level children of the main window, not of the
     // container, so they survive. The old screen may be running the very click
     // that navigates: detach it now, delete it once that click has returned.
@@ -84,8 +92,9 @@ QWidget* Plumora::open_secondary_window(QList<QPointer<QWidget>>& owners, const 
     auto* window = new QWidget(this, Qt::Window | Qt::WindowStaysOnTopHint);
     window->setAttribute(Qt::WA_DeleteOnClose);
     look::name(window, object_name, title);
-    window->setWindowTitle(title);
+    look::set_plain_title(window, title);
     window->resize(size);
+    look::close_on_escape(window);
     owners.removeAll(nullptr);  // those closed since
     owners.append(window);
     return window;

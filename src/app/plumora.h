@@ -6,6 +6,7 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "app/texts.h"
@@ -14,10 +15,13 @@
 #include "store/json.h"
 #include "store/shared_file.h"
 #include "store/workspace_files.h"
+#include "workspace/rules/put_back.h"
+#include "workspace/rules/reminders.h"
 
 class Platform;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QDialog;
 class QKeyEvent;
 class QLineEdit;
@@ -25,6 +29,7 @@ class QScrollArea;
 class QShortcut;
 class QTimer;
 class QTextEdit;
+struct UndoOffer;
 
 // Which screen a builder is putting up; decides the window's size, resizability and title.
 enum class Screen {
@@ -179,6 +184,23 @@ public:
     void clear_chat();
     // The administrator's notice while it is open.
     QPointer<QDialog> admin_notice;
+    // The first dashboard of the day sends the current pupil one desktop
+    // notification of the tasks not done that are due today and tomorrow;
+    // `reminded_days` keeps it to once per pupil and day in this copy.
+    void remind_due_tasks();
+    plumora::agenda::RemindedDays reminded_days;
+
+    // After a deletion in the agenda or the gradebook, the offer to put the
+    // item back. Set before the screen is rebuilt, which shows it; a screen
+    // rebuilt while its offer runs keeps it; clear_screen ends it otherwise.
+    std::shared_ptr<UndoOffer> undo_offer;
+    void offer_undo(Screen screen, const QString& text, std::function<void()> put_back);
+    // The offer still running on `screen` (to ask for before clear_screen).
+    std::shared_ptr<UndoOffer> running_undo_offer(Screen screen) const;
+    // Puts `list` beside the sidebar in `row`, with the offer's bar (when there
+    // is one) below it; `screen_name` prefixes the bar's object names.
+    void show_content(QHBoxLayout* row, QWidget* list, std::shared_ptr<UndoOffer> offer,
+                      const QString& screen_name);
 
     // Subject screens and imports. Names are stored tile names; a subject's
     // folder is the user folder joined with it.
@@ -222,6 +244,9 @@ public:
     void show_agenda();
     void agenda_add();
     void agenda_delete(const plumora::json::Value& task);
+    // Ticks (or unticks) the first task of the file equal to the row's task.
+    void agenda_mark_done(const plumora::json::Value& task, bool done);
+    void agenda_put_back(const plumora::Removal& removal);
     // The tasks whose dates read, as an iCalendar file where the pupil chooses.
     void export_agenda(const plumora::json::Array& tasks);
     plumora::SharedFile agenda_target() const;
@@ -235,6 +260,7 @@ public:
     void show_gradebook();
     void add_grade_window();
     void delete_grade(const plumora::json::Value& grade);
+    void put_back_grade(const plumora::Removal& removal);
     void calc_overall_average();
     // The grades in list order as a CSV file where the pupil chooses.
     void export_grades();

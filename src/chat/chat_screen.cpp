@@ -4,11 +4,14 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "app/plumora.h"
+#include "chat/follow_newest.h"
 #include "chat/message_rows.h"
 #include "chat/message_text.h"
 #include "chat/rules/messages.h"
@@ -42,17 +45,18 @@ private:
     Plumora& window_;
 };
 
+// Across the sidebar, wrapping at 160: a label held to a narrower width than
+// its layout gives it is given the height of fewer lines than it wraps into.
 QLabel* sidebar_label(QWidget* sidebar, const QString& text, const QString& color) {
     auto* label = look::label(sidebar, text, look::font(look::Face::Regular, 11), color);
     label->setWordWrap(true);
-    label->setMaximumWidth(160);
+    label->setContentsMargins(10, 0, 10, 0);
     label->setAlignment(Qt::AlignHCenter);
     return label;
 }
 
 QLabel* area_line(QWidget* parent, const QString& text, const QString& color) {
     auto* line = look::label(parent, text, look::font(look::Face::Regular, 12), color);
-    line->setTextFormat(Qt::PlainText);
     line->setWordWrap(true);
     line->setContentsMargins(5, 10, 5, 10);
     return line;
@@ -122,10 +126,10 @@ void Plumora::show_plumchat() {
     side->addSpacing(20);
     auto* signed_in = sidebar_label(sidebar, "Connecté :\n" + current_user.value_or(QString()), chat_blue);
     signed_in->setObjectName("chat.user");
-    side->addWidget(signed_in, 0, Qt::AlignHCenter);
+    side->addWidget(signed_in);
     auto* accounts = sidebar_label(sidebar, QString("👥 Élèves :\n%1").arg(users.size()), "gray");
     accounts->setObjectName("chat.accounts");
-    side->addWidget(accounts, 0, Qt::AlignHCenter);
+    side->addWidget(accounts);
     side->addStretch();
 
     auto* content = look::frame(main_container);
@@ -144,6 +148,8 @@ void Plumora::show_plumchat() {
     scroll_canvas->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll_canvas->setStyleSheet("QScrollArea { background: #121212; }");
     scroll_canvas->viewport()->setStyleSheet("background: #121212;");
+    // The rows inside take the focus themselves, one stop for the whole conversation.
+    scroll_canvas->setFocusPolicy(Qt::NoFocus);
     auto* area = look::frame(scroll_canvas);
     auto* lines = new QVBoxLayout(area);
     lines->setContentsMargins(0, 0, 0, 0);
@@ -153,12 +159,20 @@ void Plumora::show_plumchat() {
     lines->addWidget(notice);
     auto* empty = area_line(area, "Conversation vide. Commencez à discuter dès maintenant.", "gray");
     empty->setObjectName("chat.empty");
-    lines->addWidget(empty, 0, Qt::AlignHCenter);
+    // Across the area, centred within it: drawn whole on as many lines as it needs.
+    empty->setAlignment(Qt::AlignHCenter);
+    lines->addWidget(empty);
     auto* messages = new MessageRows(area);
     look::name(messages, "chat.rows", "Messages");
     lines->addWidget(messages);
+    QScrollArea* canvas = scroll_canvas;
+    connect(messages, &MessageRows::current_row_moved, canvas, [canvas, area, messages](const QRect& row) {
+        const QPoint centre = messages->mapTo(area, row.center());
+        canvas->ensureVisible(centre.x(), centre.y(), 0, row.height() / 2 + 2);
+    });
     lines->addStretch();
     scroll_canvas->setWidget(area);
+    new FollowNewest(scroll_canvas->verticalScrollBar());
     column->addWidget(scroll_canvas, 1);
 
     auto* bar = look::frame(content, look::grey_1a);
@@ -168,6 +182,9 @@ void Plumora::show_plumchat() {
     msg_entry = look::entry(bar, "Écrire un message...");
     look::name(msg_entry, "chat.entry", "Écrire un message");
     msg_entry->setFixedHeight(40);
+    // The file keeps a long message whole, so the entry takes it whole too
+    // rather than cutting a paste silently at the toolkit's 32,767 characters.
+    msg_entry->setMaxLength(std::numeric_limits<int>::max());
     bar_row->addWidget(msg_entry, 1);
     auto* send = look::button(bar, "Envoyer ➤", chat_blue, "#1589c4");
     look::name(send, "chat.send", "Envoyer");
@@ -235,10 +252,13 @@ void Plumora::send_message() {
     all_messages = std::move(*written);
     msg_entry->clear();
     refresh_chat_display();
+    // Wherever the pupil was reading, the message just sent comes into view.
+    scroll_canvas->verticalScrollBar()->findChild<FollowNewest*>()->show_newest();
 }
 
 void Plumora::delete_full_conversation() {
-    if (!platform_.ask_yes_no(this, "PlumChat", "Supprimer toute la conversation pour tout le monde ?"))
+    if (!platform_.ask_yes_no(this, "PlumChat", "Supprimer toute la conversation pour tout le monde ?",
+                              Platform::DefaultAnswer::No))
         return;
     if (!change_messages([](json::Array& stored) {
             stored.clear();
@@ -273,6 +293,7 @@ void Plumora::refresh_chat_display() {
     const std::size_t first = all_messages.size() > rows_drawn ? all_messages.size() - rows_drawn : 0;
     for (std::size_t i = first; i < all_messages.size(); ++i)
         lines << chat::message_line(all_messages[i]);
-    // The area is not scrolled to the newest message by a redraw.
+    // A redraw scrolls nowhere by itself: FollowNewest keeps a reader resting
+    // on the newest line there and leaves one reading older lines alone.
     scroll_canvas->findChild<MessageRows*>()->set_texts(lines);
 }

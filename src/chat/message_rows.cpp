@@ -1,11 +1,15 @@
 #include "chat/message_rows.h"
 
+#include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QTextLayout>
+#include <QPen>
+#include <algorithm>
 #include <cmath>
 #include <unordered_map>
 
+#include "chat/message_rows_accessible.h"
 #include "ui/look.h"
 
 namespace {
@@ -21,12 +25,16 @@ MessageRows::MessageRows(QWidget* parent)
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     // Every pixel is painted here, so the frames behind are not painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    expose_message_rows();
 }
 
 MessageRows::~MessageRows() = default;
 
 void MessageRows::set_texts(const QStringList& texts) {
     // A text still shown keeps its layout; most redraws add a row or two.
+    const std::uint64_t current_serial = current_ >= 0 ? rows_[current_].serial : 0;
+    const std::uint64_t first_new_serial = next_serial_;
     std::unordered_multimap<QString, Row> kept;
     for (Row& row : rows_) kept.emplace(row.text, std::move(row));
     std::vector<Row> next;
@@ -40,6 +48,7 @@ void MessageRows::set_texts(const QStringList& texts) {
         }
         Row row;
         row.text = text;
+        row.serial = next_serial_++;
         row.layout = std::make_shared<QTextLayout>(text, font_);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -48,16 +57,75 @@ void MessageRows::set_texts(const QStringList& texts) {
         row.layout->setCacheEnabled(true);
         next.push_back(std::move(row));
     }
+    std::vector<std::uint64_t> gone;
+    for (const auto& [text, row] : kept) gone.push_back(row.serial);
     rows_ = std::move(next);
-    setAccessibleDescription(texts.join('\n'));
+    // The arrow keys stay on the message they were on; on the newest one when it went.
+    current_ = current_serial ? row_of_serial(current_serial) : -1;
+    if (current_ < 0 && current_serial) current_ = row_count() - 1;
     updateGeometry();
     update();
+    announce_row_changes(*this, gone, first_new_serial);
 }
 
 QStringList MessageRows::texts() const {
     QStringList out;
     for (const Row& row : rows_) out << row.text;
     return out;
+}
+
+QString MessageRows::row_text(int row) const { return rows_[static_cast<std::size_t>(row)].text; }
+
+std::uint64_t MessageRows::row_serial(int row) const {
+    return rows_[static_cast<std::size_t>(row)].serial;
+}
+
+int MessageRows::row_of_serial(std::uint64_t serial) const {
+    for (std::size_t i = 0; i < rows_.size(); ++i)
+        if (rows_[i].serial == serial) return static_cast<int>(i);
+    return -1;
+}
+
+QRect MessageRows::row_rect(int row) const {
+    lay_out(width());
+    int top = 0;
+    for (int i = 0; i < row; ++i) top += rows_[static_cast<std::size_t>(i)].height;
+    return {0, top, width(), rows_[static_cast<std::size_t>(row)].height};
+}
+
+void MessageRows::keyPressEvent(QKeyEvent* event) {
+    const int last = row_count() - 1;
+    int target;
+    switch (event->key()) {
+    case Qt::Key_Up: target = current_ - 1; break;
+    case Qt::Key_Down: target = current_ + 1; break;
+    case Qt::Key_Home: target = 0; break;
+    case Qt::Key_End: target = last; break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    if (last < 0) return;
+    target = std::clamp(target, 0, last);
+    if (target != current_) move_to_row(target);  // at either end the key does nothing
+}
+
+void MessageRows::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    // A pupil coming to the conversation starts on its newest message.
+    if (current_ < 0 && row_count() > 0) current_ = row_count() - 1;
+    if (current_ >= 0) move_to_row(current_);
+    update();
+}
+
+void MessageRows::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    update();
+}
+
+void MessageRows::move_to_row(int row) {
+    current_ = row;
+    update();
+    emit current_row_moved(row_rect(row));
+    announce_current_row(*this);
 }
 
 int MessageRows::line_width(int width) const {
@@ -126,6 +194,12 @@ void MessageRows::paintEvent(QPaintEvent* event) {
             }
         }
         top += row.height;
+    }
+    if (hasFocus() && current_ >= 0) {
+        // The frame every focused control shows, around the row the arrows are on.
+        painter.setPen(QPen(QColor(look::focus_ring), 2));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(row_rect(current_).adjusted(1, 1, -1, -1));
     }
 }
 

@@ -34,7 +34,6 @@ QScrollArea* text_card(QWidget* parent, const QString& text) {
     column->setContentsMargins(20, 20, 20, 20);
     auto* body = look::label(inside, text, look::font(look::Face::Regular, 13), "#e0e0e0");
     body->setObjectName("tutorial.text");
-    body->setTextFormat(Qt::PlainText);
     body->setWordWrap(true);
     // A fixed width lets the label reckon its wrapped height for the width it gets.
     body->setFixedWidth(660);

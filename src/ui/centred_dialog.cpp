@@ -3,6 +3,7 @@
 #include <QDialog>
 #include <QEvent>
 #include <QRect>
+#include <QWidget>
 
 namespace look {
 
@@ -56,6 +57,16 @@ private:
 };
 
 }  // namespace
+
+void show_over_parent(QWidget* window) {
+    const QWidget* parent_window = window->parentWidget()->window();
+    // Not shown yet, the window has no frame: it will get one like its parent's.
+    const QSize decoration = parent_window->frameGeometry().size() - parent_window->geometry().size();
+    QRect frame(QPoint(), window->size() + decoration);
+    frame.moveCenter(parent_window->frameGeometry().center());
+    window->move(frame.topLeft());
+    window->show();
+}
 
 void open_centred(QDialog* dialog) {
     QWidget* parent_window = dialog->parentWidget()->window();

@@ -1,6 +1,7 @@
 #pragma once
 
 class QDialog;
+class QWidget;
 
 namespace look {
 
@@ -10,5 +11,10 @@ namespace look {
 // window manager places a new window only once it is shown, and a dialog
 // shown before that would stay where the parent was not.
 void open_centred(QDialog* dialog);
+
+// Shows a secondary window without a grab centred over the window it belongs
+// to; the pupil may move it away afterwards. Left to itself, a window manager
+// puts a new window wherever it has room, often far from the program.
+void show_over_parent(QWidget* window);
 
 }  // namespace look

@@ -1,5 +1,8 @@
 #include "ui/look.h"
 
+#include "ui/elided_text.h"
+#include "ui/plain_text.h"
+
 #include <QApplication>
 #include <QColor>
 #include <QFontDatabase>
@@ -9,6 +12,7 @@
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QStyleFactory>
 #include <algorithm>
 #include <initializer_list>
@@ -115,9 +119,10 @@ void name(QWidget* widget, const QString& object_name, const QString& accessible
     widget->setAccessibleName(accessible.isEmpty() ? object_name : accessible);
 }
 
-QPushButton* button(QWidget* parent, const QString& text, const QString& color,
-                    const QString& hover, const QString& text_color) {
-    auto* b = new QPushButton(text, parent);
+namespace {
+
+QPushButton* styled(QPushButton* b, const QString& color, const QString& hover,
+                    const QString& text_color) {
     b->setCursor(Qt::PointingHandCursor);
     QString sheet = "QPushButton { border: none; border-radius: 0px;";
     if (!color.isEmpty()) sheet += " background: " + color + ";";
@@ -129,8 +134,23 @@ QPushButton* button(QWidget* parent, const QString& text, const QString& color,
     return b;
 }
 
+}  // namespace
+
+QPushButton* button(QWidget* parent, const QString& text, const QString& color,
+                    const QString& hover, const QString& text_color) {
+    return styled(new QPushButton(plain_button_text(text), parent), color, hover, text_color);
+}
+
+ElidedButton* elided_button(QWidget* parent, const QString& text, const QString& color,
+                            const QString& hover) {
+    auto* b = new ElidedButton(text, parent);
+    styled(b, color, hover, {});
+    return b;
+}
+
 QLabel* label(QWidget* parent, const QString& text, const QFont& f, const QString& text_color) {
-    auto* l = new QLabel(text, parent);
+    auto* l = new QLabel(parent);
+    set_plain_text(l, text);
     l->setFont(f);
     l->setStyleSheet("background: transparent;" +
                      (text_color.isEmpty() ? QString() : " color: " + text_color + ";"));
@@ -161,6 +181,17 @@ QWidget* frame(QWidget* parent, const QString& color) {
     f->setStyleSheet(".QWidget { background: " + (color.isEmpty() ? QString("transparent") : color) +
                      "; }");
     return f;
+}
+
+ScrollingSheet scrolling_sheet(QWidget* parent, const QString& object_name) {
+    auto* area = new QScrollArea(parent);
+    area->setObjectName(object_name);
+    area->setWidgetResizable(true);
+    area->setFrameShape(QFrame::NoFrame);
+    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Only the viewport itself: a rule without a selector would reach every button inside.
+    area->viewport()->setStyleSheet(".QWidget { background: transparent; }");
+    return {area, frame(area)};
 }
 
 FilledColumn filled_column(QWidget* container, const QString& color) {

@@ -7,6 +7,7 @@
 
 class QApplication;
 class QHBoxLayout;
+class QScrollArea;
 class QVBoxLayout;
 
 namespace look {
@@ -35,9 +36,15 @@ void apply(QApplication& app);
 // text as accessible name (screen readers read it).
 void name(QWidget* widget, const QString& object_name, const QString& accessible = {});
 
+class ElidedButton;
+
 // A flat button with a fill and a hover fill; an empty colour keeps the theme's.
+// Its text is shown as it is (plain_text.h), as are the label's.
 QPushButton* button(QWidget* parent, const QString& text, const QString& color = {},
                     const QString& hover = {}, const QString& text_color = {});
+// The same for a text that may not fit, such as a stored name (elided_text.h).
+ElidedButton* elided_button(QWidget* parent, const QString& text, const QString& color = {},
+                            const QString& hover = {});
 
 QLabel* label(QWidget* parent, const QString& text, const QFont& font,
               const QString& text_color = {});
@@ -49,6 +56,14 @@ void set_entry_border(QLineEdit* entry, const QString& color, int width);
 
 // A plain frame filled with `color` (transparent when empty).
 QWidget* frame(QWidget* parent, const QString& color = {});
+
+// A frameless area of `parent` that scrolls vertically, showing what is
+// behind it, and the transparent sheet to fill and then set as its widget.
+struct ScrollingSheet {
+    QScrollArea* area;
+    QWidget* sheet;
+};
+ScrollingSheet scrolling_sheet(QWidget* parent, const QString& object_name);
 
 // A frame of `color` filling `container`, with a column for the screen's widgets.
 struct FilledColumn {

@@ -1,6 +1,7 @@
 #pragma once
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
 #include <optional>
 
 class QWidget;
@@ -17,7 +18,11 @@ public:
     // Modal; returns when the user has closed the box.
     virtual void message_box(QWidget* parent, BoxKind kind, const QString& title,
                              const QString& text) = 0;
-    virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) = 0;
+    // Which answer Return gives before the user picks one. A question whose
+    // "yes" destroys something defaults to No.
+    enum class DefaultAnswer { Yes, No };
+    virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text,
+                            DefaultAnswer default_answer) = 0;
     virtual std::optional<QString> open_file(QWidget* parent, const QString& title) = 0;
     // A path to write to, or nothing when cancelled; `suggested` is the
     // proposed file name, `filter` a dialog filter such as "iCalendar (*.ics)".
@@ -30,6 +35,10 @@ public:
     // Moves a file or folder to the desktop's trash. NoTrash: the system has
     // none (the caller may then remove it for good); Failed: nothing moved.
     virtual TrashResult move_to_trash(const QString& path) = 0;
+    // A desktop notification of `summary` and its body's lines, handed over
+    // without waiting; where the desktop has no notification service, nothing
+    // is shown and nothing fails.
+    virtual void show_notification(const QString& summary, const QStringList& lines) = 0;
     // Local time.
     virtual QDateTime now() const = 0;
 

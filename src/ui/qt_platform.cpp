@@ -1,6 +1,7 @@
 #include "ui/qt_platform.h"
 
 #include <QColorDialog>
+#include <QDBusConnection>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFile>
@@ -10,22 +11,38 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "ui/desktop_notification.h"
 #include "ui/trash/desktop_trash.h"
+
+namespace {
+
+// Box texts often hold a stored name: they are shown as plain text.
+QMessageBox::StandardButton run_box(QWidget* parent, QMessageBox::Icon icon, const QString& title,
+                                    const QString& text, QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton default_button) {
+    QMessageBox box(icon, title, text, buttons, parent);
+    box.setObjectName("platform.box");
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(default_button);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
 
 void QtPlatform::message_box(QWidget* parent, BoxKind kind, const QString& title,
                              const QString& text) {
-    switch (kind) {
-    case BoxKind::Information: QMessageBox::information(parent, title, text); break;
-    case BoxKind::Warning: QMessageBox::warning(parent, title, text); break;
-    case BoxKind::Error: QMessageBox::critical(parent, title, text); break;
-    }
+    const QMessageBox::Icon icon = kind == BoxKind::Information ? QMessageBox::Information
+                                   : kind == BoxKind::Warning   ? QMessageBox::Warning
+                                                                : QMessageBox::Critical;
+    run_box(parent, icon, title, text, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-bool QtPlatform::ask_yes_no(QWidget* parent, const QString& title, const QString& text) {
-    return QMessageBox::question(parent, title, text, QMessageBox::Yes | QMessageBox::No) ==
+bool QtPlatform::ask_yes_no(QWidget* parent, const QString& title, const QString& text,
+                            DefaultAnswer default_answer) {
+    return run_box(parent, QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No,
+                   default_answer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No) ==
            QMessageBox::Yes;
 }
-
 std::optional<QString> QtPlatform::open_file(QWidget* parent, const QString& title) {
     if (open_folder_.isEmpty()) open_folder_ = QDir::homePath();
     const QString path = QFileDialog::getOpenFileName(parent, title, open_folder_);
@@ -52,6 +69,10 @@ std::optional<QString> QtPlatform::choose_color(QWidget* parent, const QString& 
 
 bool QtPlatform::open_with_desktop(const QString& path) {
     return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+}
+
+void QtPlatform::show_notification(const QString& summary, const QStringList& lines) {
+    send_desktop_notification(QDBusConnection::sessionBus(), summary, lines);
 }
 
 QDateTime QtPlatform::now() const { return QDateTime::currentDateTime(); }

@@ -7,13 +7,15 @@ class QtPlatform final : public Platform {
 public:
     void message_box(QWidget* parent, BoxKind kind, const QString& title,
                      const QString& text) override;
-    bool ask_yes_no(QWidget* parent, const QString& title, const QString& text) override;
+    bool ask_yes_no(QWidget* parent, const QString& title, const QString& text,
+                    DefaultAnswer default_answer) override;
     std::optional<QString> open_file(QWidget* parent, const QString& title) override;
     std::optional<QString> choose_color(QWidget* parent, const QString& initial) override;
     std::optional<QString> save_file(QWidget* parent, const QString& title,
                                      const QString& suggested, const QString& filter) override;
     bool open_with_desktop(const QString& path) override;
     TrashResult move_to_trash(const QString& path) override;
+    void show_notification(const QString& summary, const QStringList& lines) override;
     QDateTime now() const override;
 
 private:

@@ -11,13 +11,16 @@
 #include "app/plumora.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
+#include "ui/elided_text.h"
 #include "ui/look.h"
 #include "ui/record_text.h"
 #include "ui/platform.h"
 #include "workspace/rules/agenda.h"
 #include "workspace/rules/calendar_export.h"
 #include "workspace/rules/subjects.h"
+#include "workspace/rules/task_done.h"
 #include "workspace/tool_screen.h"
+#include "workspace/undo_offer.h"
 #include "workspace/windowed_column.h"
 
 using namespace plumora;
@@ -25,6 +28,7 @@ using namespace plumora;
 namespace {
 
 const char* const agenda_file = "agenda.json";
+const QString delete_red = "#8B0000";
 
 enum RowKind { Heading, Empty, Task };
 
@@ -61,6 +65,7 @@ void Plumora::show_agenda() {
     if (!read) return;
     const auto tasks = std::make_shared<json::Array>(std::move(*read));
 
+    const std::shared_ptr<UndoOffer> offer = running_undo_offer(Screen::Agenda);
     clear_screen();
     apply_window_settings(Screen::Agenda);
     log_activity("Agenda");
@@ -97,24 +102,41 @@ void Plumora::show_agenda() {
         }
         const std::size_t at = index - 1;
         const json::Value& task = (*tasks)[at];
-        const agenda::Urgency urgency =
-            agenda::urgency(agenda::read_day_text(agenda::member_text(task, "date")), today);
+        const bool done = agenda::is_done(task);
+        const agenda::Urgency urgency = agenda::row_urgency(task, today);
         auto* frame = look::frame(parent, QString::fromStdString(urgency.color));
         frame->setObjectName(QString("agenda.task.%1").arg(at));
         auto* line = new QHBoxLayout(frame);
         line->setContentsMargins(10, 8, 0, 8);
         line->setSpacing(10);
-        auto* text = look::label(frame,
-                                 "  " + text_member(task, "date") + "  |  " + text_member(task, "subject") +
-                                     "  |  " + text_member(task, "task"),
-                                 look::font(look::Face::Regular, 13));
+        // A long task is cut before the status, which stays in sight.
+        auto* text = new look::ElidedLabel("  " + text_member(task, "date") + "  |  " +
+                                               text_member(task, "subject") + "  |  " +
+                                               text_member(task, "task"),
+                                           Qt::ElideRight, frame);
+        QFont text_font = look::font(look::Face::Regular, 13);
+        text_font.setStrikeOut(done);
+        text->setFont(text_font);
+        if (done) text->setStyleSheet("color: #9a9a9a;");
         text->setObjectName(QString("agenda.task.%1.text").arg(at));
         line->addWidget(text, 1);
         auto* status = look::label(frame, QString::fromStdString(urgency.status),
                                    look::font(look::Face::Regular, 11, true), "#ffcc00");
         status->setObjectName(QString("agenda.task.%1.status").arg(at));
         line->addWidget(status);
-        auto* remove = look::button(frame, "✕", "#8B0000", "#660000");
+        auto* tick = look::button(frame, "✓", look::theme_button, look::theme_button_hover);
+        look::name(tick, QString("agenda.task.%1.done").arg(at),
+                   (done ? "Marquer comme à faire « " : "Marquer comme faite « ") +
+                       text_member(task, "task") + " »");
+        tick->setFixedWidth(35);
+        tick->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+        line->addWidget(tick);
+        connect(tick, &QPushButton::clicked, this, [this, task, done] { agenda_mark_done(task, !done); });
+        auto* remove = look::button(frame, "✕", delete_red, "#660000");
+        // On a row of its own red, a light edge shows where the button is.
+        if (urgency.color == delete_red.toStdString())
+            remove->setStyleSheet(remove->styleSheet() +
+                                  " QPushButton { border: 1px solid #e08080; }");
         look::name(remove, QString("agenda.task.%1.delete").arg(at),
                    "Supprimer la tâche « " + text_member(task, "task") + " »");
         remove->setFixedWidth(35);
@@ -125,7 +147,8 @@ void Plumora::show_agenda() {
     };
     auto* list = new WindowedColumn(main_container, std::move(places), make_row, 20);
     look::name(list, "agenda.list", "Tâches de l'agenda");
-    row->addWidget(list, 1);
+    show_content(row, list, offer, "agenda");
+    add->setFocus();
 }
 
 void Plumora::agenda_add() {
@@ -199,14 +222,38 @@ void Plumora::agenda_add() {
 }
 
 void Plumora::agenda_delete(const json::Value& task) {
+    std::optional<Removal> removal;
     const bool changed = change_agenda([&](json::Value& content) {
         json::Array& list = *content.as_array();
         if (std::find(list.begin(), list.end(), task) == list.end()) return ChangeVerdict::keep();
         agenda::sort_by_due_date(list);
-        list.erase(std::find(list.begin(), list.end(), task));
+        removal = remove_at(list, std::find(list.begin(), list.end(), task) - list.begin());
         return ChangeVerdict::write();
     }).has_value();
-    if (changed) show_agenda();
+    if (!changed) return;
+    if (removal)
+        offer_undo(Screen::Agenda, "Tâche supprimée.",
+                   [this, removal = *removal] { agenda_put_back(removal); });
+    show_agenda();
+}
+
+void Plumora::agenda_mark_done(const json::Value& task, bool done) {
+    const bool read = change_agenda([&](json::Value& content) {
+        return agenda::set_done(*content.as_array(), task, done) ? ChangeVerdict::write()
+                                                                 : ChangeVerdict::keep();
+    }).has_value();
+    if (read) show_agenda();
+}
+
+void Plumora::agenda_put_back(const Removal& removal) {
+    const bool back = change_agenda([&](json::Value& content) {
+        // Where the list changed meanwhile, the task goes back as an added one does.
+        put_back(*content.as_array(), removal, [](json::Array& list) { agenda::sort_by_due_date(list); });
+        return ChangeVerdict::write();
+    }).has_value();
+    if (!back) return;  // the box has said why; the bar stays for another try
+    undo_offer.reset();
+    show_agenda();
 }
 
 void Plumora::export_agenda(const json::Array& tasks) {
@@ -216,6 +263,12 @@ void Plumora::export_agenda(const json::Array& tasks) {
         platform_.information(this, "Vide", "Aucune tâche datée à exporter.");
         return;
     }
+    // A task whose date does not read has no day to go on: the pupil is told it is missing.
+    const QString left_out =
+        calendar.undated == 0 ? QString()
+        : calendar.undated == 1
+            ? QString("1 tâche sans date lisible n'a pas été exportée.")
+            : QString("%1 tâches sans date lisible n'ont pas été exportées.").arg(calendar.undated);
     tool_screen::save_export(platform_, this, base_path, "Exporter l'agenda", "agenda.ics",
-                             "iCalendar (*.ics)", calendar.text);
+                             "iCalendar (*.ics)", calendar.text, left_out);
 }

@@ -97,7 +97,8 @@ void Plumora::restore_work(QWidget* window) {
         return refuse(*why);
     if (!platform_.ask_yes_no(window, "Restaurer une sauvegarde",
                               QString("Remplacer votre travail actuel par la sauvegarde du %1 ?")
-                                  .arg(text_of(manifest_date_text(check.manifest)))))
+                                  .arg(text_of(manifest_date_text(check.manifest))),
+                              Platform::DefaultAnswer::No))
         return;
 
     // The current work goes to the trash only once the whole archive lies

@@ -63,6 +63,7 @@ void Plumora::open_bot() {
     connect(entry_bot, &QLineEdit::returnPressed, this, &Plumora::bot_engine);
     column->addWidget(entry_bot);
     row->addWidget(view, 1);
+    entry_bot->setFocus();  // the pupil types the first question straight away
 }
 
 void Plumora::bot_engine() {

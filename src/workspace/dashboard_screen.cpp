@@ -8,11 +8,15 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
+#include <vector>
 
 #include "app/plumora.h"
 #include "store/timestamp.h"
 #include "store/workspace_files.h"
 #include "ui/centred_dialog.h"
+#include "ui/keyboard.h"
+#include "ui/elided_text.h"
 #include "ui/look.h"
 #include "ui/record_text.h"
 
@@ -109,6 +113,7 @@ void Plumora::show_dashboard() {
 
     auto* area = new QScrollArea(main_container);
     area->setObjectName("dashboard.tiles");
+    area->setFocusPolicy(Qt::NoFocus);  // the tiles inside are the stops
     area->setWidgetResizable(true);
     area->setFrameShape(QFrame::NoFrame);
     // A window narrower than the title or the tiles scrolls to them.
@@ -132,13 +137,18 @@ void Plumora::show_dashboard() {
     // settings allow, so that a huge list costs no more than that.
     const std::size_t shown = std::min(subjects_data.size(), tile_limit);
     int last_row = 0;
+    struct PlacedTile {
+        GridPlace place;
+        QPushButton* button;
+    };
+    std::vector<PlacedTile> tiles;
     for (std::size_t index = 0; index < shown; ++index) {
         const json::Object* tile = subjects_data[index].as_object();
         if (!tile) continue;
         const GridPlace place = grid_place(*tile);
-        auto* button = look::button(sheet, subject_display_name(text_member(*tile, "name")),
-                                    tile_color(*tile), look::theme_button_hover);
-        look::name(button, QString("dashboard.tile.%1").arg(index), button->text());
+        const QString shown = subject_display_name(text_member(*tile, "name"));
+        auto* button = look::elided_button(sheet, shown, tile_color(*tile), look::theme_button_hover);
+        look::name(button, QString("dashboard.tile.%1").arg(index), shown);
         button->setFont(look::font(look::Face::Regular, 16, true));
         button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
         grid->addWidget(button, place.row, place.column, place.rows, place.columns);
@@ -152,7 +162,16 @@ void Plumora::show_dashboard() {
         else
             connect(button, &QPushButton::clicked, this, [this, name] { open_subject(name); });
         last_row = std::max(last_row, place.row + place.rows - 1);
+        tiles.push_back({place, button});
     }
+    // Tab reads the sidebar, then the tiles as the grid shows them, row by row;
+    // the pupil starts on the first of them.
+    std::stable_sort(tiles.begin(), tiles.end(), [](const PlacedTile& a, const PlacedTile& b) {
+        return std::pair(a.place.row, a.place.column) < std::pair(b.place.row, b.place.column);
+    });
+    QList<QWidget*> reading_order{sign_out};
+    for (const PlacedTile& tile : tiles) reading_order << tile.button;
+    look::chain_tab_order(reading_order);
     if (const std::size_t left_out = subjects_data.size() - shown) {
         const QString what = left_out == 1 ? QString("1 autre tuile n'est pas affichée")
                                            : QString("%1 autres tuiles ne sont pas affichées").arg(left_out);
@@ -167,6 +186,8 @@ void Plumora::show_dashboard() {
 
     area->setWidget(sheet);
     row->addWidget(area, 1);
+    if (!tiles.empty()) tiles.front().button->setFocus();
+    remind_due_tasks();
 }
 
 void Plumora::check_admin_popup() {

@@ -2,12 +2,12 @@
 
 #include <QEvent>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <algorithm>
 
+#include "ui/elided_text.h"
 #include "ui/look.h"
 
 namespace {
@@ -37,10 +37,10 @@ EntryList::Row& EntryList::make_row() {
     row->frame->setProperty("entry_row", true);
     auto* cells = new QHBoxLayout(row->frame);
     cells->setContentsMargins(10, 4, 6, 4);
-    row->label = new QLabel(row->frame);
+    // A long name is cut in its middle, so that its extension stays in sight,
+    // rather than widening the window.
+    row->label = new look::ElidedLabel(QString(), Qt::ElideMiddle, row->frame);
     row->label->setFont(look::font(look::Face::Regular, 13));
-    // Shown as it is: never read as markup, and a long one is cut rather than widening the window.
-    row->label->setTextFormat(Qt::PlainText);
     row->label->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     cells->addWidget(row->label, 1);
     row->open = new QPushButton("Ouvrir", row->frame);
@@ -82,8 +82,7 @@ void EntryList::place_rows() {
         if (row.entry != entry) {
             row.entry = entry;
             const QString& name = names_[entry];
-            row.label->setText(name);
-            row.label->setToolTip(name);
+            row.label->set_text(name);
             row.label->setObjectName(QString("subject.entry.%1").arg(entry));
             look::name(row.open, QString("subject.open.%1").arg(entry), "Ouvrir " + name);
             look::name(row.remove, QString("subject.remove.%1").arg(entry), "Supprimer " + name);

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-class QLabel;
+namespace look { class ElidedLabel; }
 class QPushButton;
 class QScrollArea;
 
@@ -28,7 +28,7 @@ protected:
 private:
     struct Row {
         QWidget* frame;
-        QLabel* label;
+        look::ElidedLabel* label;
         QPushButton* open;
         QPushButton* remove;
         int entry = -1;

@@ -12,12 +12,14 @@
 #include "store/grade_value.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
+#include "ui/centred_dialog.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 #include "workspace/rules/grades.h"
 #include "workspace/rules/grades_export.h"
 #include "workspace/rules/subjects.h"
 #include "workspace/tool_screen.h"
+#include "workspace/undo_offer.h"
 #include "workspace/windowed_column.h"
 
 using namespace plumora;
@@ -40,6 +42,7 @@ QString average_text(const std::optional<double>& average, int digits) {
 
 void Plumora::show_gradebook() {
     if (sign_out_if_account_gone()) return;
+    const std::shared_ptr<UndoOffer> offer = running_undo_offer(Screen::Gradebook);
     clear_screen();
     apply_window_settings(Screen::Gradebook);
     log_activity("Carnet de Notes");
@@ -49,13 +52,13 @@ void Plumora::show_gradebook() {
     side->setSpacing(0);
     auto* back = tool_screen::sidebar_button(side, "←", {}, {}, "gradebook.back", 20);
     back->setAccessibleName("Retour au menu");  // a screen reader cannot say "←"
-    back->setAccessibleName("Retour au menu");
     connect(back, &QPushButton::clicked, this, &Plumora::show_dashboard);
-    auto* add = tool_screen::sidebar_button(side, "+ Ajouter une note", look::green, {},
-                                            "gradebook.add", 0);
+    // No hover colour of their own: the theme's, as on the dashboard's tiles.
+    auto* add = tool_screen::sidebar_button(side, "+ Ajouter une note", look::green,
+                                            look::theme_button_hover, "gradebook.add", 0);
     connect(add, &QPushButton::clicked, this, &Plumora::add_grade_window);
-    auto* average = tool_screen::sidebar_button(side, "Calculer ma moyenne", look::blue, {},
-                                                "gradebook.average", 0);
+    auto* average = tool_screen::sidebar_button(side, "Calculer ma moyenne", look::blue,
+                                                look::theme_button_hover, "gradebook.average", 0);
     connect(average, &QPushButton::clicked, this, &Plumora::calc_overall_average);
     auto* save = tool_screen::sidebar_button(side, "Exporter (.csv)", {}, {}, "gradebook.export", 0);
     connect(save, &QPushButton::clicked, this, &Plumora::export_grades);
@@ -115,7 +118,8 @@ void Plumora::show_gradebook() {
     };
     auto* list = new WindowedColumn(main_container, std::move(places), make_row, 20);
     look::name(list, "gradebook.list", "Notes par matière");
-    row->addWidget(list, 1);
+    show_content(row, list, offer, "gradebook");
+    add->setFocus();
 }
 
 void Plumora::add_grade_window() {
@@ -167,7 +171,8 @@ void Plumora::add_grade_window() {
     connect(save, &QPushButton::clicked, window, [this, window, date, value, scale, subject] {
         const std::optional<double> number = read_grade_value(value->text().toStdString());
         if (!number) {
-            platform_.error(this, "Erreur", "Veuillez entrer une note valide.");
+            // Over the add window: it stays on top, and a box under it could not be reached.
+            platform_.error(window, "Erreur", "Veuillez entrer une note valide.");
             return;
         }
         const json::Value added = grades::grade_record(date->text().toStdString(), *number,
@@ -185,21 +190,36 @@ void Plumora::add_grade_window() {
 
     pupil_windows.removeAll(QPointer<QWidget>());
     pupil_windows.append(window);
-    window->show();
+    look::show_over_parent(window);
     date->setFocus();
 }
 
 void Plumora::delete_grade(const json::Value& grade) {
+    std::optional<Removal> removal;
     const bool changed = change_user_notes([&](json::Value& content) {
         json::Array& list = *content.as_array();
         const auto found = std::find_if(list.begin(), list.end(), [&](const json::Value& stored) {
             return grades::same_grade(stored, grade);
         });
         if (found == list.end()) return ChangeVerdict::keep();
-        list.erase(found);
+        removal = remove_at(list, found - list.begin());
         return ChangeVerdict::write();
     });
-    if (changed) show_gradebook();
+    if (!changed) return;
+    if (removal)
+        offer_undo(Screen::Gradebook, "Note supprimée.",
+                   [this, removal = *removal] { put_back_grade(removal); });
+    show_gradebook();
+}
+
+void Plumora::put_back_grade(const Removal& removal) {
+    const bool back = change_user_notes([&](json::Value& content) {
+        put_back(*content.as_array(), removal);
+        return ChangeVerdict::write();
+    });
+    if (!back) return;  // the box has said why; the bar stays for another try
+    undo_offer.reset();
+    show_gradebook();
 }
 
 void Plumora::calc_overall_average() {

@@ -1,8 +1,11 @@
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QVBoxLayout>
 
 #include "app/plumora.h"
+#include "ui/centred_dialog.h"
+#include "ui/elided_text.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 
@@ -19,12 +22,17 @@ void Plumora::import_file_action() {
     const std::filesystem::path user_folder = get_user_path(*current_user);
     QWidget* chooser =
         open_secondary_window(pupil_windows, "import.chooser", "Importer vers...", QSize(250, 400));
-    auto* column = new QVBoxLayout(chooser);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(0);
+    auto* outer = new QVBoxLayout(chooser);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
     auto* prompt = look::label(chooser, "Choisir la matière :", look::font(look::Face::Regular, 14));
     prompt->setContentsMargins(0, 10, 0, 10);
-    column->addWidget(prompt, 0, Qt::AlignHCenter);
+    outer->addWidget(prompt, 0, Qt::AlignHCenter);
+    // Many tiles scroll rather than stretching the window past its size.
+    const auto [area, sheet] = look::scrolling_sheet(chooser, "import.subjects");
+    auto* column = new QVBoxLayout(sheet);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
 
     QPushButton* first = nullptr;
     for (std::size_t index = 0; index < subjects_data.size(); ++index) {
@@ -32,8 +40,9 @@ void Plumora::import_file_action() {
         const std::string* stored = tile ? tile->find_string("name") : nullptr;
         if (!stored || *stored == "Plumie") continue;
         const QString name = QString::fromStdString(*stored);
-        auto* button = look::button(chooser, subject_display_name(name));
-        look::name(button, QString("import.subject.%1").arg(index), button->text());
+        const QString shown = subject_display_name(name);
+        auto* button = look::elided_button(sheet, shown);
+        look::name(button, QString("import.subject.%1").arg(index), shown);
         button->setMinimumHeight(28);
         connect(button, &QPushButton::clicked, this, [this, chooser, user_folder, name, file = *source] {
             // The list may have changed since the window opened: a tile renamed
@@ -57,7 +66,9 @@ void Plumora::import_file_action() {
         if (!first) first = button;
     }
     column->addStretch();
+    area->setWidget(sheet);
+    outer->addWidget(area, 1);
 
-    chooser->show();
+    look::show_over_parent(chooser);
     if (first) first->setFocus();
 }

@@ -12,6 +12,7 @@
 #include "app/plumora.h"
 #include "store/grade_value.h"
 #include "store/number_text.h"
+#include "ui/centred_dialog.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 #include "workspace/rules/grade_goal.h"
@@ -35,7 +36,6 @@ QComboBox* scale_menu(QWidget* parent, const char* object_name, const QString& a
 
 QLabel* plain_label(QWidget* parent, const QString& text, int size, bool bold = false) {
     auto* label = look::label(parent, text, look::font(look::Face::Regular, size, bold));
-    label->setTextFormat(Qt::PlainText);  // subject names come from files
     label->setWordWrap(true);
     return label;
 }
@@ -224,6 +224,6 @@ void Plumora::show_objective_window() {
     });
 
     refresh();
-    tool_screen::show_over(window, this);
+    look::show_over_parent(window);
     target->setFocus();
 }

@@ -10,6 +10,7 @@
 #include "app/plumora.h"
 #include "charts/chart_module.h"
 #include "store/paths.h"
+#include "ui/centred_dialog.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 #include "workspace/chart_loader.h"
@@ -113,5 +114,5 @@ void Plumora::show_progress_chart() {
                                  "evolution-notes.png", "Image PNG (*.png)",
                                  std::string_view(png.constData(), png.size()));
     });
-    tool_screen::show_over(window, this);
+    look::show_over_parent(window);
 }

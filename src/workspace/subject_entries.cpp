@@ -48,7 +48,17 @@ QString shown_name(const fs::path& name) {
     return shown;
 }
 
-std::optional<QString> discard_entry(Platform& platform, const fs::path& entry, QWidget* parent) {
+bool ask_remove_for_good(Platform& platform, const fs::path& entry, QWidget* parent) {
+    return platform.ask_yes_no(
+        parent, "Supprimer définitivement",
+        QString("« %1 » ne peut pas aller à la corbeille : le disque où il se trouve n'en a pas.\n\n"
+                "Le supprimer définitivement ? Il ne pourra pas être récupéré.")
+            .arg(shown_name(entry.filename())),
+        Platform::DefaultAnswer::No);
+}
+
+std::optional<QString> discard_entry(Platform& platform, const fs::path& entry, QWidget* parent,
+                                     const std::function<bool()>& for_good) {
     // The trash is reached by text path: an entry without one first takes the
     // name it is shown under, and gets its own back if the trash refuses it.
     fs::path reachable = entry;
@@ -63,12 +73,7 @@ std::optional<QString> discard_entry(Platform& platform, const fs::path& entry, 
     case Platform::TrashResult::Trashed: return std::nullopt;
     case Platform::TrashResult::NoTrash: {
         // What the pupil deletes can be got back; anything else is the pupil's call.
-        const bool for_good = platform.ask_yes_no(
-            parent, "Supprimer définitivement",
-            QString("« %1 » ne peut pas aller à la corbeille : le disque où il se trouve n'en a pas.\n\n"
-                    "Le supprimer définitivement ? Il ne pourra pas être récupéré.")
-                .arg(shown_name(entry.filename())));
-        if (!for_good) {
+        if (!(for_good ? for_good() : ask_remove_for_good(platform, entry, parent))) {
             reason = "il n'a pas de corbeille et vous avez choisi de le garder";
             break;
         }

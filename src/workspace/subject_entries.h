@@ -1,6 +1,7 @@
 #pragma once
 #include <QString>
 #include <filesystem>
+#include <functional>
 #include <optional>
 
 class Platform;
@@ -10,12 +11,16 @@ class QWidget;
 // folder through the desktop. Both take the entry's path as the file system
 // names it, so that names which are not valid UTF-8 stay reachable.
 
-// Moves `entry` to the desktop's trash; only where its disk has none, and the
-// pupil says so when asked over `parent`, is it removed for good (a link as a
-// link, never what it points to). Nothing when it has left its place, else
-// the French reason it (or part of it) stays.
+// Asks over `parent` whether `entry`, whose disk has no trash, goes for good.
+bool ask_remove_for_good(Platform& platform, const std::filesystem::path& entry, QWidget* parent);
+
+// Moves `entry` to the desktop's trash; only where its disk has none, and
+// `for_good` says so (by default the pupil, asked over `parent`), is it
+// removed for good (a link as a link, never what it points to). Nothing when
+// it has left its place, else the French reason it (or part of it) stays.
 std::optional<QString> discard_entry(Platform& platform, const std::filesystem::path& entry,
-                                     QWidget* parent = nullptr);
+                                     QWidget* parent = nullptr,
+                                     const std::function<bool()>& for_good = {});
 
 // Opens `entry` with its associated application; false when the desktop could not.
 bool open_entry(Platform& platform, const std::filesystem::path& entry);

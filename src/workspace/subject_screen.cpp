@@ -14,6 +14,7 @@
 #include "store/paths.h"
 #include "store/subject_files.h"
 #include "store/workspace_files.h"
+#include "ui/elided_text.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 #include "workspace/copy_progress.h"
@@ -98,22 +99,19 @@ void Plumora::open_subject(const QString& name) {
     side->addWidget(import);
     side->addStretch();
 
-    auto* area = new QScrollArea(main_container);
-    area->setObjectName("subject.entries");
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // Only the viewport itself: a rule without a selector would reach every button inside.
-    area->viewport()->setStyleSheet(".QWidget { background: transparent; }");
-    auto* sheet = look::frame(area);
+    const auto [area, sheet] = look::scrolling_sheet(main_container, "subject.entries");
+    area->setFocusPolicy(Qt::NoFocus);  // the rows' buttons inside are the stops
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(20, 0, 20, 20);
     column->setSpacing(4);
 
-    auto* heading = look::label(sheet, subject_display_name(name), look::font(look::Face::Light, 50));
+    // 20 above and below, as the agenda's and the gradebook's headings have.
+    auto* heading = new look::ElidedLabel(subject_display_name(name), Qt::ElideRight, sheet);
+    heading->setFont(look::font(look::Face::Light, 50));
     heading->setObjectName("subject.title");
-    heading->setContentsMargins(0, 20, 0, 20);
-    column->addWidget(heading, 0, Qt::AlignLeft);
+    column->addSpacing(20);
+    column->addWidget(heading);
+    column->addSpacing(20);
 
     const std::optional<fs::path> folder = subject_folder(get_user_path(*current_user), name);
     // What killed imports left behind is never shown, and goes now.

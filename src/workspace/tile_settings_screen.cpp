@@ -12,6 +12,7 @@
 #include "store/paths.h"
 #include "store/subject_files.h"
 #include "store/workspace_files.h"
+#include "ui/centred_dialog.h"
 #include "ui/look.h"
 #include "ui/record_text.h"
 #include "ui/platform.h"
@@ -74,6 +75,7 @@ void Plumora::show_settings() {
     outer->setContentsMargins(10, 10, 10, 10);
     auto* area = new QScrollArea(window);
     area->setObjectName("settings.tiles");
+    area->setFocusPolicy(Qt::NoFocus);  // the rows' fields and buttons are the stops
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* sheet = look::frame(area, look::theme_frame);
@@ -96,30 +98,44 @@ void Plumora::show_settings() {
         const QString name = stored_name(*tile);
         const int line = grid->rowCount();
         auto* field = new QLineEdit(sheet);
-        look::name(field, QString("settings.name.%1").arg(index), "Nom de la tuile " + name);
+        field->setObjectName(QString("settings.name.%1").arg(index));
         field->setText(name);
         field->setFixedWidth(150);
         auto* ok = new QPushButton("OK", sheet);
-        look::name(ok, QString("settings.ok.%1").arg(index), "Renommer la tuile " + name);
+        ok->setObjectName(QString("settings.ok.%1").arg(index));
         ok->setFixedWidth(45);
         auto* color = new QPushButton(sheet);
         color->setIcon(palette_icon());
         color->setIconSize(QSize(16, 16));
-        look::name(color, QString("settings.color.%1").arg(index), "Couleur de la tuile " + name);
-        color->setFixedWidth(45);
+        color->setObjectName(QString("settings.color.%1").arg(index));
+        // An icon is measured lower than a line of text: the same height as "OK" keeps the row even.
+        color->setFixedSize(45, ok->sizeHint().height());
+        QPushButton* remove = nullptr;
+        if (name != "Plumie") {
+            remove = new QPushButton("X", sheet);
+            remove->setProperty("remove", true);
+            remove->setObjectName(QString("settings.delete.%1").arg(index));
+            remove->setFixedWidth(45);
+        }
+        // A screen reader names the row's controls after the tile they act on, as it is now.
+        const auto name_row = [field, ok, color, remove](const QString& tile_name) {
+            field->setAccessibleName("Nom de la tuile " + tile_name);
+            ok->setAccessibleName("Renommer la tuile " + tile_name);
+            color->setAccessibleName("Couleur de la tuile " + tile_name);
+            if (remove) remove->setAccessibleName("Supprimer la tuile " + tile_name);
+        };
+        name_row(name);
         grid->addWidget(field, line, 0);
         grid->addWidget(ok, line, 1);
         grid->addWidget(color, line, 2);
 
-        connect(ok, &QPushButton::clicked, this, [this, window, field, row_tile] {
-            rename_sub(*row_tile, field->text(), window);
+        connect(ok, &QPushButton::clicked, this, [this, window, field, row_tile, name_row] {
+            if (rename_sub(*row_tile, field->text(), window)) name_row(stored_name(row_tile->tile));
         });
+        // Return in the field renames, as its button does.
+        connect(field, &QLineEdit::returnPressed, ok, &QPushButton::click);
         connect(color, &QPushButton::clicked, this, [this, window, row_tile] { pick_color(*row_tile, window); });
-        if (name != "Plumie") {
-            auto* remove = new QPushButton("X", sheet);
-            remove->setProperty("remove", true);
-            look::name(remove, QString("settings.delete.%1").arg(index), "Supprimer la tuile " + name);
-            remove->setFixedWidth(45);
+        if (remove) {
             grid->addWidget(remove, line, 4);
             connect(remove, &QPushButton::clicked, this, [this, window, row_tile] { del_sub(*row_tile, window); });
         }
@@ -146,7 +162,7 @@ void Plumora::show_settings() {
     area->setWidget(sheet);
     outer->addWidget(area);
 
-    window->show();
+    look::show_over_parent(window);
     if (first_field) first_field->setFocus();
 }
 
@@ -234,24 +250,42 @@ void Plumora::del_sub(const TileRef& row_tile, QWidget* window) {
     if (folder_kept)
         question += "\n\nSon dossier et ses fichiers restent en place : une autre tuile du même nom "
                     "les utilise.";
-    if (!platform_.ask_yes_no(window, "Supprimer", question)) return;
+    if (!platform_.ask_yes_no(window, "Supprimer", question, Platform::DefaultAnswer::No)) return;
 
     // The folder goes to the trash first, then the tile leaves the list: an
     // interruption between the two leaves a tile showing an empty subject,
-    // never files that no tile shows.
-    const bool deleted = change_tile(tile, [&](json::Array& tiles, std::size_t position) {
-        std::error_code missing;
-        if (folder && !folder_kept && !shares_folder(tiles, position) &&
-            fs::exists(fs::symlink_status(*folder, missing)))
-            if (const std::optional<QString> failure = discard_entry(platform_, *folder, window))
-                return ChangeVerdict::refuse(
-                    QString("La tuile « %1 » n'a pas été supprimée : son dossier n'a pas pu être "
-                            "mis à la corbeille (%2).")
-                        .arg(QString::fromStdString(name), *failure)
-                        .toStdString());
-        tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(position));
-        return ChangeVerdict::write();
-    }, window);
+    // never files that no tile shows. Where its disk has no trash, the pupil
+    // is asked with the list's lock released (other windows would wait on the
+    // answer), then the deletion runs again with that answer.
+    std::optional<bool> for_good;
+    bool must_ask = false;
+    const auto delete_tile = [&] {
+        return change_tile(tile, [&](json::Array& tiles, std::size_t position) {
+            std::error_code missing;
+            if (folder && !folder_kept && !shares_folder(tiles, position) &&
+                fs::exists(fs::symlink_status(*folder, missing)))
+                if (const std::optional<QString> failure =
+                        discard_entry(platform_, *folder, window, [&] {
+                            must_ask = !for_good;
+                            return for_good.value_or(false);
+                        })) {
+                    if (must_ask) return ChangeVerdict::keep();
+                    return ChangeVerdict::refuse(
+                        QString("La tuile « %1 » n'a pas été supprimée : son dossier n'a pas pu être "
+                                "mis à la corbeille (%2).")
+                            .arg(QString::fromStdString(name), *failure)
+                            .toStdString());
+                }
+            tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(position));
+            return ChangeVerdict::write();
+        }, window);
+    };
+    bool deleted = delete_tile();
+    if (deleted && must_ask) {
+        for_good = ask_remove_for_good(platform_, *folder, window);
+        must_ask = false;
+        deleted = delete_tile();
+    }
     if (!deleted) return;
     window->close();
     show_dashboard();

@@ -28,11 +28,6 @@ QLabel* heading(QWidget* parent, const QString& text) {
     return title;
 }
 
-void show_over(QWidget* window, QWidget* main) {
-    window->move(main->frameGeometry().center() - window->rect().center());
-    window->show();
-}
-
 bool bring_forward(const QList<QPointer<QWidget>>& windows, const QString& object_name) {
     for (const QPointer<QWidget>& open : windows)
         if (open && open->objectName() == object_name) {
@@ -58,7 +53,7 @@ bool refuse_inside_data_folder(Platform& platform, QWidget* parent,
 
 void save_export(Platform& platform, QWidget* parent, const std::filesystem::path& data_folder,
                  const QString& title, const QString& suggested_name, const QString& filter,
-                 std::string_view content) {
+                 std::string_view content, const QString& left_out) {
     const std::optional<QString> chosen = platform.save_file(parent, title, suggested_name, filter);
     if (!chosen || chosen->isEmpty()) return;
     const std::filesystem::path target = plumora::utf8_path(chosen->toStdString());
@@ -70,8 +65,9 @@ void save_export(Platform& platform, QWidget* parent, const std::filesystem::pat
                            .arg(*chosen, QString::fromStdString(reason)));
         return;
     }
-    platform.information(parent, "Succès",
-                         QString("Fichier enregistré : « %1 ».").arg(QFileInfo(*chosen).fileName()));
+    QString text = QString("Fichier enregistré : « %1 ».").arg(QFileInfo(*chosen).fileName());
+    if (!left_out.isEmpty()) text += "\n\n" + left_out;
+    platform.information(parent, "Succès", text);
 }
 
 }  // namespace tool_screen

@@ -21,8 +21,6 @@ QPushButton* sidebar_button(QVBoxLayout* sidebar, const QString& text, const QSt
 // The screen's title in "Segoe UI Light" 50, aligned left.
 QLabel* heading(QWidget* parent, const QString& text);
 
-// Shows a secondary window centred over `main`, the window it belongs to.
-void show_over(QWidget* window, QWidget* main);
 // Raises the open window of that object name among `windows`; false when none is open.
 bool bring_forward(const QList<QPointer<QWidget>>& windows, const QString& object_name);
 
@@ -34,11 +32,12 @@ bool refuse_inside_data_folder(Platform& platform, QWidget* parent,
                                const QString& what);
 
 // Asks where to put `content` and writes it there atomically; a box says
-// where it went or why it could not be written. A place inside `data_folder`
+// where it went (followed by `left_out`, a line on what the file lacks, when
+// there is one) or why it could not be written. A place inside `data_folder`
 // is refused: an export must never replace the program's own files. Nothing
 // happens when the pupil cancels.
 void save_export(Platform& platform, QWidget* parent, const std::filesystem::path& data_folder,
                  const QString& title, const QString& suggested_name, const QString& filter,
-                 std::string_view content);
+                 std::string_view content, const QString& left_out = {});
 
 }  // namespace tool_screen

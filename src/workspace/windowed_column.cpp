@@ -4,6 +4,8 @@
 #include <QScrollBar>
 #include <algorithm>
 
+#include "ui/keyboard.h"
+
 WindowedColumn::WindowedColumn(QWidget* parent, std::vector<Slot> places, MakeRow make_row,
                                int side_margin)
     : QScrollArea(parent), places_(std::move(places)), make_row_(std::move(make_row)),
@@ -11,6 +13,7 @@ WindowedColumn::WindowedColumn(QWidget* parent, std::vector<Slot> places, MakeRo
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setFocusPolicy(Qt::NoFocus);  // the rows' buttons are the stops; it scrolls to the focused one
     viewport()->setStyleSheet("background: transparent;");
     auto* sheet = new QWidget;
     sheet->setAttribute(Qt::WA_StyledBackground, true);
@@ -70,10 +73,25 @@ void WindowedColumn::place_rows() {
         it = built_.erase(it);
     }
     const int width = std::max(0, viewport()->width() - 2 * side_margin_);
+    bool built_now = false;
     for (std::size_t i = begin; i < end; ++i) {
         auto found = built_.find(i);
+        built_now = built_now || found == built_.end();
         QWidget* row = found != built_.end() ? found->second : build(i);
         row->setGeometry(side_margin_, tops_[i] + places_[i].above, width, kind_heights_[places_[i].kind]);
         row->show();
     }
+    if (built_now) keep_tab_order();
+}
+
+void WindowedColumn::keep_tab_order() {
+    // A row built again when scrolled back to would come last for Tab; the
+    // rows' controls go in the order the column shows them.
+    QList<QWidget*> in_order;
+    for (const auto& [index, row] : built_) {
+        if (row->focusPolicy() & Qt::TabFocus) in_order << row;
+        for (QWidget* part : row->findChildren<QWidget*>())
+            if (part->focusPolicy() & Qt::TabFocus) in_order << part;
+    }
+    look::chain_tab_order(in_order);
 }

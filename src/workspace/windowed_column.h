@@ -28,6 +28,7 @@ protected:
 private:
     void place_rows();
     QWidget* build(std::size_t index);
+    void keep_tab_order();
 
     std::vector<Slot> places_;
     MakeRow make_row_;

@@ -181,6 +181,8 @@ private slots:
         click_row(w, 0, "delete");  // answered no
         QCOMPARE(platform.boxes.last().title, QString("Admin"));
         QCOMPARE(platform.boxes.last().text, QString("Supprimer définitivement lea ?"));
+        // Return alone never deletes a pupil.
+        QVERIFY(platform.boxes.last().default_answer == Platform::DefaultAnswer::No);
         QCOMPARE(home.read("users.json"), before);
         QVERIFY(home.exists("user_lea/Maths/devoir.pdf"));
 

@@ -308,6 +308,10 @@ private slots:
         QTest::mouseClick(widget<QPushButton>(w, "agenda.export"), Qt::LeftButton);
         QCOMPARE(pupil.platform.boxes.size(), 1);
         QCOMPARE(pupil.platform.boxes[0].title, QString("Succès"));
+        // The pupil learns that the calendar lacks a task.
+        QCOMPARE(pupil.platform.boxes[0].text,
+                 QString("Fichier enregistré : « agenda.ics ».\n\n"
+                         "1 tâche sans date lisible n'a pas été exportée."));
 
         QFile file(QString::fromStdString(target.string()));
         QVERIFY(file.open(QIODevice::ReadOnly));

@@ -59,6 +59,7 @@ private slots:
         QCOMPARE(platform.boxes.size(), 3);
         QCOMPARE(platform.boxes[1].text,
                  QString("Remplacer votre travail actuel par la sauvegarde du 05/03/2025 à 14:30 ?"));
+        QCOMPARE(platform.boxes[1].default_answer, Platform::DefaultAnswer::No);
         QCOMPARE(platform.boxes[2].title, QString("Succès"));
         QCOMPARE(lea.pupil.home.read("user_lea/Maths/cours.txt"), QByteArray("Pythagore"));
         QCOMPARE(lea.pupil.w->notes_data.size(), std::size_t{1});

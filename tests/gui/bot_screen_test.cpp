@@ -55,6 +55,8 @@ private slots:
         QCOMPARE(transcript->toPlainText(), welcome);
         QCOMPARE(widget<QLineEdit>(w, "bot.entry")->placeholderText(),
                  QString("Posez votre question ou tapez un calcul..."));
+        // The pupil types the first question straight away.
+        QCOMPARE(w.focusWidget(), widget<QLineEdit>(w, "bot.entry"));
         QVERIFY(home.read("user_lea/activity.json").contains("\"section\": \"Plumie\""));
 
         ask(w, "  Qu'est-ce que la photosynthèse ?  ");

@@ -175,6 +175,70 @@ private slots:
         QCOMPARE(shown.last(), QString("[14:00] tom: m60"));
     }
 
+    void the_area_opens_on_the_newest_message_and_follows_only_a_reader_at_the_bottom() {
+        TestHome home;
+        home.write("users.json", one_pupil("lea", "pw", true));
+        QList<QByteArray> forty;
+        for (int i = 1; i <= 40; ++i) forty << message_json("tom", QString("m%1").arg(i), "2025-03-05T14:00:00");
+        home.write("messages.json", list_of(forty));
+        ScriptedPlatform platform;
+        auto w = chat_window(platform);
+        QScrollBar* bar = widget<QScrollArea>(*w, "chat.messages")->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
+
+        const auto arrives = [&](const QString& text) {
+            forty << message_json("tom", text, "2025-03-05T14:00:00");
+            home.write("messages.json", list_of(forty));
+            w->auto_refresh_loop();
+            QApplication::processEvents();
+        };
+        // Resting at the bottom, a message from another window comes into view.
+        const int before = bar->maximum();
+        arrives("m41");
+        QTRY_VERIFY(bar->maximum() > before);
+        QCOMPARE(bar->value(), bar->maximum());
+
+        // A reader of older messages stays where they are.
+        bar->setValue(0);
+        arrives("m42");
+        QCOMPARE(bar->value(), 0);
+
+        // The pupil's own message shows, wherever the pupil was reading.
+        const int reading = bar->maximum();
+        send(*w, "le mien");
+        QTRY_VERIFY(bar->maximum() > reading);
+        QTRY_COMPARE(bar->value(), bar->maximum());
+        QCOMPARE(rows(*w).last(), QString("[14:30] lea: le mien"));
+    }
+
+    void the_signed_in_name_and_the_empty_line_are_drawn_whole() {
+        TestHome home;
+        home.write("users.json", one_pupil("Marie-Charlotte Dubois-Lefebvre", "pw", true));
+        ScriptedPlatform platform;
+        auto w = chat_window(platform, "Marie-Charlotte Dubois-Lefebvre");
+        QApplication::processEvents();
+        for (const char* name : {"chat.user", "chat.empty"}) {
+            auto* label = widget<QLabel>(*w, name);
+            QVERIFY2(label->height() >= label->heightForWidth(label->width()), name);
+        }
+        // The name wraps at 160 onto more lines than the two of the label's text.
+        auto* user = widget<QLabel>(*w, "chat.user");
+        QVERIFY(user->contentsRect().width() <= 160);
+        QVERIFY(user->height() >= 3 * user->fontMetrics().lineSpacing());
+    }
+
+    void a_message_longer_than_the_toolkits_default_limit_is_sent_whole() {
+        TestHome home;
+        home.write("users.json", one_pupil("lea", "pw", true));
+        ScriptedPlatform platform;
+        auto w = chat_window(platform);
+        const QString pasted = QString("long ").repeated(8000).trimmed();  // 39,999 characters
+        entry(*w)->insert(pasted);
+        QTest::keyClick(entry(*w), Qt::Key_Return);
+        QCOMPARE(QString::fromStdString(text_of(stored(home).back())), pasted);
+    }
+
     void escape_asks_before_emptying_the_conversation() {
         TestHome home;
         home.write("users.json", one_pupil("lea", "pw", true));
@@ -188,6 +252,8 @@ private slots:
         QCOMPARE(platform.boxes.size(), 1);
         QCOMPARE(platform.boxes[0].title, QString("PlumChat"));
         QCOMPARE(platform.boxes[0].text, QString("Supprimer toute la conversation pour tout le monde ?"));
+        // Escape then Return does not empty everyone's conversation.
+        QVERIFY(platform.boxes[0].default_answer == Platform::DefaultAnswer::No);
         QCOMPARE(home.read("messages.json"), before);
         QCOMPARE(rows(*w).size(), 1);
 

@@ -1,6 +1,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFile>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,6 +15,7 @@
 #include "scripted_platform.h"
 #include "store/json.h"
 #include "test_home.h"
+#include "ui/look.h"
 #include "widgets.h"
 
 using namespace plumora;
@@ -140,6 +142,30 @@ private slots:
         QCOMPARE(pupil.platform.boxes[0].text, QString("Aucune note pour calculer."));
     }
 
+    void the_coloured_sidebar_buttons_answer_the_pointer_data() {
+        QTest::addColumn<QString>("button");
+        QTest::newRow("add") << "gradebook.add";
+        QTest::newRow("average") << "gradebook.average";
+    }
+    void the_coloured_sidebar_buttons_answer_the_pointer() {
+        QFETCH(QString, button);
+        Pupil pupil;
+        pupil.open_gradebook();
+        Plumora& w = *pupil.w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        auto* shown = widget<QPushButton>(w, button.toUtf8().constData());
+        const auto middle = [shown] {
+            const QImage image = shown->grab().toImage();
+            return image.pixelColor(image.width() / 2, 2);
+        };
+        const QColor resting = middle();
+        QTest::mouseMove(shown);
+        QTRY_VERIFY(shown->underMouse());
+        QCOMPARE(middle(), QColor(look::theme_button_hover));
+        QVERIFY(resting != QColor(look::theme_button_hover));
+    }
+
     void grades_are_added_from_several_windows_and_refused_when_unreadable() {
         Pupil pupil;
         Plumora& w = *pupil.w;
@@ -167,7 +193,8 @@ private slots:
         for (const char* refused : {"12,5,0", "", "douze"}) {
             fill_and_save(first, refused);
             QCOMPARE(pupil.platform.boxes.last().text, QString("Veuillez entrer une note valide."));
-            QCOMPARE(pupil.platform.boxes.last().parent.data(), static_cast<QWidget*>(&w));
+            // Over the always-on-top add window, not under it where no click could reach it.
+            QCOMPARE(pupil.platform.boxes.last().parent.data(), static_cast<QWidget*>(first));
             QVERIFY(first->isVisible());
         }
         QVERIFY(!pupil.home.exists("user_lea/notes.json"));

@@ -12,7 +12,9 @@
 #include <QStyleOptionButton>
 #include <QTest>
 
+#include "admin_fixture.h"
 #include "app/plumora.h"
+#include "pupil_fixture.h"
 #include "scripted_platform.h"
 #include "test_home.h"
 #include "ui/look.h"
@@ -48,29 +50,56 @@ private slots:
     void initTestCase() { look::apply(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
 
     void the_control_with_the_keyboard_focus_is_framed_data() {
-        QTest::addColumn<bool>("creation");
+        QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("control");
-        QTest::newRow("name field") << false << "login.user";
-        QTest::newRow("language menu") << false << "login.language";
-        QTest::newRow("eye button") << false << "login.eye";
-        QTest::newRow("check box") << false << "login.remember";
-        QTest::newRow("sign-in button") << false << "login.submit";
-        QTest::newRow("password field") << true << "create.password";
-        QTest::newRow("year menu") << true << "create.year";
-        QTest::newRow("back button") << true << "create.back";
+        QTest::addColumn<QString>("elsewhere");
+        QTest::newRow("name field") << "login" << "login.user" << "login.password";
+        QTest::newRow("language menu") << "login" << "login.language" << "login.password";
+        QTest::newRow("eye button") << "login" << "login.eye" << "login.password";
+        QTest::newRow("check box") << "login" << "login.remember" << "login.password";
+        QTest::newRow("sign-in button") << "login" << "login.submit" << "login.password";
+        QTest::newRow("password field") << "create" << "create.password" << "create.user";
+        QTest::newRow("year menu") << "create" << "create.year" << "create.user";
+        QTest::newRow("back button") << "create" << "create.back" << "create.user";
+        QTest::newRow("panel row button") << "admin" << "admin.row.0.delete" << "admin.row.0.files";
+        QTest::newRow("tile name") << "settings" << "settings.name.0" << "settings.ok.0";
+        QTest::newRow("tile rename") << "settings" << "settings.ok.0" << "settings.name.0";
+        QTest::newRow("grade field") << "grade" << "grade.value" << "grade.subject";
+        QTest::newRow("grade button") << "grade" << "grade.add" << "grade.subject";
+        QTest::newRow("activity log") << "activity" << "activity.log" << "activity.message";
+        QTest::newRow("chat messages") << "chat" << "chat.rows" << "chat.entry";
     }
     void the_control_with_the_keyboard_focus_is_framed() {
-        QFETCH(bool, creation);
+        QFETCH(QString, screen);
         QFETCH(QString, control);
+        QFETCH(QString, elsewhere);
         TestHome home;
+        home.write("settings.json", admin_settings());
+        home.write("users.json", one_pupil("lea", "pw", true));
+        home.write("user_lea/config.json", "[{\"name\": \"Maths\", \"color\": \"#333333\", "
+                                           "\"r\": 1, \"c\": 0, \"w\": 1, \"h\": 1}]");
+        home.write("messages.json", "[{\"id\": \"1\", \"user\": \"tom\", \"text\": \"Salut\", "
+                                    "\"timestamp\": \"2025-03-05T14:10:00\"}]");
         ScriptedPlatform platform;
         Plumora w(platform);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        if (creation) w.show_create_account();
-        auto* target = widget<QWidget>(w, control.toUtf8().constData());
-        auto* elsewhere = widget<QWidget>(w, creation ? "create.user" : "login.password");
-        elsewhere->setFocus();
+        const bool administrator = screen == "admin" || screen == "grade" || screen == "activity";
+        if (screen == "create") w.show_create_account();
+        if (screen == "settings" || screen == "chat" || administrator)
+            sign_in(w, administrator ? "Admin" : "lea", administrator ? "root pw" : "pw");
+        if (screen == "settings") w.show_settings();
+        if (screen == "grade") w.admin_add_note("lea");
+        if (screen == "activity") w.admin_view_activity("lea");
+        if (screen == "chat") w.show_plumchat();
+        auto* target = w.findChild<QWidget*>(control);
+        QVERIFY(target);
+        // The window it is in is the one the pupil works in, once what its
+        // opening set going has settled.
+        QCoreApplication::processEvents();
+        target->window()->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(target->window()));
+        w.findChild<QWidget*>(elsewhere)->setFocus();
         const QColor unfocused = left_edge(target);
         target->setFocus();
         QVERIFY(target->hasFocus());

@@ -74,3 +74,20 @@ struct SignedInPupil {
         sign_in(*w, "lea", "pw");
     }
 };
+
+// Léa signed in in two windows at the dashboard, as in two running copies of
+// the program, after the given files of the data folder were written.
+struct PupilInTwoWindows {
+    TestHome home;
+    ScriptedPlatform platform;
+    std::unique_ptr<Plumora> first, second;
+
+    explicit PupilInTwoWindows(std::initializer_list<std::pair<const char*, QByteArray>> files) {
+        home.write("users.json", one_pupil("lea", "pw", true));
+        for (const auto& [file, content] : files) home.write(file, content);
+        first = std::make_unique<Plumora>(platform);
+        second = std::make_unique<Plumora>(platform);
+        sign_in(*first, "lea", "pw");
+        sign_in(*second, "lea", "pw");
+    }
+};

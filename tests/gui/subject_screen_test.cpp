@@ -195,6 +195,7 @@ private slots:
         QCOMPARE(pupil.platform.boxes.size(), 3);
         QCOMPARE(pupil.platform.boxes[1].title, QString("Supprimer définitivement"));
         QVERIFY(pupil.platform.boxes[1].text.startsWith("« a.txt » ne peut pas aller à la corbeille"));
+        QVERIFY(pupil.platform.boxes[1].default_answer == Platform::DefaultAnswer::No);
         QVERIFY(pupil.platform.boxes[2].text.contains("vous avez choisi de le garder"));
         QVERIFY(pupil.home.exists("user_lea/Maths/a.txt"));
 

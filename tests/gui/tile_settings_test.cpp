@@ -3,6 +3,7 @@
 #include <QTest>
 
 #include "app/plumora.h"
+#include "folder_lock.h"
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
 #include "test_home.h"
@@ -150,6 +151,7 @@ private slots:
         QTest::mouseClick(row_button(settings, "delete", 6), Qt::LeftButton);  // answered no
         QCOMPARE(pupil.platform.boxes.last().title, QString("Supprimer"));
         QCOMPARE(pupil.platform.boxes.last().text, QString("Voulez-vous supprimer Arts ?"));
+        QVERIFY(pupil.platform.boxes.last().default_answer == Platform::DefaultAnswer::No);
         QCOMPARE(pupil.config(), config);
         QVERIFY(fs::exists(pupil.folder("Arts")));
 
@@ -162,6 +164,34 @@ private slots:
         QCOMPARE(*(*tiles.as_array())[6].as_object()->find_string("name"), std::string("Musique"));
         QCOMPARE(tile_text(w, 6), QString("Musique"));
         QTRY_VERIFY(!w.findChild<QWidget*>("settings.window"));
+    }
+
+    void without_a_trash_the_pupil_is_asked_with_the_list_free_for_other_windows() {
+        Pupil pupil;
+        pupil.home.write("user_lea/Arts/dessin.png", "png");
+        QWidget* settings = pupil.open_settings();
+        pupil.platform.trash = Platform::TrashResult::NoTrash;
+        QList<bool> list_free;
+        pupil.platform.on_box = [&](const ScriptedPlatform::Box& box) {
+            if (box.title == "Supprimer définitivement")
+                list_free.append(HeldFolderLock(pupil.home.data() / "user_lea").held());
+        };
+
+        // "Non": the tile and its folder stay, and the refusal says why.
+        pupil.platform.answers.enqueue(true);
+        QTest::mouseClick(row_button(settings, "delete", 6), Qt::LeftButton);
+        QCOMPARE(list_free, QList<bool>{true});
+        QVERIFY(pupil.platform.boxes.last().text.contains("vous avez choisi de le garder"));
+        QVERIFY(fs::exists(pupil.folder("Arts/dessin.png")));
+        QCOMPARE(read_json(pupil.home, "user_lea/config.json").as_array()->size(), 10u);
+
+        // "Oui": the folder goes for good, then the tile.
+        pupil.platform.answers.enqueue(true);
+        pupil.platform.answers.enqueue(true);
+        QTest::mouseClick(row_button(settings, "delete", 6), Qt::LeftButton);
+        QCOMPARE(list_free, (QList<bool>{true, true}));
+        QVERIFY(!fs::exists(pupil.folder("Arts")));
+        QCOMPARE(read_json(pupil.home, "user_lea/config.json").as_array()->size(), 9u);
     }
 
     void tiles_are_added_up_to_the_twenty_fourth() {

@@ -43,6 +43,7 @@ TEST(CalendarExport, OneAllDayEventPerDatedTask) {
         {"date": "31/12/2025", "subject": "Arts", "task": "ligne\nsuivante"}])");
     const agenda::Calendar calendar = agenda::calendar_of(tasks, "lea", stamp);
     EXPECT_EQ(calendar.events, 4u);
+    EXPECT_EQ(calendar.undated, 1u);
     const std::vector<Event> events = read_events(calendar.text);
     ASSERT_EQ(events.size(), 4u);
 
@@ -63,6 +64,21 @@ TEST(CalendarExport, OneAllDayEventPerDatedTask) {
     const std::vector<Event> again = read_events(agenda::calendar_of(tasks, "lea", {2026, 1, 1}).text);
     for (std::size_t i = 0; i < events.size(); ++i) EXPECT_EQ(again[i].at("UID"), events[i].at("UID"));
     EXPECT_NE(read_events(agenda::calendar_of(tasks, "tom", stamp).text)[0].at("UID"), events[0].at("UID"));
+}
+
+TEST(CalendarExport, ADoneTaskIsMarkedAndKeepsItsEvent) {
+    const json::Array tasks = parsed(R"([
+        {"date": "5/3/2025", "subject": "Maths", "task": "p. 12"},
+        {"date": "6/3/2025", "subject": "Arts", "task": "dessin", "done": true},
+        {"date": "7/3/2025", "subject": "Arts", "task": "peinture", "done": false}])");
+    const std::vector<Event> events = read_events(agenda::calendar_of(tasks, "lea", stamp).text);
+    ASSERT_EQ(events.size(), 3u);
+    EXPECT_EQ(events[0].at("SUMMARY"), "Maths : p. 12");
+    EXPECT_EQ(events[1].at("SUMMARY"), "✓ Arts : dessin");
+    EXPECT_EQ(events[2].at("SUMMARY"), "Arts : peinture");
+    // Ticking a task updates the calendar's event rather than adding one.
+    const json::Array before = parsed(R"([{"date": "6/3/2025", "subject": "Arts", "task": "dessin"}])");
+    EXPECT_EQ(read_events(agenda::calendar_of(before, "lea", stamp).text)[0].at("UID"), events[1].at("UID"));
 }
 
 TEST(CalendarExport, NoDatedTaskGivesAnEmptyCalendar) {

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "workspace/rules/agenda.h"
+#include "workspace/rules/task_done.h"
 
 namespace plumora::agenda {
 
@@ -96,7 +97,10 @@ Calendar calendar_of(const json::Array& tasks, std::string_view owner, const Dat
     for (const json::Value& task : tasks) {
         const std::string_view date = member_text(task, "date");
         const std::optional<Date> due = read_day_text(date);
-        if (!due) continue;
+        if (!due) {
+            ++calendar.undated;
+            continue;
+        }
         const std::string_view subject = member_text(task, "subject");
         const std::string_view what = member_text(task, "task");
         const int rank = ++seen[{date, subject, what}];
@@ -106,7 +110,10 @@ Calendar calendar_of(const json::Array& tasks, std::string_view owner, const Dat
         append_folded(out, "DTSTAMP:" + stamp);
         append_folded(out, "DTSTART;VALUE=DATE:" + date_value(*due));
         append_folded(out, "DTEND;VALUE=DATE:" + date_value(next_day(*due)));
-        append_folded(out, "SUMMARY:" + escaped(std::string(subject) + " : " + std::string(what)));
+        // A ticked task keeps its UID: the calendar shows the same event as done.
+        const std::string done_mark = is_done(task) ? "✓ " : "";
+        append_folded(out, "SUMMARY:" + escaped(done_mark + std::string(subject) + " : " +
+                                                std::string(what)));
         append_folded(out, "TRANSP:TRANSPARENT");
         append_folded(out, "END:VEVENT");
         ++calendar.events;

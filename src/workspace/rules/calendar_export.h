@@ -10,14 +10,15 @@ namespace plumora::agenda {
 
 struct Calendar {
     std::string text;        // iCalendar (RFC 5545), CRLF line ends
-    std::size_t events = 0;  // tasks whose date reads; the others are left out
+    std::size_t events = 0;   // tasks whose date reads
+    std::size_t undated = 0;  // the others, left out
 };
 
 // One all-day event per task whose date reads, in list order, summarised
-// "{subject} : {task}". A task keeps its UID from one export to the next (it
-// comes from `owner` and the task's texts), so a calendar that imports the file
-// again updates its events instead of doubling them. `stamp_utc` is the time of
-// the export in UTC.
+// "{subject} : {task}", after "✓ " for a task marked done. A task keeps its UID
+// from one export to the next (it comes from `owner` and the task's texts, not
+// its done state), so a calendar that imports the file again updates its
+// events instead of doubling them. `stamp_utc` is the time of the export in UTC.
 Calendar calendar_of(const json::Array& tasks, std::string_view owner, const DateTime& stamp_utc);
 
 }  // namespace plumora::agenda

@@ -5,12 +5,14 @@
 
 void ScriptedPlatform::message_box(QWidget* parent, BoxKind kind, const QString& title,
                                    const QString& text) {
-    boxes.append({kind, title, text, parent});
+    boxes.append({kind, title, text, parent, std::nullopt});
     if (on_box) on_box(boxes.last());
 }
 
-bool ScriptedPlatform::ask_yes_no(QWidget*, const QString& title, const QString& text) {
-    boxes.append({BoxKind::Information, title, text});
+bool ScriptedPlatform::ask_yes_no(QWidget* parent, const QString& title, const QString& text,
+                                  DefaultAnswer default_answer) {
+    boxes.append({BoxKind::Information, title, text, parent, default_answer});
+    if (on_box) on_box(boxes.last());
     return answers.isEmpty() ? false : answers.dequeue();
 }
 
@@ -38,4 +40,9 @@ Platform::TrashResult ScriptedPlatform::move_to_trash(const QString& path) {
     QDir().mkpath(trash_folder);
     const QString target = QDir(trash_folder).filePath(QFileInfo(path).fileName());
     return QDir().rename(path, target) ? TrashResult::Trashed : TrashResult::Failed;
+}
+
+void ScriptedPlatform::show_notification(const QString& summary, const QStringList& lines) {
+    notifications.append({summary, lines});
+    if (on_notification) on_notification(notifications.last());
 }

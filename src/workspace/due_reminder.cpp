@@ -1,0 +1,25 @@
+#include <QStringList>
+
+#include "app/plumora.h"
+#include "store/json_file.h"
+#include "ui/clock.h"
+#include "ui/platform.h"
+#include "workspace/rules/agenda.h"
+#include "workspace/rules/reminders.h"
+
+using namespace plumora;
+
+void Plumora::remind_due_tasks() {
+    if (!current_user) return;
+    // One reading of the clock gives both today and tomorrow.
+    const DateTime now = to_datetime(platform_.now());
+    const agenda::Date today{now.year, now.month, now.day};
+    if (!reminded_days.first_time(current_user->toStdString(), today)) return;
+    // Only read: a file the agenda cannot use is reported when the pupil opens it.
+    const LoadedJson loaded = load_json_file(agenda_target().file);
+    if (loaded.status != LoadedJson::Status::Ok || agenda::agenda_shape_error(loaded.value)) return;
+    QStringList lines;
+    for (const std::string& line : agenda::reminder_lines(*loaded.value.as_array(), today))
+        lines << QString::fromStdString(line);
+    if (!lines.isEmpty()) platform_.show_notification(agenda::reminder_summary, lines);
+}

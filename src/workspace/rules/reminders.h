@@ -1,0 +1,31 @@
+#pragma once
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "store/json.h"
+#include "workspace/rules/agenda.h"
+
+namespace plumora::agenda {
+
+inline constexpr const char* reminder_summary = "Plumora — à faire";
+inline constexpr std::size_t reminder_lines_shown = 5;
+
+// The body of the day's reminder, one line per task not done: those due
+// `today` ("Aujourd'hui : {subject} : {task}"), then those due the next day
+// ("Demain : …"), each in list order. Past the fifth, one last line counts
+// the others. Empty when nothing is due.
+std::vector<std::string> reminder_lines(const json::Array& tasks, const Date& today);
+
+// Which pupils this running copy has already reminded on which day.
+class RemindedDays {
+public:
+    // True the first time for this pupil and day, and never again.
+    bool first_time(const std::string& pupil, const Date& day);
+
+private:
+    std::set<std::pair<std::string, Date>> reminded_;
+};
+
+}  // namespace plumora::agenda

@@ -1,0 +1,249 @@
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "app/plumora.h"
+#include "pupil_fixture.h"
+#include "scripted_platform.h"
+#include "test_home.h"
+#include "widgets.h"
+
+using namespace plumora;
+
+namespace {
+
+// Three tasks in the layout the program writes, in date order.
+const QByteArray three_tasks = R"([
+  {
+    "date": "05/03/2025",
+    "subject": "Maths",
+    "task": "a"
+  },
+  {
+    "date": "06/03/2025",
+    "subject": "Arts",
+    "task": "b"
+  },
+  {
+    "date": "07/03/2025",
+    "subject": "Maths",
+    "task": "c"
+  }
+])";
+
+const QByteArray three_grades = R"([
+  {
+    "date": "01/03/2025",
+    "value": 12.0,
+    "scale": 20,
+    "subject": "Maths"
+  },
+  {
+    "date": "02/03/2025",
+    "value": 8.5,
+    "scale": 10,
+    "subject": "Anglais"
+  },
+  {
+    "date": "03/03/2025",
+    "value": 15.0,
+    "scale": 20,
+    "subject": "Maths"
+  }
+])";
+
+void click(Plumora& w, const QString& object_name) {
+    auto* button = w.findChild<QPushButton*>(object_name);
+    QVERIFY2(button, qPrintable(object_name));
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// The undo bar of `screen` ("agenda", "gradebook") now shown; null when there is none.
+QWidget* bar(Plumora& w, const QString& screen) { return w.findChild<QWidget*>(screen + ".undo_bar"); }
+
+QString bar_text(Plumora& w, const QString& screen) {
+    QWidget* shown = bar(w, screen);
+    QLabel* label = shown ? shown->findChild<QLabel*>() : nullptr;
+    return label ? label->text() : QString();
+}
+
+// The task of each row of the agenda as shown, top to bottom.
+QStringList agenda_rows(Plumora& w) {
+    QStringList rows;
+    for (int i = 0; auto* text = w.findChild<QLabel*>(QString("agenda.task.%1.text").arg(i)); ++i)
+        rows << text->text().section("|", 2).trimmed();
+    return rows;
+}
+
+QStringList tasks_on_disk(const TestHome& home) {
+    QStringList tasks;
+    const json::Value file = read_json(home, "user_lea/agenda.json");
+    for (const json::Value& task : *file.as_array())
+        tasks << QString::fromStdString(*task.as_object()->find_string("task"));
+    return tasks;
+}
+
+QStringList grade_dates_on_disk(const TestHome& home) {
+    QStringList dates;
+    const json::Value file = read_json(home, "user_lea/notes.json");
+    for (const json::Value& grade : *file.as_array())
+        dates << QString::fromStdString(*grade.as_object()->find_string("date"));
+    return dates;
+}
+
+void open_agenda(Plumora& w) { click(w, "dashboard.agenda"); }
+void open_gradebook(Plumora& w) { click(w, "dashboard.gradebook"); }
+
+}  // namespace
+
+class UndoTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void a_deleted_task_comes_back_where_it_was() {
+        SignedInPupil pupil({{"user_lea/agenda.json", three_tasks}});
+        Plumora& w = *pupil.w;
+        open_agenda(w);
+        QVERIFY(!bar(w, "agenda"));
+
+        click(w, "agenda.task.1.delete");
+        QCOMPARE(tasks_on_disk(pupil.home), QStringList({"a", "c"}));  // at once
+        QCOMPARE(agenda_rows(w), QStringList({"a", "c"}));
+        QCOMPARE(bar_text(w, "agenda"), QString("Tâche supprimée."));
+        auto* undo = w.findChild<QPushButton*>("agenda.undo");
+        QCOMPARE(undo->text(), QString("Annuler"));
+        QCOMPARE(undo->accessibleName(), QString("Annuler"));
+        // The bar sits below the list.
+        QWidget* list = w.findChild<QWidget*>("agenda.list");
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QVERIFY(bar(w, "agenda")->mapTo(&w, QPoint()).y() >= list->mapTo(&w, QPoint(0, list->height())).y());
+
+        click(w, "agenda.undo");
+        QCOMPARE(pupil.home.read("user_lea/agenda.json"), three_tasks);
+        QCOMPARE(agenda_rows(w), QStringList({"a", "b", "c"}));
+        QVERIFY(!bar(w, "agenda"));
+        QVERIFY(pupil.platform.boxes.isEmpty());
+    }
+
+    void the_bar_lives_with_its_screen_and_the_latest_deletion() {
+        SignedInPupil pupil({{"user_lea/agenda.json", three_tasks}});
+        Plumora& w = *pupil.w;
+        open_agenda(w);
+
+        // Another deletion replaces the bar: "Annuler" puts back the last one only.
+        click(w, "agenda.task.0.delete");
+        click(w, "agenda.task.1.delete");
+        QCOMPARE(w.findChildren<QWidget*>("agenda.undo_bar").size(), 1);
+        click(w, "agenda.undo");
+        QCOMPARE(tasks_on_disk(pupil.home), QStringList({"b", "c"}));
+        QVERIFY(!bar(w, "agenda"));
+
+        // A rebuild of the same screen keeps the offer; its timer is the one that started.
+        click(w, "agenda.task.0.delete");
+        auto* timer = w.findChild<QTimer*>("agenda.undo_timer");
+        QVERIFY(timer && timer->isActive() && timer->isSingleShot());
+        QVERIFY(timer->interval() <= 8000 && timer->interval() > 0);
+        click(w, "agenda.task.0.done");
+        QCOMPARE(bar_text(w, "agenda"), QString("Tâche supprimée."));
+        QVERIFY(w.findChild<QTimer*>("agenda.undo_timer")->interval() <= timer->interval());
+
+        // When the time is up the bar goes, and a rebuild does not bring it back.
+        timer = w.findChild<QTimer*>("agenda.undo_timer");
+        timer->start(0);
+        QTRY_VERIFY(!bar(w, "agenda"));
+        click(w, "agenda.task.0.done");
+        QVERIFY(!bar(w, "agenda"));
+
+        // Leaving the screen ends the offer.
+        click(w, "agenda.task.0.delete");
+        QVERIFY(bar(w, "agenda"));
+        click(w, "agenda.back");
+        open_agenda(w);
+        QVERIFY(!bar(w, "agenda"));
+        QVERIFY(tasks_on_disk(pupil.home).isEmpty());
+        QVERIFY(pupil.platform.boxes.isEmpty());
+    }
+
+    void a_task_put_back_after_another_window_changed_the_list_joins_it() {
+        PupilInTwoWindows pupil({{"user_lea/agenda.json", three_tasks}});
+        Plumora &first = *pupil.first, &second = *pupil.second;
+        const TestHome& home = pupil.home;
+        open_agenda(first);
+        open_agenda(second);
+
+        click(first, "agenda.task.0.delete");
+        click(second, "agenda.task.2.delete");  // "c", from a row built before "a" went
+        QCOMPARE(tasks_on_disk(home), QStringList({"b"}));
+        click(first, "agenda.undo");
+        // Put back as an added task is: after the list, which the agenda then sorts.
+        QCOMPARE(tasks_on_disk(home), QStringList({"b", "a"}));
+        QCOMPARE(agenda_rows(first), QStringList({"a", "b"}));
+        // The other window's undo still puts its task back, and keeps "a".
+        click(second, "agenda.undo");
+        QCOMPARE(tasks_on_disk(home), QStringList({"a", "b", "c"}));
+        QVERIFY(pupil.platform.boxes.isEmpty());
+    }
+
+    void a_deleted_grade_comes_back_where_it_was() {
+        SignedInPupil pupil({{"user_lea/notes.json", three_grades}});
+        Plumora& w = *pupil.w;
+        open_gradebook(w);
+        click(w, "gradebook.grade.1.delete");
+        QCOMPARE(grade_dates_on_disk(pupil.home), QStringList({"01/03/2025", "03/03/2025"}));
+        QCOMPARE(bar_text(w, "gradebook"), QString("Note supprimée."));
+        QVERIFY(!w.findChild<QLabel*>("gradebook.group.1"));  // "Anglais" had only that grade
+
+        click(w, "gradebook.undo");
+        QCOMPARE(pupil.home.read("user_lea/notes.json"), three_grades);
+        QCOMPARE(w.notes_data.size(), std::size_t(3));
+        QCOMPARE(w.findChild<QLabel*>("gradebook.group.1")->text(), QString("Anglais  (Moy: 17.0/20)"));
+        QVERIFY(!bar(w, "gradebook"));
+
+        // A grade added in the add window keeps the offer of the screen it rebuilds.
+        click(w, "gradebook.grade.0.delete");
+        click(w, "gradebook.add");
+        QWidget* window = w.findChild<QWidget*>("gradebook.add_window");
+        window->findChild<QLineEdit*>("gradebook.add.value")->setText("11");
+        QTest::mouseClick(window->findChild<QPushButton*>("gradebook.add.save"), Qt::LeftButton);
+        QCOMPARE(bar_text(w, "gradebook"), QString("Note supprimée."));
+        // The list changed since the deletion: the grade goes back at the end.
+        click(w, "gradebook.undo");
+        QCOMPARE(grade_dates_on_disk(pupil.home),
+                 QStringList({"02/03/2025", "03/03/2025", "05/03/2025", "01/03/2025"}));
+        QVERIFY(pupil.platform.boxes.isEmpty());
+    }
+
+    void a_grade_put_back_after_the_administrator_added_one_is_appended() {
+        SignedInPupil pupil({{"user_lea/notes.json", three_grades}});
+        Plumora& w = *pupil.w;
+        open_gradebook(w);
+        click(w, "gradebook.grade.0.delete");
+        // The administrator's grade entry, in another running copy, appends meanwhile.
+        QByteArray file = pupil.home.read("user_lea/notes.json");
+        file.chop(2);
+        pupil.home.write("user_lea/notes.json",
+                         file + ",\n  {\n    \"date\": \"04/03/2025\",\n    \"value\": 9,\n    \"scale\": 10,\n"
+                                "    \"subject\": \"Maths\"\n  }\n]");
+        click(w, "gradebook.undo");
+        QCOMPARE(grade_dates_on_disk(pupil.home),
+                 QStringList({"02/03/2025", "03/03/2025", "04/03/2025", "01/03/2025"}));
+        QCOMPARE(w.notes_data.size(), std::size_t(4));
+    }
+
+    void leaving_the_gradebook_ends_its_offer() {
+        SignedInPupil pupil({{"user_lea/notes.json", three_grades}});
+        Plumora& w = *pupil.w;
+        open_gradebook(w);
+        click(w, "gradebook.grade.2.delete");
+        w.show_agenda();
+        QVERIFY(!bar(w, "agenda"));
+        w.show_gradebook();
+        QVERIFY(!bar(w, "gradebook"));
+    }
+};
+
+QTEST_MAIN(UndoTest)
+#include "undo_test.moc"
