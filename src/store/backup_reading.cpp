@@ -17,6 +17,7 @@
 #include "store/json_file.h"
 #include "store/paths.h"
 #include "store/system_error_text.h"
+#include "store/utf8.h"
 
 namespace plumora {
 
@@ -29,7 +30,19 @@ constexpr std::uint64_t bomb_ratio = 1000;
 
 std::string errno_text() { return system_error_text({errno, std::generic_category()}); }
 
-std::string in_quotes(std::string_view name) { return "« " + std::string(name) + " »"; }
+// A member's name in a reason, cut (on a character boundary) when it is long
+// enough to drown the box.
+std::string in_quotes(std::string_view name) {
+    constexpr std::size_t shown = 120;
+    if (name.size() <= shown) return "« " + std::string(name) + " »";
+    std::size_t end = 0;
+    while (end < shown) {
+        const std::size_t length = utf8::sequence_length(name, end);
+        if (length == 0 || end + length > shown) break;
+        end += length;
+    }
+    return "« " + std::string(name.substr(0, end)) + "… »";
+}
 
 // Nothing when `name` (a trailing '/' already taken off a folder) may be
 // created below the restored folder; else the French reason.

@@ -183,6 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         HostileArchive{"parent", {{"../evil", AE_IFREG, "x", {}, 0}, manifest_member("bob", 1, 1)}, "« .. »"},
         HostileArchive{"parent_inside", {{"Maths/../../evil", AE_IFREG, "x", {}, 0}, manifest_member("bob", 1, 1)}, "« .. »"},
+        HostileArchive{"long_parent", {{std::string(3000, 'a') + "/../evil", AE_IFREG, "x", {}, 0}, manifest_member("bob", 1, 1)}, "a… »"},
         HostileArchive{"absolute", {{"/tmp/evil", AE_IFREG, "x", {}, 0}, manifest_member("bob", 1, 1)}, "chemin absolu"},
         HostileArchive{"symbolic_link", {{"Maths", AE_IFLNK, {}, "/etc", 0}, manifest_member("bob", 0, 0)}, "est un lien"},
         HostileArchive{"device", {{"disque", AE_IFREG, {}, {}, 0}, manifest_member("bob", 1, 0)}, "périphérique", 0x21A4},
