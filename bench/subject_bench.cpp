@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/plumora.h"
+#include "offscreen_main.h"
 #include "ui/look.h"
 #include "ui/qt_platform.h"
 
@@ -98,15 +99,4 @@ BENCHMARK(BM_TileSettings24Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir temporary_home;
-    home = &temporary_home;
-    qputenv("HOME", temporary_home.path().toUtf8());
-    QApplication app(argc, argv);
-    look::apply(app);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return run_offscreen_benchmarks(argc, argv, home); }

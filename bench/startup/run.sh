@@ -2,13 +2,16 @@
 # Launch-to-drawn time of Plumora's sign-in screen against an empty Qt window
 # and against one showing a single label, all under Xvfb in one hyperfine run;
 # Plumora's start is measured from the build folder and from an install staged
-# under /usr, where it reads its icon from the installed share/.
+# under /usr, where it reads its icon from the installed share/. The same run
+# is then made under a window manager (openbox), where users are: mapping a
+# window there is a round trip through the manager.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 "$root/scripts/setup.sh" >/dev/null
-if ! command -v xvfb-run >/dev/null || ! command -v hyperfine >/dev/null; then
+if ! command -v xvfb-run >/dev/null || ! command -v hyperfine >/dev/null ||
+   ! command -v openbox >/dev/null || ! command -v xprop >/dev/null; then
   sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q xvfb xauth hyperfine
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q xvfb xauth hyperfine openbox x11-utils
 fi
 bin="$root/build/bin"
 home=$(mktemp -d)
@@ -18,7 +21,15 @@ DESTDIR="$stage" cmake --install "$root/build" --prefix /usr >/dev/null
 cp "$bin/startup_plumora_window" "$stage/usr/bin/"
 # A first start writes the data folder; measure the ordinary start after it.
 HOME="$home" QT_QPA_PLATFORM=offscreen "$bin/startup_plumora_window"
+probes=("$bin/startup_minimal_window" "$bin/startup_labelled_window" "$bin/startup_plumora_window"
+        "$stage/usr/bin/startup_plumora_window")
+echo "== without a window manager"
 xvfb-run -a -s "-screen 0 1024x768x24" \
-  env HOME="$home" hyperfine -N --warmup 5 --runs 40 \
-  "$bin/startup_minimal_window" "$bin/startup_labelled_window" "$bin/startup_plumora_window" \
-  "$stage/usr/bin/startup_plumora_window"
+  env HOME="$home" hyperfine -N --warmup 5 --runs 40 "${probes[@]}"
+echo "== under openbox"
+# shellcheck disable=SC2016  # expanded by the inner shell, on the virtual display
+xvfb-run -a -s "-screen 0 1024x768x24" env HOME="$home" bash -c '
+  openbox & manager=$!
+  trap "kill $manager" EXIT
+  until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.1; done
+  hyperfine -N --warmup 5 --runs 40 "$@"' run-under-openbox "${probes[@]}"

@@ -1,16 +1,19 @@
 #include "admin/account_list.h"
 
+#include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollArea>
-#include <QScrollBar>
-#include <QVBoxLayout>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "admin/rules/account_row.h"
 #include "app/plumora.h"
 #include "ui/elided_text.h"
 #include "ui/look.h"
+#include "ui/windowed_column.h"
 
 using namespace plumora;
 
@@ -42,8 +45,10 @@ const RowButton delete_button{"delete", "🗑️ Supprimer", "Supprimer", 90, "#
 const QString no_folder_note =
     "\n⚠️ Ce nom ne peut pas servir de dossier : aucune action sur ses fichiers.";
 
-// Enough rows to fill the window and some, built at a time.
-constexpr std::size_t rows_per_batch = 30;
+using Accounts = std::vector<std::pair<std::string, json::Object>>;
+
+// Row kinds of the column; rows of one kind share a height.
+enum RowKind { Heading, Empty, Account, AccountWithoutFolder };
 
 // One sheet for the whole list: a sheet of its own per widget would cost a
 // parse and a style each.
@@ -78,55 +83,29 @@ private:
     QSize size_;
 };
 
-}  // namespace
 
-AccountList::AccountList(QScrollArea* area, const json::Object& users, Plumora& app)
-    : QWidget(area), app_(app), area_(area) {
-    setAttribute(Qt::WA_StyledBackground, true);
-    setProperty("admin_part", "list");
-    setStyleSheet(list_sheet());
-    for (const auto& [key, value] : users) accounts_.emplace_back(key, *value.as_object());
-
-    column_ = new QVBoxLayout(this);
-    column_->setContentsMargins(10, 10, 10, 10);
-    column_->setSpacing(10);  // 5 above and 5 below each row
-    auto* heading = new QLabel("Gestion des utilisateurs", this);
+QWidget* make_heading(QWidget* parent) {
+    auto* heading = new QLabel("Gestion des utilisateurs", parent);
     heading->setFont(look::font(look::Face::Regular, 20));
-    column_->addWidget(heading);
-    if (accounts_.empty()) {
-        auto* none = new QLabel("Aucun utilisateur enregistré.", this);
-        none->setFont(look::font(look::Face::Regular, 13));
-        none->setProperty("admin_part", "note");
-        none->setObjectName("admin.empty");
-        column_->addWidget(none);
-    }
-    column_->addStretch();
-
-    QPushButton probe(files_button.text, this);
-    probe.ensurePolished();
-    button_height_ = probe.sizeHint().height();
-
-    for (std::size_t i = 0; i < std::min(rows_per_batch, accounts_.size()); ++i) add_row(i);
-    QScrollBar* bar = area->verticalScrollBar();
-    connect(bar, &QScrollBar::valueChanged, this, &AccountList::add_rows_while_in_view);
-    connect(bar, &QScrollBar::rangeChanged, this, &AccountList::add_rows_while_in_view);
+    return heading;
 }
 
-void AccountList::add_rows_while_in_view() {
-    const QScrollBar* bar = area_->verticalScrollBar();
-    // The rows built so far end less than a page below what is shown.
-    if (built_ >= accounts_.size() || bar->maximum() - bar->value() > bar->pageStep()) return;
-    const std::size_t end = std::min(built_ + rows_per_batch, accounts_.size());
-    while (built_ < end) add_row(built_);
+QWidget* make_empty_note(QWidget* parent) {
+    auto* none = new QLabel("Aucun utilisateur enregistré.", parent);
+    none->setFont(look::font(look::Face::Regular, 13));
+    none->setProperty("admin_part", "note");
+    none->setObjectName("admin.empty");
+    return none;
 }
 
-void AccountList::add_row(std::size_t index) {
-    const auto& [key, record] = accounts_[index];
+QWidget* make_account_row(const Accounts& accounts, std::size_t index, int button_height, Plumora& app,
+                          QWidget* parent) {
+    const auto& [key, record] = accounts[index];
     const QString username = QString::fromStdString(key);
     const QString prefix = QString("admin.row.%1.").arg(index);
-    built_ = index + 1;
 
-    auto* row = new QWidget(this);
+    // A frame, not a plain widget: the column's transparent ".QWidget" rule is not for it.
+    auto* row = new QFrame(parent);
     row->setAttribute(Qt::WA_StyledBackground, true);
     row->setProperty("admin_part", "row");
     row->setObjectName(prefix + "frame");
@@ -146,15 +125,49 @@ void AccountList::add_row(std::size_t index) {
                                   offers_unban(record) ? &unban_button : &ban_button,
                                   &activity_button, &delete_button}) {
         if (kind->needs_folder && !folder) continue;
-        auto* button = new RowButtonWidget(kind->text, QSize(kind->width, button_height_), row);
+        auto* button = new RowButtonWidget(kind->text, QSize(kind->width, button_height), row);
         button->setProperty("admin_action", kind->action);
         button->setCursor(Qt::PointingHandCursor);
         look::name(button, prefix + kind->action, QString("%1 %2").arg(kind->accessible, username));
         const auto operation = kind->operation;
-        Plumora* app = &app_;
-        connect(button, &QPushButton::clicked, app, [app, operation, username] { (app->*operation)(username); });
+        Plumora* target = &app;
+        QObject::connect(button, &QPushButton::clicked, target,
+                         [target, operation, username] { (target->*operation)(username); });
         line->addWidget(button);
     }
-    // Above the closing stretch.
-    column_->insertWidget(column_->count() - 1, row);
+    return row;
+}
+
+}  // namespace
+
+QWidget* make_account_list(QWidget* parent, const json::Object& users, Plumora& app) {
+    auto accounts = std::make_shared<Accounts>();
+    for (const auto& [key, value] : users) accounts->emplace_back(key, *value.as_object());
+
+    // The heading, then one place per account (5 above and 5 below each row)
+    // or the note that there is none.
+    std::vector<WindowedColumn::Slot> places{{Heading, 10, 5}};
+    if (accounts->empty()) places.push_back({Empty, 5, 5});
+    for (const auto& account : *accounts)
+        places.push_back({has_user_folder(account.first) ? Account : AccountWithoutFolder, 5, 5});
+    places.back().below += 10;
+
+    // The buttons' height, measured once under the list's sheet rather than by every row.
+    QWidget probe_parent;
+    probe_parent.setStyleSheet(list_sheet());
+    auto* probe = new QPushButton(files_button.text, &probe_parent);
+    probe->ensurePolished();
+    const int button_height = probe->sizeHint().height();
+
+    const auto make_row = [accounts, button_height, &app](std::size_t index, QWidget* sheet) -> QWidget* {
+        if (index == 0) return make_heading(sheet);
+        if (accounts->empty()) return make_empty_note(sheet);
+        return make_account_row(*accounts, index - 1, button_height, app, sheet);
+    };
+    // The rows are laid out after the column's sheet is set: it gives them their sizes.
+    auto* list = new WindowedColumn(parent, std::move(places), make_row, 10, list_sheet());
+    list->setObjectName("admin.list");
+    list->setAttribute(Qt::WA_StyledBackground, true);
+    list->setProperty("admin_part", "list");
+    return list;
 }

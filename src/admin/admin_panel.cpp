@@ -1,6 +1,5 @@
 #include <QHBoxLayout>
 #include <QPushButton>
-#include <QScrollArea>
 #include <QVBoxLayout>
 #include <filesystem>
 
@@ -47,13 +46,8 @@ void Plumora::show_admin_panel() {
     body_column->setContentsMargins(20, 20, 20, 10);
     body_column->setSpacing(10);
 
-    auto* area = new QScrollArea(body);
-    area->setObjectName("admin.list");
-    area->setFocusPolicy(Qt::NoFocus);  // the rows' buttons are the stops
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
-    area->setWidget(new AccountList(area, users, *this));
-    body_column->addWidget(area, 1);
+    QWidget* list = make_account_list(body, users, *this);
+    body_column->addWidget(list, 1);
 
     auto* bottom = new QHBoxLayout;
     auto* backup = look::button(body, "💾 Sauvegarde complète", look::grey_333);
@@ -67,7 +61,7 @@ void Plumora::show_admin_panel() {
     body_column->addLayout(bottom);
 
     // The administrator starts on the first row's first button, or on the way out when there is none.
-    const auto* first_row = area->findChild<QWidget*>("admin.row.0.frame");
+    const auto* first_row = list->findChild<QWidget*>("admin.row.0.frame");
     QPushButton* start = first_row ? first_row->findChild<QPushButton*>() : nullptr;
     (start ? start : sign_out)->setFocus();
 }

@@ -33,7 +33,12 @@ QString file_text(const std::filesystem::path& file) {
 }  // namespace
 
 Plumora::Plumora(Platform& platform, QWidget* parent)
-    : QMainWindow(parent), platform_(platform) {
+    : QMainWindow(parent), platform_(platform),
+      // The log only serves the administrator's review: a pupil is not
+      // stopped over it, but the failure is not hidden either.
+      activity_recorder_([](const std::string& reason) {
+          qWarning("Journal d'activité non enregistré : %s", reason.c_str());
+      }) {
     look::use_keyboard_rules(*qApp);
     look::expose_plain_windows_as_windows();
     apply_window_settings(Screen::Start);

@@ -11,6 +11,7 @@
 
 #include "app/texts.h"
 #include "chat/rules/message_file_watch.h"
+#include "store/activity_recorder.h"
 #include "store/backup_manifest.h"
 #include "store/json.h"
 #include "store/shared_file.h"
@@ -138,6 +139,8 @@ public:
                                          QWidget* box_parent = nullptr);
     void setup_user_folders();
     // Records a visit of the current pupil; nothing when nobody is signed in.
+    // Returns at once: the log is written by a worker of this window, which
+    // writes what is pending before the window goes.
     void log_activity(const QString& section);
     // When the current pupil's account was deleted meanwhile (by the
     // administrator, in another window): says so in French, closes the pupil's
@@ -213,6 +216,10 @@ public:
     [[nodiscard]] bool import_into(const std::filesystem::path& user_folder,
                                    const QString& subject_name, const QString& source,
                                    QWidget* box_parent);
+    // Files dropped on a subject screen, copied as one operation: one
+    // progress dialog for all of them, the folder synced once, then the
+    // screen rebuilt and one box for what was cancelled, stopped or skipped.
+    void import_batch(const QString& subject_name, const QStringList& files);
     // Tile settings. Each row acts on the tile it shows, found in config.json
     // as it is at the click (another window of the same pupil may have changed
     // the list), with boxes over the settings `window`. True when the list was
@@ -314,6 +321,11 @@ signals:
     void notes_changed();
 
 private:
+    // The subject's folder of `user_folder`; nothing, with a box saying that
+    // `what` was not imported, when the subject's name cannot be a folder.
+    std::optional<std::filesystem::path> import_folder(const std::filesystem::path& user_folder,
+                                                       const QString& subject_name, const QString& what,
+                                                       QWidget* box_parent);
     // The change, with its French box shown when it did not succeed.
     plumora::ChangeResult run_change(const plumora::SharedFile& target,
                                      const plumora::FileChange& change, QWidget* box_parent);
@@ -345,4 +357,5 @@ private:
 
     Platform& platform_;
     bool started_ = false;
+    plumora::ActivityRecorder activity_recorder_;
 };

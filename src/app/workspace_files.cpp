@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/plumora.h"
-#include "store/activity_log.h"
 #include "store/json_file.h"
 #include "store/private_folder.h"
 #include "store/shared_file.h"
@@ -123,12 +122,8 @@ void Plumora::setup_user_folders() {
 
 void Plumora::log_activity(const QString& section) {
     if (!current_user) return;
-    std::string reason;
-    // The log only serves the administrator's review: a pupil is not stopped
-    // over it, but the failure is not hidden either.
-    if (!record_activity(get_user_path(*current_user), section.toStdString(),
-                         to_datetime(platform_.now()), &reason))
-        qWarning("Journal d'activité non enregistré : %s", reason.c_str());
+    activity_recorder_.record(get_user_path(*current_user),
+                              {section.toStdString(), to_datetime(platform_.now())});
 }
 
 bool Plumora::sign_out_if_account_gone(QWidget* box_parent) {

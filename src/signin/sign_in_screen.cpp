@@ -1,6 +1,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -63,10 +64,14 @@ void Plumora::show_login() {
     p_entry->setFixedSize(260, 40);
     p_entry->setEchoMode(QLineEdit::Password);
     connect(p_entry, &QLineEdit::returnPressed, this, &Plumora::check_auth);
-    auto* eye = look::button(background, "👁️", "#444444");
+    // "👁️" as a picture of the glyph: drawn as text, it loads the colour
+    // emoji font before the first paint, the largest part of what the start
+    // costs beyond an empty window.
+    auto* eye = look::button(background, QString(), "#444444");
+    eye->setIcon(QIcon(":/look/eye.png"));
+    eye->setIconSize(QSize(22, 22));
     look::name(eye, "login.eye", "Afficher le mot de passe");
     eye->setFixedSize(40, 40);
-    eye->setFont(look::font(look::Face::Regular, 18));
     connect(eye, &QPushButton::clicked, this, &Plumora::toggle_pass);
     password_row->addWidget(p_entry);
     password_row->addWidget(eye);

@@ -16,8 +16,9 @@ bool is_recent(const json::Value& entry, const DateTime& cutoff) {
 
 }  // namespace
 
-bool record_activity(const std::filesystem::path& user_folder, std::string_view section,
-                     const DateTime& now, std::string* error) {
+bool record_activities(const std::filesystem::path& user_folder, const std::vector<ActivityVisit>& visits,
+                       std::string* error) {
+    if (visits.empty()) return true;
     // Every window of a pupil signed in twice records into the one file.
     const SharedFile log{user_folder / "activity.json", json::Value(json::Array()),
                          [](const json::Value& value) -> std::optional<std::string> {
@@ -25,13 +26,15 @@ bool record_activity(const std::filesystem::path& user_folder, std::string_view 
                              return "le journal n'est pas une liste JSON";
                          },
                          WhenDamaged::MoveAside};
-    const DateTime cutoff = minus_days(now, activity_retention_days);
+    const DateTime cutoff = minus_days(visits.back().time, activity_retention_days);
     const ChangeResult result = change_shared_file(log, [&](json::Value& content) {
         json::Array& entries = *content.as_array();
-        json::Object entry;
-        entry.set("section", std::string(section));
-        entry.set("timestamp", timestamp_text(now));
-        entries.push_back(std::move(entry));
+        for (const ActivityVisit& visit : visits) {
+            json::Object entry;
+            entry.set("section", visit.section);
+            entry.set("timestamp", timestamp_text(visit.time));
+            entries.push_back(std::move(entry));
+        }
         json::Array kept;
         kept.reserve(entries.size());
         for (json::Value& old : entries)

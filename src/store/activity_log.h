@@ -1,7 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <string>
-#include <string_view>
+#include <vector>
 
 #include "store/timestamp.h"
 
@@ -9,13 +9,20 @@ namespace plumora {
 
 inline constexpr int activity_retention_days = 30;
 
-// Appends {section, timestamp: now} to <user folder>/activity.json and keeps
-// only entries later than `now` minus 30 days (entries whose time cannot be
-// read are kept: nothing says they are old). A file that is not a readable JSON
-// array is first moved aside to activity.json.damaged, and the log starts
-// afresh. The user folder is never created. False, with a French reason, when
-// the log could not be written.
-bool record_activity(const std::filesystem::path& user_folder, std::string_view section,
-                     const DateTime& now, std::string* error = nullptr);
+// One screen visit: its section text and local time.
+struct ActivityVisit {
+    std::string section;
+    DateTime time;
+};
+
+// Appends {section, timestamp} of each visit, in order, to
+// <user folder>/activity.json in one write, and keeps only entries later than
+// the last visit's time minus 30 days (entries whose time cannot be read are
+// kept: nothing says they are old). A file that is not a readable JSON array
+// is first moved aside to activity.json.damaged, and the log starts afresh.
+// The user folder is never created. False, with a French reason, when the log
+// could not be written.
+bool record_activities(const std::filesystem::path& user_folder, const std::vector<ActivityVisit>& visits,
+                       std::string* error = nullptr);
 
 }  // namespace plumora

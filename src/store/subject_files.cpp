@@ -181,50 +181,164 @@ void remove_stale_import_temporaries(const fs::path& folder) {
     }
 }
 
-CopyResult copy_into_folder(const fs::path& source, const fs::path& folder,
-                            const CopyProgress& progress) {
+namespace {
+
+// Where a copy failed: the source (the next file of a batch may do better)
+// or the target folder (the next ones would fail alike).
+enum class Fault { None, Source, Target };
+
+struct FileCopy {
+    CopyResult result;
+    Fault fault = Fault::None;
+    std::string temporary;  // for a staged copy: the file holding it, not yet renamed
+    std::uint64_t size = 0;
+};
+
+FileCopy source_fault(std::string reason) { return {failed(std::move(reason)), Fault::Source, {}, 0}; }
+FileCopy target_fault(std::string reason) { return {failed(std::move(reason)), Fault::Target, {}, 0}; }
+
+enum class Flush { Now, ByCaller };
+
+// Writes the content of `source` into a temporary file of the open folder
+// `target_folder` (named `folder`), flushed to disk now or left for the
+// caller to flush; the temporary is then still to be renamed. Nothing is left
+// behind when it fails.
+FileCopy stage_copy(const fs::path& source, int target_folder, const fs::path& folder,
+                    const CopyProgress& progress, Flush flush) {
     const fs::path name = source.filename();
     // Opening without waiting: a named pipe or a device must not hang the copy.
     Descriptor from(::open(source.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (!from) return failed(quoted(name) + " ne peut pas être lu : " + errno_text(errno));
+    if (!from) return source_fault(quoted(name) + " ne peut pas être lu : " + errno_text(errno));
     struct stat source_info {};
-    if (::fstat(from.get(), &source_info) != 0) return failed(errno_text(errno));
-    if (!S_ISREG(source_info.st_mode)) return failed(quoted(name) + " n'est pas un fichier ordinaire");
+    if (::fstat(from.get(), &source_info) != 0) return source_fault(errno_text(errno));
+    if (!S_ISREG(source_info.st_mode)) return source_fault(quoted(name) + " n'est pas un fichier ordinaire");
     ::fcntl(from.get(), F_SETFL, ::fcntl(from.get(), F_GETFL) & ~O_NONBLOCK);
 
-    std::string reason;
-    const Descriptor target_folder = open_target_folder(folder, reason);
-    if (!target_folder) return failed(reason);
     struct stat target_info {};
-    if (::fstatat(target_folder.get(), name.c_str(), &target_info, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (same_file(source_info, target_info)) return {CopyResult::Status::SameFile, {}};
+    if (::fstatat(target_folder, name.c_str(), &target_info, AT_SYMLINK_NOFOLLOW) == 0) {
+        if (same_file(source_info, target_info)) return {{CopyResult::Status::SameFile, {}}, Fault::Source, {}, 0};
         if (S_ISDIR(target_info.st_mode))
-            return failed("un dossier nommé " + quoted(name) + " est déjà là");
+            return source_fault("un dossier nommé " + quoted(name) + " est déjà là");
     }
 
     std::string temporary;
-    Descriptor to = create_temporary(target_folder.get(), temporary);
-    if (!to) return failed("aucun fichier ne peut être écrit dans " + quoted(folder.filename()) + " : " +
-                           errno_text(errno));
-    const auto abandon = [&](std::string why) {
-        ::unlinkat(target_folder.get(), temporary.c_str(), 0);
-        return failed(std::move(why));
+    Descriptor to = create_temporary(target_folder, temporary);
+    if (!to) return target_fault("aucun fichier ne peut être écrit dans " + quoted(folder.filename()) + " : " +
+                                 errno_text(errno));
+    const auto abandon = [&](FileCopy why) {
+        ::unlinkat(target_folder, temporary.c_str(), 0);
+        return why;
     };
-    switch (stream(from.get(), to.get(), static_cast<std::uint64_t>(source_info.st_size), progress)) {
+    const auto size = static_cast<std::uint64_t>(source_info.st_size);
+    switch (stream(from.get(), to.get(), size, progress)) {
     case Streamed::Done: break;
-    case Streamed::Cancelled:
-        ::unlinkat(target_folder.get(), temporary.c_str(), 0);
-        return {CopyResult::Status::Cancelled, {}};
-    case Streamed::ReadFailed: return abandon(quoted(name) + " ne peut pas être lu : " + errno_text(errno));
-    case Streamed::WriteFailed: return abandon("la copie a échoué : " + errno_text(errno));
+    case Streamed::Cancelled: return abandon({{CopyResult::Status::Cancelled, {}}, Fault::None, {}, 0});
+    case Streamed::ReadFailed: return abandon(source_fault(quoted(name) + " ne peut pas être lu : " + errno_text(errno)));
+    case Streamed::WriteFailed: return abandon(target_fault("la copie a échoué : " + errno_text(errno)));
     }
-    if (::fchmod(to.get(), source_info.st_mode & 07777) != 0 || ::fsync(to.get()) != 0 || to.close() != 0)
-        return abandon("l'écriture a échoué : " + errno_text(errno));
-    if (::renameat(target_folder.get(), temporary.c_str(), target_folder.get(), name.c_str()) != 0)
-        return abandon(quoted(name) + " ne peut pas être remplacé : " + errno_text(errno));
+    if (::fchmod(to.get(), source_info.st_mode & 07777) != 0 || (flush == Flush::Now && ::fsync(to.get()) != 0) ||
+        to.close() != 0)
+        return abandon(target_fault("l'écriture a échoué : " + errno_text(errno)));
+    return {{CopyResult::Status::Copied, {}}, Fault::None, temporary, size};
+}
+
+// Gives the staged copy of `source` its name in the folder.
+FileCopy commit_copy(int target_folder, const std::string& temporary, const fs::path& source) {
+    if (::renameat(target_folder, temporary.c_str(), target_folder, source.filename().c_str()) == 0)
+        return {{CopyResult::Status::Copied, {}}, Fault::None, {}, 0};
+    const int error = errno;
+    ::unlinkat(target_folder, temporary.c_str(), 0);
+    return target_fault(quoted(source.filename()) + " ne peut pas être remplacé : " + errno_text(error));
+}
+
+}  // namespace
+
+CopyResult copy_into_folder(const fs::path& source, const fs::path& folder,
+                            const CopyProgress& progress) {
+    std::string reason;
+    const Descriptor target_folder = open_target_folder(folder, reason);
+    if (!target_folder) return failed(reason);
+    FileCopy copy = stage_copy(source, target_folder.get(), folder, progress, Flush::Now);
+    if (copy.temporary.empty()) return copy.result;
+    copy = commit_copy(target_folder.get(), copy.temporary, source);
     // The new entry is only durable once the folder is on disk too.
-    ::fsync(target_folder.get());
-    return {CopyResult::Status::Copied, {}};
+    if (copy.result.status == CopyResult::Status::Copied) ::fsync(target_folder.get());
+    return copy.result;
+}
+
+namespace {
+
+// A batch is flushed in groups: one sync of the file system's pending writes
+// for many small files costs about what one file's flush costs.
+constexpr std::size_t files_per_flush = 100;
+constexpr std::uint64_t bytes_per_flush = 64ull << 20;
+
+}  // namespace
+
+BatchResult copy_batch_into_folder(const std::vector<fs::path>& sources, const fs::path& folder,
+                                   const CopyProgress& progress) {
+    BatchResult batch;
+    std::string reason;
+    const Descriptor target_folder = open_target_folder(folder, reason);
+    if (!target_folder) {
+        batch.stopped_by = reason;
+        return batch;
+    }
+    struct Staged {
+        std::string temporary;
+        const fs::path* source;
+    };
+    std::vector<Staged> staged;
+    std::uint64_t staged_bytes = 0;
+    // Every staged copy reaches the disk, then takes its name: a copy has its
+    // name only once its content is durable. False when the batch must stop.
+    const auto commit_staged = [&]() -> bool {
+        if (staged.empty()) return true;
+        bool ok = ::syncfs(target_folder.get()) == 0;
+        if (!ok) batch.stopped_by = "l'écriture a échoué : " + errno_text(errno);
+        for (const Staged& copy : staged) {
+            if (!ok) {
+                ::unlinkat(target_folder.get(), copy.temporary.c_str(), 0);
+                continue;
+            }
+            const FileCopy named = commit_copy(target_folder.get(), copy.temporary, *copy.source);
+            if (named.fault == Fault::Target) {
+                batch.stopped_by = named.result.error;
+                ok = false;
+            } else {
+                ++batch.copied;
+            }
+        }
+        staged.clear();
+        staged_bytes = 0;
+        return ok;
+    };
+
+    for (std::size_t index = 0; index < sources.size(); ++index) {
+        const FileCopy copy = stage_copy(sources[index], target_folder.get(), folder, {}, Flush::ByCaller);
+        if (!copy.temporary.empty()) {
+            staged.push_back({copy.temporary, &sources[index]});
+            staged_bytes += copy.size;
+        } else if (copy.fault == Fault::Source) {
+            batch.skipped.push_back({sources[index].filename(),
+                                     copy.result.status == CopyResult::Status::SameFile
+                                         ? quoted(sources[index].filename()) + " est déjà ce fichier du dossier"
+                                         : copy.result.error});
+        } else {
+            batch.stopped_by = copy.result.error;
+            break;
+        }
+        if ((staged.size() >= files_per_flush || staged_bytes >= bytes_per_flush) && !commit_staged()) break;
+        // Asked between two files: the one in progress is always finished.
+        if (progress && !progress(index + 1, sources.size()) && index + 1 < sources.size()) {
+            batch.cancelled = true;
+            break;
+        }
+    }
+    commit_staged();
+    // Once for the whole batch: every entry renamed into it is durable from here.
+    if (batch.copied > 0) ::fsync(target_folder.get());
+    return batch;
 }
 
 namespace {

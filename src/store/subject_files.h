@@ -27,7 +27,8 @@ struct CopyResult {
     std::string error;  // the French reason when Failed
 };
 
-// Called after each chunk with the bytes written so far and the source's size;
+// Called after each chunk with the bytes written so far and the source's size
+// (after each file with the files done and their number, for a batch);
 // returning false cancels the copy.
 using CopyProgress = std::function<bool(std::uint64_t copied, std::uint64_t total)>;
 
@@ -40,6 +41,29 @@ using CopyProgress = std::function<bool(std::uint64_t copied, std::uint64_t tota
 // file, or a hard link to it) changes nothing.
 CopyResult copy_into_folder(const std::filesystem::path& source, const std::filesystem::path& folder,
                             const CopyProgress& progress = {});
+
+struct BatchResult {
+    std::size_t copied = 0;
+    struct Skipped {
+        std::filesystem::path name;
+        std::string reason;  // French, naming the file
+    };
+    // Files that could not be copied but did not stop the batch: not a
+    // regular file, unreadable, already the file of the folder, a folder of
+    // that name in the way.
+    std::vector<Skipped> skipped;
+    bool cancelled = false;
+    std::string stopped_by;  // the French reason when the folder could take no more
+};
+
+// Copies each of `sources`, in order, into `folder` as copy_into_folder does,
+// and syncs the folder once at the end. `progress` is called after each file
+// with the files done and their number; returning false stops the batch there,
+// the files copied so far staying. A file that cannot be copied is skipped;
+// the batch stops at the first failure of the folder itself (it cannot be
+// created or opened, a write fails).
+BatchResult copy_batch_into_folder(const std::vector<std::filesystem::path>& sources,
+                                   const std::filesystem::path& folder, const CopyProgress& progress = {});
 
 // Removes `entry` for good: a folder with everything in it, a symbolic link as
 // a link, never what it points to. Goes on past what cannot be removed, which

@@ -21,7 +21,7 @@
 #include "workspace/rules/task_done.h"
 #include "workspace/tool_screen.h"
 #include "workspace/undo_offer.h"
-#include "workspace/windowed_column.h"
+#include "ui/windowed_column.h"
 
 using namespace plumora;
 

@@ -17,12 +17,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// The imports' dialog shows any long job that reports as a copy does.
-CopyResult as_copy(bool done, bool cancelled, const std::string& error) {
-    if (cancelled) return {CopyResult::Status::Cancelled, {}};
-    return {done ? CopyResult::Status::Copied : CopyResult::Status::Failed, error};
-}
-
 std::string timestamp_of(const QDateTime& time) {
     const QDate day = time.date();
     const QTime clock = time.time();
@@ -44,10 +38,8 @@ void Plumora::save_backup(QWidget* window, const fs::path& source, BackupScope s
     BackupManifest manifest{scope, current_user && scope == BackupScope::Pupil ? current_user->toStdString() : std::string(),
                             timestamp_of(platform_.now()), version, 0, 0};
     BackupOutcome outcome;
-    run_copy_with_progress(window, "Sauvegarde en cours…", [&](const CopyProgress& progress) {
+    run_with_progress(window, {"Sauvegarde en cours…", "%p %"}, [&](const CopyProgress& progress) {
         outcome = write_backup(target, source, manifest, progress);
-        return as_copy(outcome.status == BackupOutcome::Status::Written,
-                       outcome.status == BackupOutcome::Status::Cancelled, outcome.error);
     });
     switch (outcome.status) {
     case BackupOutcome::Status::Cancelled: return;
@@ -86,10 +78,8 @@ void Plumora::restore_work(QWidget* window) {
     };
 
     ArchiveReading check;
-    run_copy_with_progress(window, "Vérification de la sauvegarde…", [&](const CopyProgress& progress) {
+    run_with_progress(window, {"Vérification de la sauvegarde…", "%p %"}, [&](const CopyProgress& progress) {
         check = check_backup_archive(archive, free_space_of(base_path), progress);
-        return as_copy(check.status == ArchiveReading::Status::Checked,
-                       check.status == ArchiveReading::Status::Cancelled, check.error);
     });
     if (check.status == ArchiveReading::Status::Cancelled) return;
     if (check.status != ArchiveReading::Status::Checked) return refuse(check.error);
@@ -115,10 +105,8 @@ void Plumora::restore_work(QWidget* window) {
         return false;
     };
     RestoreOutcome outcome;
-    run_copy_with_progress(window, "Restauration en cours…", [&](const CopyProgress& progress) {
+    run_with_progress(window, {"Restauration en cours…", "%p %"}, [&](const CopyProgress& progress) {
         outcome = restore_backup(archive, check.manifest, folder, to_trash, progress);
-        return as_copy(outcome.status == RestoreOutcome::Status::Restored,
-                       outcome.status == RestoreOutcome::Status::Cancelled, outcome.error);
     });
     switch (outcome.status) {
     case RestoreOutcome::Status::Cancelled: return;

@@ -1,7 +1,7 @@
 #include "workspace/copy_progress.h"
 
-#include <QElapsedTimer>
 #include <QEventLoop>
+#include <QProgressBar>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTimer>
@@ -13,64 +13,104 @@
 
 namespace {
 
+// What the worker and the interface thread share.
 struct SharedState {
-    std::atomic<std::uint64_t> copied{0}, total{0};
-    std::atomic<bool> cancelled{false}, finished{false};
+    std::atomic<std::uint64_t> done{0}, total{0};
+    std::atomic<bool> cancelled{false};
+    // An update of the dialog waits in the event queue: the worker posts no other.
+    std::atomic<bool> update_posted{false};
 };
 
-// Lets the interface thread run its events for a moment.
-void wait_a_moment(QEventLoop::ProcessEventsFlags flags) {
-    QEventLoop loop;
-    QTimer::singleShot(20, &loop, &QEventLoop::quit);
-    loop.exec(flags);
-}
+// A progress dialog whose cancelling only asks: it stays up, saying so, until
+// the job has ended. Escape and closing it cancel as "Annuler" does.
+class JobDialog final : public QProgressDialog {
+public:
+    JobDialog(QWidget* parent, const ProgressText& text, SharedState& state) : QProgressDialog(parent) {
+        // The dialog's own answer to cancelling is to hide at once.
+        // (made by name, so it is undone by name)
+        disconnect(this, SIGNAL(canceled()), this, SLOT(cancel()));
+        look::name(this, "copy.progress", "Copie en cours");
+        setWindowTitle("Copie en cours");
+        setLabelText(text.label);
+        auto* bar = new QProgressBar(this);
+        bar->setFormat(text.bar_format);
+        setBar(bar);
+        auto* cancel = new QPushButton("Annuler", this);
+        look::name(cancel, "copy.cancel", "Annuler la copie");
+        // Each cancel button brings its Escape shortcut, and replacing the
+        // default one keeps the old shortcut: two of them cancel each other
+        // out. Removing the default button first removes its shortcut.
+        setCancelButton(nullptr);
+        setCancelButton(cancel);
+        setWindowModality(Qt::ApplicationModal);
+        setAutoClose(false);
+        setAutoReset(false);
+        setMinimumDuration(0);
+        connect(this, &QProgressDialog::canceled, this, [this, cancel, &state] {
+            state.cancelled = true;
+            cancel->setEnabled(false);
+            setLabelText("Annulation de la copie…");
+        });
+    }
+
+    void reject() override { emit canceled(); }
+
+    void show_progress(std::uint64_t done, std::uint64_t total) {
+        if (total == 0) return;
+        // The bar counts in thousandths of a large total, in units of a small one.
+        const std::uint64_t scale = std::max<std::uint64_t>(1, total / 1000);
+        setRange(0, static_cast<int>(total / scale));
+        setValue(static_cast<int>(std::min(done, total) / scale));
+    }
+
+};
 
 }  // namespace
 
-plumora::CopyResult run_copy_with_progress(QWidget* parent, const QString& what, const CopyJob& job,
-                                           std::chrono::milliseconds quiet_time) {
+void run_with_progress(QWidget* parent, const ProgressText& text, const ProgressJob& job,
+                       std::chrono::milliseconds quiet_time) {
     SharedState state;
-    plumora::CopyResult result{plumora::CopyResult::Status::Failed, {}};
+    QEventLoop* waiting = nullptr;  // the loop to end when the job ends
+    JobDialog* dialog = nullptr;
+    bool finished = false;
+    // Receives, on the interface thread, what the worker posts; gone before
+    // what it refers to, and its posted events with it.
+    QObject relay;
+    const auto end_wait = [&] {
+        finished = true;
+        if (waiting) waiting->quit();
+    };
     std::thread worker([&] {
-        result = job([&state](std::uint64_t copied, std::uint64_t total) {
-            state.copied = copied;
+        job([&state, &relay, &dialog](std::uint64_t done, std::uint64_t total) {
+            state.done = done;
             state.total = total;
+            if (!state.update_posted.exchange(true))
+                QMetaObject::invokeMethod(&relay, [&state, &dialog] {
+                    state.update_posted = false;
+                    if (dialog) dialog->show_progress(state.done, state.total);
+                }, Qt::QueuedConnection);
             return !state.cancelled;
         });
-        state.finished = true;
+        QMetaObject::invokeMethod(&relay, end_wait, Qt::QueuedConnection);
     });
 
-    // A short copy shows nothing; input waits until it is over, so no click
-    // lands on a screen that is about to change.
-    QElapsedTimer clock;
-    clock.start();
-    while (!state.finished && clock.elapsed() < quiet_time.count())
-        wait_a_moment(QEventLoop::ExcludeUserInputEvents);
-
-    if (!state.finished) {
-        QProgressDialog dialog(parent);
-        look::name(&dialog, "copy.progress", "Copie en cours");
-        dialog.setWindowTitle("Copie en cours");
-        dialog.setLabelText(what);
-        auto* cancel = new QPushButton("Annuler", &dialog);
-        look::name(cancel, "copy.cancel", "Annuler la copie");
-        dialog.setCancelButton(cancel);
-        dialog.setWindowModality(Qt::ApplicationModal);
-        dialog.setAutoClose(false);
-        dialog.setAutoReset(false);
-        dialog.setMinimumDuration(0);
-        dialog.setRange(0, 1000);
-        dialog.show();
-        while (!state.finished) {
-            if (dialog.wasCanceled()) {
-                state.cancelled = true;
-                dialog.setLabelText("Annulation de la copie…");
-            }
-            const std::uint64_t total = state.total;
-            if (total > 0) dialog.setValue(static_cast<int>(std::min<std::uint64_t>(state.copied * 1000 / total, 1000)));
-            wait_a_moment(QEventLoop::AllEvents);
-        }
+    {
+        QEventLoop quiet;
+        waiting = &quiet;
+        QTimer::singleShot(quiet_time, &quiet, &QEventLoop::quit);
+        quiet.exec(QEventLoop::ExcludeUserInputEvents);
+        waiting = nullptr;
+    }
+    if (!finished) {
+        JobDialog shown(parent, text, state);
+        dialog = &shown;
+        shown.show_progress(state.done, state.total);
+        shown.show();
+        QEventLoop running;
+        waiting = &running;
+        if (!finished) running.exec();
+        waiting = nullptr;
+        dialog = nullptr;
     }
     worker.join();
-    return result;
 }

@@ -7,13 +7,22 @@
 
 class QWidget;
 
-// A copy to run off the interface thread; it calls the progress function it is
-// given after each chunk and stops when that returns false.
-using CopyJob = std::function<plumora::CopyResult(const plumora::CopyProgress&)>;
+// Work to run off the interface thread; it calls the progress function it is
+// given as it goes and stops soon after that returns false.
+using ProgressJob = std::function<void(const plumora::CopyProgress&)>;
 
-// Runs `job` on a worker thread and returns its result. The windows keep
-// drawing meanwhile but take no input; once `quiet_time` has passed, a French
-// progress dialog over `parent` shows how far the copy is, with a cancel
-// button that makes the job stop and report Cancelled.
-plumora::CopyResult run_copy_with_progress(QWidget* parent, const QString& what, const CopyJob& job,
-                                           std::chrono::milliseconds quiet_time = std::chrono::milliseconds(500));
+// How the progress dialog shows the job: its label, and the text of its bar
+// ("%p %" for bytes, "%v sur %m" for files).
+struct ProgressText {
+    QString label;
+    QString bar_format;
+};
+
+// Runs `job` on a worker thread and returns once it has ended. The windows
+// keep drawing meanwhile; input waits during `quiet_time`, so that a short
+// job shows nothing and no click lands on a screen about to change. After it,
+// a French modal progress dialog over `parent` shows how far the job is, with
+// an "Annuler" button (Escape does the same) that makes the progress function
+// return false from then on.
+void run_with_progress(QWidget* parent, const ProgressText& text, const ProgressJob& job,
+                       std::chrono::milliseconds quiet_time = std::chrono::milliseconds(500));

@@ -20,7 +20,7 @@
 #include "workspace/rules/subjects.h"
 #include "workspace/tool_screen.h"
 #include "workspace/undo_offer.h"
-#include "workspace/windowed_column.h"
+#include "ui/windowed_column.h"
 
 using namespace plumora;
 

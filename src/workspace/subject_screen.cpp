@@ -166,15 +166,7 @@ void Plumora::open_subject(const QString& name) {
     area->setWidget(sheet);
     row->addWidget(area, 1);
 
-    new DropTarget(area->viewport(), [this, name](const QStringList& files) {
-        const fs::path user_folder = get_user_path(*current_user);
-        bool copied = false;
-        for (const QString& file : files) {
-            if (!import_into(user_folder, name, file, this)) break;
-            copied = true;
-        }
-        if (copied) open_subject(name);
-    });
+    new DropTarget(area->viewport(), [this, name](const QStringList& files) { import_batch(name, files); });
     import->setFocus();
 }
 
@@ -184,22 +176,27 @@ void Plumora::import_file(const QString& subject_name) {
     if (import_into(get_user_path(*current_user), subject_name, *source, this)) open_subject(subject_name);
 }
 
+std::optional<fs::path> Plumora::import_folder(const fs::path& user_folder, const QString& subject_name,
+                                               const QString& what, QWidget* box_parent) {
+    std::optional<fs::path> folder = subject_folder(user_folder, subject_name);
+    if (!folder)
+        platform_.error(box_parent, "Erreur",
+                        QString("« %1 » ne peut pas servir de nom de dossier : %2 n'a pas été importé.")
+                            .arg(subject_name, what));
+    return folder;
+}
+
 bool Plumora::import_into(const fs::path& user_folder, const QString& subject_name,
                           const QString& source, QWidget* box_parent) {
     if (sign_out_if_account_gone(box_parent)) return false;
     const QString file_name = QFileInfo(source).fileName();
-    const std::optional<fs::path> folder = subject_folder(user_folder, subject_name);
-    if (!folder) {
-        platform_.error(box_parent, "Erreur",
-                        QString("« %1 » ne peut pas servir de nom de dossier : « %2 » n'a pas été "
-                                "importé.")
-                            .arg(subject_name, file_name));
-        return false;
-    }
+    const std::optional<fs::path> folder =
+        import_folder(user_folder, subject_name, "« " + file_name + " »", box_parent);
+    if (!folder) return false;
     const fs::path from = QFile::encodeName(source).toStdString();
-    const CopyResult result = run_copy_with_progress(
-        box_parent, QString("Copie de « %1 » dans « %2 »…").arg(file_name, subject_name),
-        [&](const CopyProgress& progress) { return copy_into_folder(from, *folder, progress); });
+    CopyResult result{CopyResult::Status::Failed, {}};
+    run_with_progress(box_parent, {QString("Copie de « %1 » dans « %2 »…").arg(file_name, subject_name), "%p %"},
+                      [&](const CopyProgress& progress) { result = copy_into_folder(from, *folder, progress); });
     switch (result.status) {
     case CopyResult::Status::Copied: return true;
     case CopyResult::Status::Cancelled: return false;
@@ -215,4 +212,51 @@ bool Plumora::import_into(const fs::path& user_folder, const QString& subject_na
                     QString("« %1 » n'a pas été importé dans « %2 » : %3.")
                         .arg(file_name, subject_name, QString::fromStdString(result.error)));
     return false;
+}
+
+namespace {
+
+QString files_copied(std::size_t copied, std::size_t total) {
+    return copied <= 1 ? QString("%1 fichier sur %2 a été copié").arg(copied).arg(total)
+                       : QString("%1 fichiers sur %2 ont été copiés").arg(copied).arg(total);
+}
+
+// Enough lines to say what happened without a box taller than the screen.
+constexpr std::size_t skipped_lines_shown = 15;
+
+}  // namespace
+
+void Plumora::import_batch(const QString& subject_name, const QStringList& files) {
+    if (files.size() == 1) {
+        if (import_into(get_user_path(*current_user), subject_name, files.front(), this)) open_subject(subject_name);
+        return;
+    }
+    const std::optional<fs::path> folder =
+        import_folder(get_user_path(*current_user), subject_name, "aucun fichier", this);
+    if (!folder) return;
+    std::vector<fs::path> sources;
+    for (const QString& file : files) sources.emplace_back(QFile::encodeName(file).toStdString());
+    BatchResult batch;
+    run_with_progress(this,
+                      {QString("Copie de %1 fichiers dans « %2 »…").arg(files.size()).arg(subject_name),
+                       "%v sur %m"},
+                      [&](const CopyProgress& progress) { batch = copy_batch_into_folder(sources, *folder, progress); });
+    if (batch.copied > 0) open_subject(subject_name);
+    if (!batch.cancelled && batch.stopped_by.empty() && batch.skipped.empty()) return;
+
+    const QString count = files_copied(batch.copied, sources.size());
+    QString text = batch.cancelled ? QString("Copie annulée : %1 dans « %2 ».").arg(count, subject_name)
+                   : !batch.stopped_by.empty()
+                       ? QString("La copie dans « %1 » s'est arrêtée : %2. %3.")
+                             .arg(subject_name, QString::fromStdString(batch.stopped_by), count)
+                       : QString("%1 dans « %2 ».").arg(count, subject_name);
+    if (!batch.skipped.empty()) {
+        text += "\n\nNon importés :";
+        for (std::size_t i = 0; i < std::min(batch.skipped.size(), skipped_lines_shown); ++i)
+            text += "\n• " + QString::fromStdString(batch.skipped[i].reason);
+        if (batch.skipped.size() > skipped_lines_shown)
+            text += QString("\n… et %1 autres").arg(batch.skipped.size() - skipped_lines_shown);
+    }
+    if (batch.stopped_by.empty()) platform_.information(this, "Info", text);
+    else platform_.error(this, "Erreur", text);
 }

@@ -79,6 +79,10 @@ void Plumora::show_settings() {
     area->setWidgetResizable(true);
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto* sheet = look::frame(area, look::theme_frame);
+    // In its place before any row is made: moving a sheet of rows into the
+    // area afterwards makes every row work out its style again, which cost
+    // more than building the rows.
+    area->setWidget(sheet);
     // The rows take the application's look; one sheet colours every "X" rather than one each.
     window->setStyleSheet(QString("QPushButton[remove=\"true\"] { background: %1; }"
                                   " QPushButton[remove=\"true\"]:hover { background: #7a0019; }")
@@ -159,7 +163,6 @@ void Plumora::show_settings() {
     connect(restore, &QPushButton::clicked, this, [this, window] { restore_work(window); });
     grid->addWidget(restore, below + 2, 0, 1, 5);
     grid->setRowStretch(below + 3, 1);
-    area->setWidget(sheet);
     outer->addWidget(area);
 
     look::show_over_parent(window);

@@ -103,10 +103,10 @@ private slots:
         QVERIFY(platform.boxes.isEmpty());
     }
 
-    void a_long_list_builds_its_rows_as_they_scroll_into_view() {
+    void a_long_list_holds_only_the_rows_near_the_view() {
         TestHome home;
         json::Object users;
-        for (int i = 0; i < 75; ++i)
+        for (int i = 0; i < 600; ++i)
             users.set("pupil_" + std::to_string(i), json::parse(R"({"birth_year": 2010})").value());
         home.write("users.json", QByteArray::fromStdString(json::write(users)));
         ScriptedPlatform platform;
@@ -114,20 +114,27 @@ private slots:
         w.show_admin_panel();
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const auto built_rows = [&w] {
+            return w.findChildren<QLabel*>(QRegularExpression("^admin\\.row\\.\\d+\\.info$")).size();
+        };
         QVERIFY(row_button(w, 0, "ban"));
-        QVERIFY(!w.findChild<QWidget*>("admin.row.74.frame"));
+        QVERIFY(!w.findChild<QWidget*>("admin.row.599.frame"));
+        QVERIFY(built_rows() < 100);
+
+        // One drag to the bottom reaches the last row; the first ones go.
         QScrollBar* bar = widget<QScrollArea>(w, "admin.list")->verticalScrollBar();
-        for (int page = 0; page < 10 && !w.findChild<QWidget*>("admin.row.74.frame"); ++page) {
-            bar->setValue(bar->maximum());
-            QCoreApplication::processEvents();
-        }
-        QCOMPARE(row_text(w, 74), QString("pupil_74 (Né en 2010)"));
-        QVERIFY(!w.findChild<QWidget*>("admin.row.75.frame"));
-        // Every row is built once, in the order of the file.
-        QCOMPARE(w.findChildren<QLabel*>(QRegularExpression("^admin\\.row\\.\\d+\\.info$")).size(), 75);
-        click_row(w, 74, "ban");
-        QCOMPARE(platform.boxes.last().text, QString("L'application de pupil_74 a été bloquée."));
-        QCOMPARE(*account_on_disk(home, "pupil_74").find("app_banned"), json::Value(true));
+        bar->setValue(bar->maximum());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCOMPARE(row_text(w, 599), QString("pupil_599 (Né en 2010)"));
+        QVERIFY(!w.findChild<QWidget*>("admin.row.0.frame"));
+        QVERIFY(built_rows() < 100);
+        click_row(w, 599, "ban");
+        QCOMPARE(platform.boxes.last().text, QString("L'application de pupil_599 a été bloquée."));
+        QCOMPARE(*account_on_disk(home, "pupil_599").find("app_banned"), json::Value(true));
+
+        // The rebuilt panel starts at the top again, its first row back.
+        QCOMPARE(row_text(w, 0), QString("pupil_0 (Né en 2010)"));
+        QCOMPARE(row_button(w, 599, "unban"), nullptr);
     }
 
     void a_lock_reaches_the_locked_screen_and_unlocking_lets_the_pupil_in() {

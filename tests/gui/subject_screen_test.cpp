@@ -1,5 +1,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMimeData>
@@ -11,7 +12,10 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
+#include <QDir>
 #include <atomic>
+#include <functional>
+#include <vector>
 #include <thread>
 
 #include <unistd.h>
@@ -402,36 +406,72 @@ private slots:
     }
 
     void a_long_copy_shows_its_progress_and_can_be_cancelled() {
-        QWidget parent;
-        QElapsedTimer clock;
-        clock.start();
-        qint64 shown_after = -1;
-        int ticks = 0;  // events keep running during the copy
-        QTimer watcher;
-        QObject::connect(&watcher, &QTimer::timeout, [&] {
-            ++ticks;
-            auto* dialog = parent.findChild<QProgressDialog*>("copy.progress");
-            if (!dialog || !dialog->isVisible() || shown_after >= 0) return;
-            shown_after = clock.elapsed();
-            QTest::mouseClick(dialog->findChild<QPushButton*>("copy.cancel"), Qt::LeftButton);
-        });
-        watcher.start(10);
-        std::atomic<int> chunks = 0;
-        const CopyResult result = run_copy_with_progress(
-            &parent, "Copie", [&](const plumora::CopyProgress& progress) {
-                while (progress(++chunks, 1000000)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
-                return CopyResult{CopyResult::Status::Cancelled, {}};
+        // Its button and Escape cancel alike; the dialog stays until the work has stopped.
+        const std::vector<std::function<void(QProgressDialog*)>> ways = {
+            [](QProgressDialog* dialog) {
+                QTest::mouseClick(dialog->findChild<QPushButton*>("copy.cancel"), Qt::LeftButton);
             },
-            std::chrono::milliseconds(200));
-        QCOMPARE(result.status, CopyResult::Status::Cancelled);
-        QVERIFY2(shown_after >= 200, qPrintable(QString::number(shown_after)));
-        QVERIFY(ticks > 10);
-
-        const CopyResult quick = run_copy_with_progress(&parent, "Copie", [](const plumora::CopyProgress&) {
-            return CopyResult{CopyResult::Status::Copied, {}};
-        });
-        QCOMPARE(quick.status, CopyResult::Status::Copied);
+            [](QProgressDialog* dialog) {
+                QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+                QApplication::sendEvent(dialog, &escape);
+            },
+        };
+        for (const auto& cancel : ways) {
+            QWidget parent;
+            QElapsedTimer clock;
+            clock.start();
+            qint64 shown_after = -1;
+            int ticks = 0;  // events keep running during the copy
+            bool shown_while_stopping = false;
+            QTimer watcher;
+            QObject::connect(&watcher, &QTimer::timeout, [&] {
+                ++ticks;
+                auto* dialog = parent.findChild<QProgressDialog*>("copy.progress");
+                if (!dialog || !dialog->isVisible() || shown_after >= 0) return;
+                shown_after = clock.elapsed();
+                cancel(dialog);
+                shown_while_stopping = dialog->isVisible() && dialog->labelText() == "Annulation de la copie…";
+            });
+            watcher.start(10);
+            std::atomic<int> chunks = 0;
+            bool stopped = false;
+            run_with_progress(
+                &parent, {"Copie", "%p %"}, [&](const plumora::CopyProgress& progress) {
+                    // Bounded, so that a cancel that does not arrive fails rather than hangs.
+                    while (progress(++chunks, 1000000) && chunks < 10000)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                    stopped = chunks < 10000;
+                },
+                std::chrono::milliseconds(200));
+            QVERIFY(stopped);
+            QVERIFY2(shown_after >= 200, qPrintable(QString::number(shown_after)));
+            QVERIFY(shown_while_stopping);
+            QVERIFY(ticks > 10);
+            QVERIFY(!parent.findChild<QProgressDialog*>());
+        }
+        QWidget parent;
+        bool quick = false;
+        run_with_progress(&parent, {"Copie", "%p %"}, [&](const plumora::CopyProgress&) { quick = true; });
+        QVERIFY(quick);
         QVERIFY(!parent.findChild<QProgressDialog*>());
+    }
+
+    void a_dropped_folder_is_skipped_and_named_while_the_files_are_imported() {
+        Pupil pupil;
+        Plumora& w = *pupil.window;
+        QTemporaryDir outside;
+        click(w, "dashboard.tile.0");
+        QDir(outside.path()).mkdir("Chapitre 2");
+        w.import_batch("Maths", {write_outside(outside, "a.txt", "a"), outside.filePath("Chapitre 2"),
+                                 write_outside(outside, "b.txt", "b")});
+        QCOMPARE(pupil.home.read("user_lea/Maths/a.txt"), QByteArray("a"));
+        QCOMPARE(pupil.home.read("user_lea/Maths/b.txt"), QByteArray("b"));
+        QCOMPARE(shown_entries(w), QStringList({"a.txt", "b.txt"}));
+        QCOMPARE(pupil.platform.boxes.size(), 1);
+        QCOMPARE(pupil.platform.boxes[0].title, QString("Info"));
+        QCOMPARE(pupil.platform.boxes[0].text,
+                 QString("2 fichiers sur 3 ont été copiés dans « Maths ».\n\nNon importés :\n"
+                         "• « Chapitre 2 » n'est pas un fichier ordinaire"));
     }
 };
 

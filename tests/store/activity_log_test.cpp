@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "store/activity_log.h"
+#include "store/activity_recorder.h"
 #include "store/json.h"
 #include "store/json_file.h"
 #include "temp_folder.h"
@@ -40,7 +41,7 @@ protected:
     void SetUp() override { fs::create_directory(user); }
     void record(const char* section) {
         std::string error;
-        ASSERT_TRUE(plumora::record_activity(user, section, now, &error)) << error;
+        ASSERT_TRUE(plumora::record_activities(user, {{section, now}}, &error)) << error;
     }
 };
 
@@ -103,9 +104,43 @@ TEST_F(ActivityLog, UnreadableLogsAreMovedAsideNeverOverwritten) {
 TEST_F(ActivityLog, ARemovedUserFolderIsReportedAndNotRecreated) {
     fs::remove_all(user);
     std::string error;
-    EXPECT_FALSE(plumora::record_activity(user, "Agenda", now, &error));
+    EXPECT_FALSE(plumora::record_activities(user, {{"Agenda", now}}, &error));
     EXPECT_FALSE(error.empty());
     EXPECT_FALSE(fs::exists(user));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ActivityLog, TheRecorderWritesEveryVisitInOrderBeforeItEnds) {
+    const fs::path other = temp.path() / "user_Tom";
+    fs::create_directory(other);
+    {
+        plumora::ActivityRecorder recorder;
+        // Visits of two pupils, interleaved: each log keeps its own order.
+        for (const char* section : {"Menu Principal", "Agenda", "Carnet de Notes", "Plumie", "PlumChat"}) {
+            recorder.record(user, {section, now});
+            recorder.record(other, {std::string("Tom ") + section, now});
+        }
+    }  // ending it writes what is still pending
+    EXPECT_EQ(sections_of(log_in(user)), (std::vector<std::string>{"Menu Principal", "Agenda", "Carnet de Notes",
+                                                                   "Plumie", "PlumChat"}));
+    EXPECT_EQ(sections_of(log_in(other)).back(), "Tom PlumChat");
+}
+
+TEST_F(ActivityLog, TheRecorderReportsAFailedWriteAndGoesOn) {
+    std::vector<std::string> reasons;
+    plumora::ActivityRecorder recorder([&reasons](const std::string& reason) { reasons.push_back(reason); });
+    const fs::path gone = temp.path() / "user_Parti";
+    recorder.record(gone, {"Agenda", now});
+    recorder.wait_until_written();
+    ASSERT_EQ(reasons.size(), 1u);
+    EXPECT_FALSE(reasons[0].empty());
+    EXPECT_FALSE(fs::exists(gone));
+    recorder.record(user, {"Plumie", now});
+    plumora::ActivityRecorder::wait_for_all();
+    EXPECT_EQ(sections_of(log_in(user)), std::vector<std::string>{"Plumie"});
 }
 
 }  // namespace

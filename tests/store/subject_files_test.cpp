@@ -187,6 +187,78 @@ TEST(CopyIntoFolder, RefusesAFileOrALinkStandingInTheFolderPlace) {
     EXPECT_TRUE(fs::is_empty(temp.path() / "elsewhere"));
 }
 
+TEST(CopyBatchIntoFolder, CopiesTheFilesAndNamesWhatItSkips) {
+    TempFolder temp;
+    const fs::path from = temp.path() / "depot", maths = temp.path() / "Maths";
+    fs::create_directories(from / "un dossier");
+    fs::create_directories(maths / "dossier.pdf");
+    write_file(maths / "déjà.txt", "là");
+    ASSERT_EQ(::mkfifo((from / "tube").c_str(), 0600), 0);
+    // More files than one flush of the batch holds.
+    std::vector<fs::path> sources;
+    for (int i = 0; i < 250; ++i) {
+        sources.push_back(from / ("fiche " + std::to_string(i) + ".txt"));
+        write_file(sources.back(), "fiche " + std::to_string(i));
+    }
+    write_file(from / "dossier.pdf", "x");
+    sources.insert(sources.begin() + 3, from / "un dossier");
+    sources.insert(sources.begin() + 7, from / "tube");
+    sources.insert(sources.begin() + 120, maths / "déjà.txt");
+    sources.push_back(from / "dossier.pdf");
+    sources.push_back(from / "absent.txt");
+
+    std::vector<std::uint64_t> counted;
+    const plumora::BatchResult batch = plumora::copy_batch_into_folder(
+        sources, maths, [&](std::uint64_t done, std::uint64_t total) {
+            EXPECT_EQ(total, sources.size());
+            counted.push_back(done);
+            return true;
+        });
+    EXPECT_EQ(batch.copied, 250u);
+    EXPECT_FALSE(batch.cancelled);
+    EXPECT_TRUE(batch.stopped_by.empty());
+    std::vector<std::string> skipped;
+    for (const auto& file : batch.skipped) {
+        skipped.push_back(file.name.string());
+        EXPECT_NE(file.reason.find("« " + file.name.string() + " »"), std::string::npos) << file.reason;
+    }
+    EXPECT_EQ(skipped, (std::vector<std::string>{"un dossier", "tube", "déjà.txt", "dossier.pdf", "absent.txt"}));
+    ASSERT_EQ(counted.size(), sources.size());
+    EXPECT_EQ(counted.back(), sources.size());
+    EXPECT_EQ(read_file(maths / "fiche 249.txt"), "fiche 249");
+    EXPECT_EQ(read_file(maths / "déjà.txt"), "là");
+    // The folder, the two entries that were there and the copies: no temporary left.
+    EXPECT_EQ(readdir_order(maths).size(), 252u);
+}
+
+TEST(CopyBatchIntoFolder, StopsAfterTheFileInProgressOrWhenTheFolderFails) {
+    TempFolder temp;
+    const fs::path maths = temp.path() / "Maths";
+    std::vector<fs::path> sources;
+    for (const char* name : {"a.txt", "b.txt", "c.txt"}) {
+        sources.push_back(temp.path() / name);
+        write_file(sources.back(), name);
+    }
+    const plumora::BatchResult cancelled =
+        plumora::copy_batch_into_folder(sources, maths, [](std::uint64_t done, std::uint64_t) { return done < 2; });
+    EXPECT_TRUE(cancelled.cancelled);
+    EXPECT_EQ(cancelled.copied, 2u);
+    EXPECT_EQ(sorted(readdir_order(maths)), (std::vector<fs::path>{"a.txt", "b.txt"}));
+
+    // Refusing the last file's report cancels nothing: the batch is done.
+    fs::remove_all(maths);
+    const plumora::BatchResult whole =
+        plumora::copy_batch_into_folder(sources, maths, [](std::uint64_t done, std::uint64_t) { return done < 3; });
+    EXPECT_FALSE(whole.cancelled);
+    EXPECT_EQ(whole.copied, 3u);
+
+    write_file(temp.path() / "Histoire", "un fichier à la place du dossier");
+    const plumora::BatchResult refused = plumora::copy_batch_into_folder(sources, temp.path() / "Histoire");
+    EXPECT_EQ(refused.copied, 0u);
+    EXPECT_FALSE(refused.stopped_by.empty());
+    EXPECT_EQ(read_file(temp.path() / "Histoire"), "un fichier à la place du dossier");
+}
+
 TEST(RemoveForGood, RemovesLinksAsLinksNeverWhatTheyPointTo) {
     TempFolder temp;
     const fs::path outside = temp.path() / "outside";

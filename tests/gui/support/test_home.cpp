@@ -3,6 +3,8 @@
 #include <QFile>
 #include <cstdlib>
 
+#include "store/activity_recorder.h"
+
 TestHome::TestHome() : old_home_(qgetenv("HOME")) { qputenv("HOME", dir_.path().toUtf8()); }
 
 TestHome::~TestHome() { qputenv("HOME", old_home_); }
@@ -20,11 +22,13 @@ void TestHome::write(const std::filesystem::path& relative, const QByteArray& co
 }
 
 QByteArray TestHome::read(const std::filesystem::path& relative) const {
+    plumora::ActivityRecorder::wait_for_all();  // the activity log as the windows left it
     QFile in(QString::fromStdString((data() / relative).string()));
     if (!in.open(QIODevice::ReadOnly)) return {};
     return in.readAll();
 }
 
 bool TestHome::exists(const std::filesystem::path& relative) const {
+    plumora::ActivityRecorder::wait_for_all();
     return std::filesystem::exists(data() / relative);
 }

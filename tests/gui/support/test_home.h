@@ -16,6 +16,7 @@ public:
     std::filesystem::path data() const;  // <home>/Documents/Plumora
     // Writes `content` to a file of the data folder, creating folders as needed.
     void write(const std::filesystem::path& relative, const QByteArray& content) const;
+    // Both wait first for what the windows' activity recorders still have to write.
     QByteArray read(const std::filesystem::path& relative) const;
     bool exists(const std::filesystem::path& relative) const;
 

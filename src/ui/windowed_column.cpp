@@ -1,4 +1,4 @@
-#include "workspace/windowed_column.h"
+#include "ui/windowed_column.h"
 
 #include <QResizeEvent>
 #include <QScrollBar>
@@ -7,14 +7,16 @@
 #include "ui/keyboard.h"
 
 WindowedColumn::WindowedColumn(QWidget* parent, std::vector<Slot> places, MakeRow make_row,
-                               int side_margin)
+                               int side_margin, const QString& rows_sheet)
     : QScrollArea(parent), places_(std::move(places)), make_row_(std::move(make_row)),
       side_margin_(side_margin) {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::NoFocus);  // the rows' buttons are the stops; it scrolls to the focused one
-    viewport()->setStyleSheet("background: transparent;");
+    if (!rows_sheet.isEmpty()) setStyleSheet(rows_sheet);
+    // The viewport alone: a rule without a selector would reach every row and override its sheet.
+    viewport()->setStyleSheet(".QWidget { background: transparent; }");
     auto* sheet = new QWidget;
     sheet->setAttribute(Qt::WA_StyledBackground, true);
     sheet->setStyleSheet(".QWidget { background: transparent; }");

@@ -1,5 +1,6 @@
 #pragma once
 #include <QScrollArea>
+#include <QString>
 #include <cstddef>
 #include <functional>
 #include <map>
@@ -19,7 +20,10 @@ public:
     // Builds row `index` as a child of `parent`.
     using MakeRow = std::function<QWidget*(std::size_t index, QWidget* parent)>;
 
-    WindowedColumn(QWidget* parent, std::vector<Slot> places, MakeRow make_row, int side_margin);
+    // `rows_sheet`, when given, is the column's style sheet, set before any row
+    // is built or measured: one sheet for every row rather than one each.
+    WindowedColumn(QWidget* parent, std::vector<Slot> places, MakeRow make_row, int side_margin,
+                   const QString& rows_sheet = QString());
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -1,0 +1,172 @@
+// Importing into a subject, offscreen: 2,000 files of 10 KB dropped at once
+// on the subject screen, against `cp -r` of the same folder followed by
+// `sync`; and one small file imported with the subject screen's button,
+// against the same click's rebuild of the screen without a copy.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QScrollArea>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+#include "app/plumora.h"
+#include "offscreen_main.h"
+#include "ui/look.h"
+#include "ui/qt_platform.h"
+
+namespace {
+
+QTemporaryDir* home = nullptr;
+constexpr int batch_files = 2000;
+
+QString data_path(const QString& relative) {
+    return QDir(home->path()).filePath("Documents/Plumora/" + relative);
+}
+
+void write(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) std::abort();
+}
+
+// The desktop's dialogs as usual, except that the file-open dialog picks `picked`.
+class PickingPlatform final : public Platform {
+public:
+    QString picked;
+
+    void message_box(QWidget* parent, BoxKind kind, const QString& title, const QString& text) override {
+        qt_.message_box(parent, kind, title, text);
+    }
+    bool ask_yes_no(QWidget* parent, const QString& title, const QString& text,
+                    DefaultAnswer default_answer) override {
+        return qt_.ask_yes_no(parent, title, text, default_answer);
+    }
+    std::optional<QString> open_file(QWidget*, const QString&) override { return picked; }
+    std::optional<QString> save_file(QWidget* parent, const QString& title, const QString& suggested,
+                                     const QString& filter) override {
+        return qt_.save_file(parent, title, suggested, filter);
+    }
+    std::optional<QString> choose_color(QWidget* parent, const QString& initial) override {
+        return qt_.choose_color(parent, initial);
+    }
+    bool open_with_desktop(const QString& path) override { return qt_.open_with_desktop(path); }
+    TrashResult move_to_trash(const QString& path) override { return qt_.move_to_trash(path); }
+    void show_notification(const QString& summary, const QStringList& lines) override {
+        qt_.show_notification(summary, lines);
+    }
+    QDateTime now() const override { return qt_.now(); }
+
+private:
+    QtPlatform qt_;
+};
+
+// The subject screen of "Maths" of `lea`, resumed at start-up.
+std::unique_ptr<Plumora> maths_screen(Platform& platform) {
+    QDir(data_path("")).removeRecursively();
+    write(data_path("settings.json"), R"({"remember_me": true, "saved_user": "lea"})");
+    write(data_path("users.json"), R"({"lea": {"password_hash": "x", "birth_year": 2008, "tutorial_done": true}})");
+    auto window = std::make_unique<Plumora>(platform);
+    if (!window->started()) std::abort();
+    window->show();
+    window->open_subject("Maths");
+    QApplication::processEvents();
+    return window;
+}
+
+// A folder of 2,000 files of 10 KB, made once.
+QString batch_source() {
+    static const QString folder = [] {
+        const QString path = QDir(home->path()).filePath("lot");
+        const QByteArray content(10 * 1024, 'x');
+        for (int i = 0; i < batch_files; ++i) write(QString("%1/fiche %2.txt").arg(path).arg(i), content);
+        return path;
+    }();
+    return folder;
+}
+
+void empty_maths_folder(Plumora& w) {
+    QDir(data_path("user_lea/Maths")).removeRecursively();
+    QDir().mkpath(data_path("user_lea/Maths"));
+    w.open_subject("Maths");
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // the former screen goes
+}
+
+void BM_CopyFolderThenSync(benchmark::State& state) {
+    const QString source = batch_source();
+    const QString target = QDir(home->path()).filePath("copie");
+    const std::string command = "cp -r '" + source.toStdString() + "' '" + target.toStdString() + "' && sync";
+    for (auto _ : state) {
+        state.PauseTiming();
+        QDir(target).removeRecursively();
+        state.ResumeTiming();
+        if (std::system(command.c_str()) != 0) std::abort();
+    }
+}
+BENCHMARK(BM_CopyFolderThenSync)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_Drop2000Files(benchmark::State& state) {
+    const QString source = batch_source();
+    QList<QUrl> urls;
+    for (int i = 0; i < batch_files; ++i)
+        urls << QUrl::fromLocalFile(QString("%1/fiche %2.txt").arg(source).arg(i));
+    PickingPlatform platform;
+    auto window = maths_screen(platform);
+    for (auto _ : state) {
+        state.PauseTiming();
+        empty_maths_folder(*window);
+        QMimeData dropped;
+        dropped.setUrls(urls);
+        QWidget* view = window->findChild<QScrollArea*>("subject.entries")->viewport();
+        QDragEnterEvent enter(QPoint(50, 50), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(view, &enter);
+        QDropEvent drop(QPointF(50, 50), Qt::CopyAction, &dropped, Qt::LeftButton, Qt::NoModifier);
+        state.ResumeTiming();
+        QApplication::sendEvent(view, &drop);
+        QApplication::processEvents();
+    }
+    const QStringList copied = QDir(data_path("user_lea/Maths")).entryList(QDir::Files);
+    if (copied.size() != batch_files) {
+        std::fprintf(stderr, "%d files copied of %d\n", static_cast<int>(copied.size()), batch_files);
+        std::abort();
+    }
+}
+BENCHMARK(BM_Drop2000Files)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The import button's click with a small file picked, and the same screen
+// rebuilt without any copy.
+void BM_ImportOneSmallFile(benchmark::State& state) {
+    PickingPlatform platform;
+    platform.picked = QDir(home->path()).filePath("exercice.pdf");
+    write(platform.picked, QByteArray(10 * 1024, 'x'));
+    auto window = maths_screen(platform);
+    for (auto _ : state) {
+        window->import_file("Maths");
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_ImportOneSmallFile)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_SubjectRebuildWithoutCopy(benchmark::State& state) {
+    PickingPlatform platform;
+    auto window = maths_screen(platform);
+    write(data_path("user_lea/Maths/exercice.pdf"), QByteArray(10 * 1024, 'x'));
+    for (auto _ : state) {
+        window->open_subject("Maths");
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+BENCHMARK(BM_SubjectRebuildWithoutCopy)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+}  // namespace
+
+int main(int argc, char** argv) { return run_offscreen_benchmarks(argc, argv, home); }
