@@ -5,6 +5,7 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "store/backup_restore.h"
 #include "store/json_file.h"
 #include "store/paths.h"
 #include "store/private_folder.h"
@@ -55,6 +56,8 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     // What an interrupted or failed pupil deletion left set aside; what
     // cannot go now stays out of every account's reach until a later start.
     static_cast<void>(erase_leftovers(base_path));
+    // A restore killed after its trash step has its complete copy put in place.
+    finish_interrupted_restores(base_path);
 
     main_container = look::frame(this, "#000000");
     main_container->setObjectName("main_container");
