@@ -4,13 +4,11 @@
 #include <string_view>
 
 #include "app/backup_command.h"
-#include "app/desktop_identity.h"
+#include "app/application_setup.h"
 #include "app/plumora.h"
 #include "plumora_version.h"
 #include "store/paths.h"
-#include "ui/look.h"
 #include "ui/qt_platform.h"
-#include "ui/toolkit_french.h"
 
 namespace {
 
@@ -77,9 +75,7 @@ std::optional<int> answer_command_line(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (const std::optional<int> status = answer_command_line(argc, argv)) return *status;
     QApplication app(argc, argv);
-    present_to_desktop(app);
-    look::apply(app);
-    install_toolkit_french(app);
+    set_up_application(app);
     QtPlatform platform;
     Plumora window(platform);
     if (!window.started()) return 1;
