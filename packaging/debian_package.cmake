@@ -1,7 +1,8 @@
 # `cpack -G DEB` in the build folder makes plumora_<version>_<arch>.deb from
 # the install rules. The libraries it needs are found by dpkg-shlibdeps; the
 # fonts and the toolkit's French catalogue are named here because Qt loads
-# them at run time, not by linking, and GIO because the desktop trash rests on it.
+# them at run time, not by linking, GIO because the desktop trash rests on it,
+# and libarchive because every backup and restore does.
 set(CPACK_PACKAGE_NAME plumora)
 set(CPACK_PACKAGE_VENDOR "Plumora")
 set(CPACK_PACKAGE_CONTACT "Plumora <plumora@example.org>")
@@ -22,5 +23,5 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # The chart module's library is named too: the program needs it only once it
 # loads the module, and it is worth stating rather than leaving to a scan.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-open-sans, fonts-noto-color-emoji, libqt6charts6, libglib2.0-0, qt6-translations-l10n")
+    "fonts-open-sans, fonts-noto-color-emoji, libqt6charts6, libglib2.0-0, qt6-translations-l10n, libarchive13")
 include(CPack)

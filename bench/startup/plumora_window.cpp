@@ -1,14 +1,12 @@
 // Plumora's start-up up to the drawn sign-in screen.
-#include "app/desktop_identity.h"
+#include "app/application_setup.h"
 #include "app/plumora.h"
 #include "first_paint.h"
-#include "ui/look.h"
 #include "ui/qt_platform.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    present_to_desktop(app);
-    look::apply(app);
+    set_up_application(app);
     QtPlatform platform;
     Plumora window(platform);
     if (!window.started()) return 1;

@@ -1,3 +1,4 @@
+#include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <filesystem>
@@ -40,10 +41,16 @@ void Plumora::show_admin_panel() {
     QWidget* list = make_account_list(body, users, *this);
     body_column->addWidget(list, 1);
 
+    auto* bottom = new QHBoxLayout;
+    auto* backup = look::button(body, "💾 Sauvegarde complète", look::grey_333);
+    look::name(backup, "admin.full_backup", "Sauvegarde complète");
+    connect(backup, &QPushButton::clicked, this, &Plumora::admin_full_backup);
+    bottom->addWidget(backup);
     auto* sign_out = look::button(body, "Déconnexion Admin", look::grey_333);
     look::name(sign_out, "admin.logout", "Déconnexion Admin");
     connect(sign_out, &QPushButton::clicked, this, &Plumora::admin_logout);
-    body_column->addWidget(sign_out);
+    bottom->addWidget(sign_out);
+    body_column->addLayout(bottom);
 
     // The administrator starts on the first row's first button, or on the way out when there is none.
     const auto* first_row = list->findChild<QWidget*>("admin.row.0.frame");

@@ -3,19 +3,19 @@
 #include <optional>
 #include <string_view>
 
-#include "app/desktop_identity.h"
+#include "app/backup_command.h"
+#include "app/application_setup.h"
 #include "app/plumora.h"
 #include "plumora_version.h"
+#include "store/data_folder.h"
 #include "store/paths.h"
-#include "ui/look.h"
 #include "ui/qt_platform.h"
-#include "ui/toolkit_french.h"
 
 namespace {
 
 void print_usage(std::FILE* out) {
     std::fprintf(out,
-                 "Utilisation : plumora [--help | --version]\n"
+                 "Utilisation : plumora [--help | --version | --backup FICHIER.zip | --restore FICHIER.zip]\n"
                  "\n"
                  "Ouvre Plumora, le travail scolaire d'un élève en un seul endroit : matières,\n"
                  "agenda, notes, discussion, l'assistant Plumie et la console d'administration.\n"
@@ -23,12 +23,22 @@ void print_usage(std::FILE* out) {
                  "\n"
                  "  (sans option)  ouvre la fenêtre\n"
                  "  --help         affiche cette aide\n"
-                 "  --version      affiche la version\n",
-                 plumora::data_folder(plumora::home_folder()).string().c_str());
+                 "  --version      affiche la version\n"
+                 "  --backup FICHIER.zip\n"
+                 "                 écrit la sauvegarde complète du dossier de données dans\n"
+                 "                 FICHIER.zip, sans ouvrir de fenêtre\n"
+                 "  --restore FICHIER.zip\n"
+                 "                 restaure une sauvegarde complète dans le dossier de données,\n"
+                 "                 s'il n'existe pas encore ou s'il est vide\n",
+                 plumora::DataFolder::of_home(plumora::home_folder()).root().string().c_str());
 }
 
 bool is_option(std::string_view argument) {
     return argument == "--help" || argument == "-h" || argument == "--version";
+}
+
+bool is_archive_option(std::string_view argument) {
+    return argument == "--backup" || argument == "--restore";
 }
 
 // Answered before Qt starts, so that they work in a terminal without a display.
@@ -42,7 +52,18 @@ std::optional<int> answer_command_line(int argc, char** argv) {
             print_usage(stdout);
         return 0;
     }
-    const std::string_view unexpected = is_option(first) ? argv[2] : first;
+    if (argc == 3 && is_archive_option(first)) {
+        const std::filesystem::path data = plumora::DataFolder::of_home(plumora::home_folder()).root();
+        const std::filesystem::path archive = plumora::utf8_path(argv[2]);
+        return first == "--backup" ? run_backup_command(data, archive, plumora::version)
+                                   : run_restore_command(data, archive);
+    }
+    if (argc == 2 && is_archive_option(first)) {
+        std::fprintf(stderr, "plumora : l'option « %s » attend le nom d'un fichier .zip\n\n", argv[1]);
+        print_usage(stderr);
+        return 2;
+    }
+    const std::string_view unexpected = is_option(first) || is_archive_option(first) ? argv[2] : first;
     std::fprintf(stderr, "plumora : %s « %.*s »\n\n",
                  unexpected.starts_with('-') ? "option inconnue" : "argument inattendu",
                  static_cast<int>(unexpected.size()), unexpected.data());
@@ -55,9 +76,7 @@ std::optional<int> answer_command_line(int argc, char** argv) {
 int main(int argc, char** argv) {
     if (const std::optional<int> status = answer_command_line(argc, argv)) return *status;
     QApplication app(argc, argv);
-    present_to_desktop(app);
-    look::apply(app);
-    install_toolkit_french(app);
+    set_up_application(app);
     QtPlatform platform;
     Plumora window(platform);
     if (!window.started()) return 1;

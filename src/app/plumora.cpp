@@ -8,6 +8,7 @@
 #include "app/data_files.h"
 #include "chat/chat_poll.h"
 #include "store/activity_recorder.h"
+#include "store/backup_restore.h"
 #include "store/json_file.h"
 #include "store/paths.h"
 #include "store/private_folder.h"
@@ -60,6 +61,8 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     // What an interrupted or failed pupil deletion left set aside; what
     // cannot go now stays out of every account's reach until a later start.
     static_cast<void>(erase_leftovers(files().folder.root()));
+    // A restore killed after its trash step has its complete copy put in place.
+    finish_interrupted_restores(files().folder.root());
 
     main_container = look::frame(this, "#000000");
     main_container->setObjectName("main_container");

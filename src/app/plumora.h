@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "app/texts.h"
+#include "store/backup_manifest.h"
 #include "store/json.h"
 #include "store/shared_file.h"
 #include "store/workspace_files.h"
@@ -211,6 +212,16 @@ public:
     using TileEdit = std::function<plumora::ChangeVerdict(plumora::json::Array& tiles, std::size_t position)>;
     bool change_tile(plumora::TileRef& tile, const TileEdit& edit, QWidget* window);
 
+    // Backups: the current pupil's folder as one archive where the pupil
+    // chooses, and a restore of such an archive; boxes over `window`.
+    void backup_work(QWidget* window);
+    void restore_work(QWidget* window);
+    // Writes the archive of `source` (a pupil's folder or the data folder) to a
+    // file the user picks outside the data folder, showing the imports'
+    // progress dialog when it lasts.
+    void save_backup(QWidget* window, const std::filesystem::path& source,
+                     plumora::BackupScope scope, const QString& suggested_name);
+
     // The agenda: agenda.json of the current pupil, read afresh by every build;
     // add and delete are changes of the file as it is then.
     void show_agenda();
@@ -268,6 +279,8 @@ public:
     void admin_unban_user(const QString& username);
     void admin_view_files(const QString& username);
     void admin_logout();
+    // The whole data folder as one archive, each data file read under its lock.
+    void admin_full_backup();
     // The activity review; `send_popup` works on that window's user and text box.
     void admin_view_activity(const QString& username);
     void send_popup(QWidget* review, const QString& username);

@@ -1,4 +1,6 @@
+#include <QScreen>
 #include <QSize>
+#include <algorithm>
 #include <optional>
 
 #include "app/plumora.h"
@@ -31,6 +33,22 @@ WindowSettings settings_of(Screen screen) {
     return {};
 }
 
+// A window grows from where it stands, so a larger screen can reach past the
+// desktop's edge; it comes back inside, as far as it fits, as desktop windows do.
+void keep_on_screen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (!screen || !window.isVisible()) return;
+    const QRect available = screen->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    const QSize outer = window.size() + (frame.size() - window.geometry().size());
+    const auto within = [](int start, int length, int low, int high) {
+        return std::max(low, std::min(start, high + 1 - length));
+    };
+    const QPoint corner(within(frame.x(), outer.width(), available.left(), available.right()),
+                        within(frame.y(), outer.height(), available.top(), available.bottom()));
+    if (corner != frame.topLeft()) window.move(corner);
+}
+
 }  // namespace
 
 void Plumora::apply_window_settings(Screen screen) {
@@ -45,4 +63,5 @@ void Plumora::apply_window_settings(Screen screen) {
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         if (s.size) resize(size);
     }
+    if (s.size) keep_on_screen(*this);
 }

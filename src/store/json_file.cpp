@@ -36,19 +36,6 @@ std::string position_text(std::string_view text, std::size_t offset) {
     return "ligne " + std::to_string(line) + ", colonne " + std::to_string(column);
 }
 
-bool write_all(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) {
-            if (n == 0) errno = EIO;
-            return false;
-        }
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
-
 // A temporary file is "<name>.tmp.<pid>.<n>".
 constexpr std::string_view temporary_marker = ".tmp.";
 
@@ -92,15 +79,6 @@ int create_temporary(const fs::path& file, fs::path& temporary) {
     return -1;
 }
 
-// The rename is only durable once the folder's entry is on disk. A failure
-// here does not make the save wrong: every reader already sees the new file.
-void sync_folder(const fs::path& folder) {
-    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-}
-
 bool fail(std::string* error, const std::string& what, const std::error_code& cause) {
     if (error) *error = what + " : " + system_error_text(cause);
     return false;
@@ -109,6 +87,26 @@ bool fail(std::string* error, const std::string& what, const std::error_code& ca
 const char* const too_large_text = "fichier trop volumineux (plus de 64 Mo)";
 
 }  // namespace
+
+bool write_all(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            if (n == 0) errno = EIO;
+            return false;
+        }
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+void sync_folder(const fs::path& folder) {
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
 
 DataFileRead read_data_file(const fs::path& file, std::string& content) {
     using Status = DataFileRead::Status;
@@ -190,6 +188,17 @@ bool save_json_file(const fs::path& file, const json::Value& value, std::string*
 }
 
 bool save_text_file(const fs::path& file, std::string_view text, std::string* error) {
+    return save_file_atomically(
+        file,
+        [text](int fd, std::string& reason) {
+            if (write_all(fd, text)) return true;
+            reason = "écriture interrompue : " + system_error_text(last_error());
+            return false;
+        },
+        error);
+}
+
+bool save_file_atomically(const fs::path& file, const FileFiller& fill, std::string* error) {
     const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
 
     remove_stale_temporaries(file, folder);  // first: on a full disk they may be what is missing
@@ -202,11 +211,18 @@ bool save_text_file(const fs::path& file, std::string_view text, std::string* er
     struct stat old_file;
     if (::stat(file.c_str(), &old_file) == 0) ::fchmod(fd, old_file.st_mode & 07777);
 
-    const bool written = write_all(fd, text) && ::fsync(fd) == 0;
-    const std::error_code write_cause = last_error();
+    std::string reason;
+    if (!fill(fd, reason)) {
+        ::close(fd);
+        ::unlink(temporary.c_str());
+        if (error) *error = reason;
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    const std::error_code sync_cause = last_error();
     const bool closed = ::close(fd) == 0;
-    if (!written || !closed) {
-        const std::error_code cause = written ? last_error() : write_cause;
+    if (!synced || !closed) {
+        const std::error_code cause = synced ? last_error() : sync_cause;
         ::unlink(temporary.c_str());
         return fail(error, "écriture interrompue", cause);
     }

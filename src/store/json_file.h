@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,22 @@ struct DataFileRead {
 // The same atomic replacement for any text (an export the pupil asked for).
 [[nodiscard]] bool save_text_file(const std::filesystem::path& file, std::string_view text,
                     std::string* error = nullptr);
+
+// Writes into the open descriptor of a new file; false, with the French
+// reason, when the file must not replace the old one.
+using FileFiller = std::function<bool(int fd, std::string& reason)>;
+// The same atomic replacement for content written as it is produced (an
+// archive): `fill` writes the temporary file, which is then flushed and
+// renamed over `file`, or removed when `fill` or the flush fails.
+[[nodiscard]] bool save_file_atomically(const std::filesystem::path& file, const FileFiller& fill,
+                                        std::string* error = nullptr);
+
+// Writes all of `data` to `fd`, going on after interruptions; false with errno set.
+[[nodiscard]] bool write_all(int fd, std::string_view data);
+
+// Flushes a folder's entries to disk: a rename is only durable once they are.
+// A failure changes nothing of what readers see, so it is not reported.
+void sync_folder(const std::filesystem::path& folder);
 
 // Renames a damaged file to "<name>.damaged", or "<name>.damaged.2", ".3" ...
 // so that no earlier copy is overwritten. Returns false when it cannot.

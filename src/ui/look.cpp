@@ -23,10 +23,13 @@ namespace {
 
 // The first of `candidates` that is installed, or none. Only installed
 // families are named: asking for a missing one first sends every lookup
-// through the system's slow substitution search.
+// through the system's slow substitution search. The list of installed
+// families is read once; asking the database family by family would run that
+// same search for each missing one.
 QStringList first_installed(std::initializer_list<const char*> candidates) {
+    static const QStringList installed = QFontDatabase::families();
     for (const char* family : candidates)
-        if (QFontDatabase::hasFamily(family)) return {family};
+        if (installed.contains(QLatin1String(family), Qt::CaseInsensitive)) return {family};
     return {};
 }
 

@@ -152,7 +152,17 @@ void Plumora::show_settings() {
     connect(add, &QPushButton::clicked, this, [this, window] { add_subject(window); });
     const int below = grid->rowCount();
     grid->addWidget(add, below, 0, 1, 5);
-    grid->setRowStretch(below + 1, 1);
+    auto* backup = look::button(sheet, "💾 Sauvegarder mon travail", look::theme_button, look::theme_button_hover);
+    look::name(backup, "settings.backup", "Sauvegarder mon travail");
+    backup->setMinimumHeight(28);
+    connect(backup, &QPushButton::clicked, this, [this, window] { backup_work(window); });
+    grid->addWidget(backup, below + 1, 0, 1, 5);
+    auto* restore = look::button(sheet, "📂 Restaurer une sauvegarde", look::theme_button, look::theme_button_hover);
+    look::name(restore, "settings.restore", "Restaurer une sauvegarde");
+    restore->setMinimumHeight(28);
+    connect(restore, &QPushButton::clicked, this, [this, window] { restore_work(window); });
+    grid->addWidget(restore, below + 2, 0, 1, 5);
+    grid->setRowStretch(below + 3, 1);
     outer->addWidget(area);
 
     look::show_over_parent(window);

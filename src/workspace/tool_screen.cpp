@@ -62,21 +62,26 @@ bool bring_forward(const QList<QPointer<QWidget>>& windows, const QString& objec
     return false;
 }
 
+bool refuse_inside_data_folder(Platform& platform, QWidget* parent,
+                               const std::filesystem::path& data_folder, const QString& chosen,
+                               const QString& what) {
+    if (!plumora::is_inside_folder(data_folder, plumora::utf8_path(chosen.toStdString()))) return false;
+    platform.error(parent, "Erreur",
+                   QString("« %1 » est dans le dossier de données de Plumora (« %2 ») : %3 y "
+                           "remplacerait les fichiers des comptes. Rien n'a été enregistré.\n\n"
+                           "Choisissez un autre dossier, par exemple votre dossier personnel ou "
+                           "« Documents ».")
+                       .arg(chosen, QString::fromStdString(data_folder.string()), what));
+    return true;
+}
+
 void save_export(Platform& platform, QWidget* parent, const std::filesystem::path& data_folder,
                  const QString& title, const QString& suggested_name, const QString& filter,
                  std::string_view content, const QString& left_out) {
     const std::optional<QString> chosen = platform.save_file(parent, title, suggested_name, filter);
     if (!chosen || chosen->isEmpty()) return;
     const std::filesystem::path target = plumora::utf8_path(chosen->toStdString());
-    if (plumora::is_inside_folder(data_folder, target)) {
-        platform.error(parent, "Erreur",
-                       QString("« %1 » est dans le dossier de données de Plumora (« %2 ») : un "
-                               "export y remplacerait les fichiers des comptes. Rien n'a été "
-                               "enregistré.\n\nChoisissez un autre dossier, par exemple votre "
-                               "dossier personnel ou « Documents ».")
-                           .arg(*chosen, QString::fromStdString(data_folder.string())));
-        return;
-    }
+    if (refuse_inside_data_folder(platform, parent, data_folder, *chosen, "un export")) return;
     std::string reason;
     if (!plumora::save_text_file(target, content, &reason)) {
         platform.error(parent, "Erreur",

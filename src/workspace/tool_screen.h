@@ -25,6 +25,13 @@ QLabel* heading(QWidget* parent, const QString& text);
 // Raises the open window of that object name among `windows`; false when none is open.
 bool bring_forward(const QList<QPointer<QWidget>>& windows, const QString& object_name);
 
+// True, with a French box over `parent`, when `chosen` lies inside
+// `data_folder`: `what` ("un export", "une sauvegarde") would replace the
+// program's own files there.
+bool refuse_inside_data_folder(Platform& platform, QWidget* parent,
+                               const std::filesystem::path& data_folder, const QString& chosen,
+                               const QString& what);
+
 // Asks where to put `content` and writes it there atomically; a box says
 // where it went (followed by `left_out`, a line on what the file lacks, when
 // there is one) or why it could not be written. A place inside `data_folder`

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QImage>
 #include <QLineEdit>
@@ -143,6 +144,13 @@ private slots:
         QCOMPARE(light.styleName(), QString("Light"));
         QCOMPARE(QFontInfo(look::font(look::Face::Regular, 13)).styleName(), QString("Regular"));
         QCOMPARE(QFontInfo(look::font(look::Face::Regular, 16, true)).styleName(), QString("Bold"));
+        // Only installed families are named, the colour emoji last.
+        for (const look::Face face : {look::Face::Light, look::Face::Regular}) {
+            const QStringList families = look::font(face, 13).families();
+            QVERIFY(families.size() >= 2);
+            QCOMPARE(families.last(), QString("Noto Color Emoji"));
+            for (const QString& family : families) QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family));
+        }
     }
 };
 

@@ -1,4 +1,5 @@
 #include <QCheckBox>
+#include <QScreen>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -114,6 +115,21 @@ private slots:
         QCOMPARE(*settings.find("saved_user"), json::Value("lea"));
         QCOMPARE(w.size(), QSize(900, 900));
         QVERIFY(w.minimumSize() != w.maximumSize());
+    }
+
+    void a_screen_that_grows_stays_on_the_desktop() {
+        TestHome home;
+        home.write("users.json", users_with("lea", "", "pw"));
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect desktop = w.screen()->availableGeometry();
+        w.move(desktop.right() - w.frameGeometry().width(), desktop.top());
+        type_and_submit(w, "lea", "pw");
+        QCOMPARE(w.size(), QSize(900, 900));
+        // Wider and taller than the test's screen: it starts at its corner.
+        QTRY_COMPARE(w.frameGeometry().topLeft(), desktop.topLeft());
     }
 
     void signing_in_unticked_forgets_the_remembered_pupil() {

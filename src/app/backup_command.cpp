@@ -1,0 +1,98 @@
+#include "app/backup_command.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+#include <ctime>
+#include <string>
+
+#include "store/backup_archive.h"
+#include "store/backup_reading.h"
+#include "store/backup_restore.h"
+#include "store/paths.h"
+#include "store/system_error_text.h"
+#include "store/timestamp.h"
+
+using namespace plumora;
+namespace fs = std::filesystem;
+
+namespace {
+
+int refuse(const std::string& why) {
+    std::fprintf(stderr, "plumora : %s\n", why.c_str());
+    return 1;
+}
+
+// The terminal has no Platform: the local time comes from the C library.
+std::string local_time_now() {
+    const std::time_t now = std::time(nullptr);
+    std::tm local {};
+    ::localtime_r(&now, &local);
+    return timestamp_text({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
+                           local.tm_min, local.tm_sec, 0});
+}
+
+// The nearest folder that exists on the way to `path`: where a new folder
+// would take its room.
+fs::path nearest_existing(fs::path path) {
+    std::error_code error;
+    while (!path.empty() && !fs::is_directory(path, error) && path.has_relative_path())
+        path = path.parent_path();
+    return path.empty() ? fs::path(".") : path;
+}
+
+bool is_empty_folder(const fs::path& folder) {
+    std::error_code error;
+    return fs::is_empty(folder, error) && !error;
+}
+
+}  // namespace
+
+int run_backup_command(const fs::path& data, const fs::path& archive, std::string_view program_version) {
+    std::error_code error;
+    if (!fs::is_directory(data, error))
+        return refuse("le dossier de données « " + data.string() + " » n'existe pas : rien à sauvegarder");
+    if (is_inside_folder(data, archive))
+        return refuse("« " + archive.string() + " » est dans le dossier de données : la sauvegarde "
+                      "doit être écrite ailleurs");
+    const BackupOutcome outcome = write_backup(
+        archive, data, {BackupScope::DataFolder, {}, local_time_now(), std::string(program_version), 0, 0});
+    if (outcome.status != BackupOutcome::Status::Written)
+        return refuse("la sauvegarde n'a pas pu être écrite : " + outcome.error);
+    std::printf("Sauvegarde écrite dans « %s » : %llu fichiers, %llu octets.\n", archive.c_str(),
+                static_cast<unsigned long long>(outcome.manifest.file_count),
+                static_cast<unsigned long long>(outcome.manifest.total_size));
+    return 0;
+}
+
+int run_restore_command(const fs::path& data, const fs::path& archive) {
+    const fs::path parent = data.parent_path();
+    std::error_code error;
+    if (fs::is_directory(parent, error)) finish_interrupted_restores(parent);
+    const fs::file_status status = fs::symlink_status(data, error);
+    if (fs::exists(status) && !(fs::is_directory(status) && is_empty_folder(data)))
+        return refuse("le dossier de données « " + data.string() + " » n'est pas vide : une "
+                      "restauration ne remplace jamais des données, videz-le ou déplacez-le d'abord");
+    const ArchiveReading check = check_backup_archive(archive, free_space_of(nearest_existing(parent)));
+    if (check.status != ArchiveReading::Status::Checked)
+        return refuse("« " + archive.string() + " » ne peut pas être restaurée : " + check.error);
+    if (auto why = backup_owner_refusal(check.manifest, BackupScope::DataFolder))
+        return refuse("« " + archive.string() + " » ne peut pas être restaurée : " + *why);
+    fs::create_directories(parent, error);
+    if (error)
+        return refuse("le dossier « " + parent.string() + " » n'a pas pu être créé (" +
+                      system_error_text(error) + ")");
+    // Only an empty folder is ever in the way: it goes, and nothing with it.
+    const DiscardFolder remove_empty = [](const fs::path& folder, std::string& why) {
+        if (::rmdir(folder.c_str()) == 0) return true;
+        why = "le dossier de données « " + folder.string() + " » n'est plus vide";
+        return false;
+    };
+    const RestoreOutcome outcome = restore_backup(archive, check.manifest, data, remove_empty);
+    if (outcome.status != RestoreOutcome::Status::Restored)
+        return refuse("la restauration a échoué : " + outcome.error);
+    std::printf("Dossier de données restauré dans « %s » : sauvegarde du %s, %llu fichiers.\n",
+                data.c_str(), manifest_date_text(check.manifest).c_str(),
+                static_cast<unsigned long long>(check.manifest.file_count));
+    return 0;
+}

@@ -1,0 +1,115 @@
+#include "store/backup_restore.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <random>
+
+#include "store/backup_reading.h"
+#include "store/json_file.h"
+#include "store/system_error_text.h"
+
+namespace plumora {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr std::string_view holder_prefix = ".plumora-restauration-";
+constexpr const char* extraction_name = "extraction";
+
+std::string errno_text() { return system_error_text({errno, std::generic_category()}); }
+
+// The process that made a holder, from its name.
+std::optional<pid_t> holder_owner(std::string_view entry) {
+    entry.remove_prefix(holder_prefix.size());
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(entry.data(), entry.data() + entry.size(), pid);
+    if (error != std::errc() || pid <= 0) return std::nullopt;
+    return pid;
+}
+
+std::optional<fs::path> create_holder(const fs::path& parent, std::string& error) {
+    static thread_local std::mt19937_64 random{std::random_device{}()};
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const fs::path holder = parent / (std::string(holder_prefix) + std::to_string(::getpid()) +
+                                          "-" + std::to_string(random() % 1000000000));
+        if (::mkdir(holder.c_str(), 0700) == 0) return holder;
+        if (errno != EEXIST) break;
+    }
+    error = "aucun dossier de travail n'a pu être créé dans « " + parent.string() + " » (" +
+            errno_text() + ")";
+    return std::nullopt;
+}
+
+bool is_there(const fs::path& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) == 0;
+}
+
+}  // namespace
+
+bool is_restore_holder_name(std::string_view entry) {
+    return entry.starts_with(holder_prefix) && entry.size() > holder_prefix.size();
+}
+
+RestoreOutcome restore_backup(const fs::path& archive, const BackupManifest& checked,
+                              const fs::path& folder, const DiscardFolder& discard,
+                              const CopyProgress& progress) {
+    const fs::path parent = folder.parent_path();
+    std::string error;
+    const std::optional<fs::path> holder = create_holder(parent, error);
+    if (!holder) return {RestoreOutcome::Status::Failed, error};
+    const auto give_up = [&](RestoreOutcome::Status status, std::string why) {
+        static_cast<void>(remove_for_good(*holder));
+        return RestoreOutcome{status, std::move(why)};
+    };
+
+    const fs::path extraction = *holder / extraction_name;
+    const ArchiveReading reading = extract_backup_archive(archive, extraction, checked, progress);
+    switch (reading.status) {
+    case ArchiveReading::Status::Checked: break;
+    case ArchiveReading::Status::Refused: return give_up(RestoreOutcome::Status::Refused, reading.error);
+    case ArchiveReading::Status::Cancelled: return give_up(RestoreOutcome::Status::Cancelled, {});
+    case ArchiveReading::Status::Failed: return give_up(RestoreOutcome::Status::Failed, reading.error);
+    }
+    const fs::path complete = *holder / folder.filename();
+    if (::rename(extraction.c_str(), complete.c_str()) != 0)
+        return give_up(RestoreOutcome::Status::Failed, "la copie restaurée n'a pas pu être achevée (" +
+                                                           errno_text() + ")");
+    sync_folder(*holder);
+
+    if (is_there(folder) && !discard(folder, error))
+        return give_up(RestoreOutcome::Status::Failed, error);
+    if (::rename(complete.c_str(), folder.c_str()) != 0)
+        return {RestoreOutcome::Status::Failed,
+                "la sauvegarde restaurée n'a pas pu prendre sa place (" + errno_text() +
+                    ") ; elle se trouve dans « " + complete.string() + " »"};
+    sync_folder(parent);
+    ::rmdir(holder->c_str());
+    return {RestoreOutcome::Status::Restored, {}};
+}
+
+void finish_interrupted_restores(const fs::path& parent) {
+    std::error_code error;
+    for (fs::directory_iterator it(parent, error), end; !error && it != end; it.increment(error)) {
+        const std::string entry = it->path().filename().string();
+        if (!is_restore_holder_name(entry)) continue;
+        const std::optional<pid_t> owner = holder_owner(entry);
+        if (owner && (*owner == ::getpid() || ::kill(*owner, 0) == 0 || errno != ESRCH)) continue;
+        std::error_code inner;
+        for (fs::directory_iterator copy(it->path(), inner), done; !inner && copy != done;
+             copy.increment(inner)) {
+            const fs::path name = copy->path().filename();
+            if (name == extraction_name || is_there(parent / name)) continue;
+            if (::rename(copy->path().c_str(), (parent / name).c_str()) == 0) sync_folder(parent);
+        }
+        static_cast<void>(remove_for_good(it->path()));
+    }
+}
+
+}  // namespace plumora

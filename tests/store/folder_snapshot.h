@@ -1,0 +1,32 @@
+#pragma once
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "temp_folder.h"
+
+// Everything below a folder as a backup must give it back: each entry's
+// kind, permission bits and, for a file, its bytes.
+struct EntrySnapshot {
+    bool folder = false;
+    mode_t mode = 0;
+    std::string content;
+    bool operator==(const EntrySnapshot&) const = default;
+};
+using FolderSnapshot = std::map<std::string, EntrySnapshot>;
+
+inline FolderSnapshot snapshot(const std::filesystem::path& root) {
+    FolderSnapshot entries;
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator it(root, error), end; !error && it != end;
+         it.increment(error)) {
+        struct stat info {};
+        ::lstat(it->path().c_str(), &info);
+        EntrySnapshot entry{S_ISDIR(info.st_mode), info.st_mode & 07777, {}};
+        if (S_ISREG(info.st_mode)) entry.content = read_file(it->path());
+        entries[std::filesystem::relative(it->path(), root).string()] = entry;
+    }
+    return entries;
+}
