@@ -8,17 +8,13 @@
 
 using namespace plumora;
 
-namespace {
-
-QString folder_text(const std::filesystem::path& file) {
+QString DataFiles::folder_text(const std::filesystem::path& file) {
     return QString::fromStdString(file.parent_path().string());
 }
 
-QString file_text(const std::filesystem::path& file) {
+QString DataFiles::file_text(const std::filesystem::path& file) {
     return QString::fromStdString(file.filename().string());
 }
-
-}  // namespace
 
 DataFiles::DataFiles(Platform& platform, QWidget& window, DataFolder data_folder)
     : folder(std::move(data_folder)), platform_(platform), window_(window) {}

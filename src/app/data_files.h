@@ -8,6 +8,7 @@
 #include "store/shared_file.h"
 
 class Platform;
+class QString;
 class QWidget;
 
 // The data folder as the window uses it: every change of a file that other
@@ -52,6 +53,10 @@ public:
     // lock or a box (saves replace the file whole, so no read meets half of
     // one); `users` stays as it was when the file cannot be used.
     void refresh_users(plumora::json::Object& users) const;
+
+    // How the boxes name a file: its name, and the folder it lies in.
+    static QString file_text(const std::filesystem::path& file);
+    static QString folder_text(const std::filesystem::path& file);
 
     // A French box about a file that could not be written.
     void report_save_failure(const std::filesystem::path& file, const std::string& reason,

@@ -24,18 +24,6 @@
 
 using namespace plumora;
 
-namespace {
-
-QString folder_text(const std::filesystem::path& file) {
-    return QString::fromStdString(file.parent_path().string());
-}
-
-QString file_text(const std::filesystem::path& file) {
-    return QString::fromStdString(file.filename().string());
-}
-
-}  // namespace
-
 Plumora::~Plumora() = default;
 
 Plumora::Plumora(Platform& platform, QWidget* parent)
@@ -146,7 +134,8 @@ StartFile load_start_file(Platform& platform, QWidget* window, const std::filesy
                    QString("Le fichier « %1 » du dossier « %2 » est inutilisable : %3\n\n"
                            "Plumora s'arrête sans rien modifier. Réparez ou déplacez ce fichier, "
                            "puis relancez Plumora.")
-                       .arg(file_text(file), folder_text(file), QString::fromStdString(reason)));
+                       .arg(DataFiles::file_text(file), DataFiles::folder_text(file),
+                            QString::fromStdString(reason)));
     return StartFile::Refused;
 }
 
@@ -163,7 +152,7 @@ bool write_start_file(Platform& platform, QWidget* window, const SharedFile& tar
                    QString("Le fichier « %1 » du dossier « %2 » n'a pas pu être créé : %3\n\n"
                            "Plumora s'arrête. Libérez de la place sur le disque ou rendez ce "
                            "dossier modifiable, puis relancez Plumora.")
-                       .arg(file_text(target.file), folder_text(target.file),
+                       .arg(DataFiles::file_text(target.file), DataFiles::folder_text(target.file),
                             QString::fromStdString(result.error)));
     return false;
 }
