@@ -2,9 +2,10 @@
 # Launch-to-drawn time of Plumora's sign-in screen against an empty Qt window
 # and against one showing a single label, all under Xvfb in one hyperfine run;
 # Plumora's start is measured from the build folder and from an install staged
-# under /usr, where it reads its icon from the installed share/. The same run
-# is then made under a window manager (openbox), where users are: mapping a
-# window there is a round trip through the manager.
+# under /usr, where it reads its icon from the installed share/, and resumed
+# straight into a full dashboard (24 tiles, 30 accounts, a 15,000-visit log).
+# The same run is then made under a window manager (openbox), where users
+# are: mapping a window there is a round trip through the manager.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 "$root/scripts/setup.sh" >/dev/null
@@ -16,13 +17,37 @@ fi
 bin="$root/build/bin"
 home=$(mktemp -d)
 stage=$(mktemp -d)
-trap 'rm -rf "$home" "$stage"' EXIT
+resumed=$(mktemp -d)
+trap 'rm -rf "$home" "$stage" "$resumed"' EXIT
+
+# A remembered pupil with 24 tiles and a 15,000-visit log among 30 accounts:
+# the start then resumes straight into the dashboard.
+resumed_home() {
+  local data="$1/Documents/Plumora" today accounts="" tiles="" log="" i
+  mkdir -p "$data/user_pupil_0"
+  today=$(date +%Y-%m-%d)
+  for i in $(seq 0 29); do
+    accounts+="${accounts:+, }\"pupil_$i\": {\"password\": \"x\", \"birth_year\": 2011, \"tutorial_done\": true}"
+  done
+  printf '{%s}\n' "$accounts" >"$data/users.json"
+  printf '{"language": "Français", "remember_me": true, "saved_user": "pupil_0"}\n' >"$data/settings.json"
+  for i in $(seq 0 23); do
+    tiles+="${tiles:+, }{\"name\": \"Sujet $i\", \"color\": \"#333333\", \"r\": $((1 + i / 4)), \"c\": $((i % 4)), \"w\": 1, \"h\": 1}"
+  done
+  printf '[%s]\n' "$tiles" >"$data/user_pupil_0/config.json"
+  log=$(for i in $(seq 0 14999); do
+    printf '{"section": "Menu Principal", "timestamp": "%sT08:%02d:%02d"}\n' "$today" $((i / 60 % 60)) $((i % 60))
+  done | paste -sd, -)
+  printf '[%s]\n' "$log" >"$data/user_pupil_0/activity.json"
+}
+resumed_home "$resumed"
 DESTDIR="$stage" cmake --install "$root/build" --prefix /usr >/dev/null
 cp "$bin/startup_plumora_window" "$stage/usr/bin/"
 # A first start writes the data folder; measure the ordinary start after it.
 HOME="$home" QT_QPA_PLATFORM=offscreen "$bin/startup_plumora_window"
+HOME="$resumed" QT_QPA_PLATFORM=offscreen "$bin/startup_plumora_window"
 probes=("$bin/startup_minimal_window" "$bin/startup_labelled_window" "$bin/startup_plumora_window"
-        "$stage/usr/bin/startup_plumora_window")
+        "$stage/usr/bin/startup_plumora_window" "env HOME=$resumed $bin/startup_plumora_window")
 echo "== without a window manager"
 xvfb-run -a -s "-screen 0 1024x768x24" \
   env HOME="$home" hyperfine -N --warmup 5 --runs 40 "${probes[@]}"
