@@ -9,7 +9,9 @@ jobs=${JOBS:-$(nproc)}
 "$root/scripts/setup.sh" >/dev/null
 build="$root/build-check"
 flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-frame-pointer"
-cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# The sanitizers' instrumentation makes g++ guess at uninitialised values it
+# cannot see through: warnings stay warnings here, the ordinary build holds them.
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPLUMORA_WERROR=OFF \
   -DCMAKE_CXX_FLAGS="$flags -D_GLIBCXX_ASSERTIONS" \
   -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
   -DCMAKE_SHARED_LINKER_FLAGS="-fsanitize=address,undefined" >/dev/null
