@@ -9,7 +9,10 @@
 #include "admin/admin_window.h"
 #include "admin/rules/account_row.h"
 #include "admin/rules/activity_summary.h"
+#include "app/data_files.h"
 #include "app/plumora.h"
+#include "store/activity_recorder.h"
+#include "store/settings_file.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
 #include "ui/centred_dialog.h"
@@ -160,10 +163,10 @@ void Plumora::send_popup(QWidget* review, const QString& username) {
     popup.set("read", false);
     const std::string key = username.toStdString();
     // Replaces any earlier message, read or not, of the record as the file holds it now.
-    const bool sent = change_users([&](json::Value& file) {
-        json::Value* record = file.as_object()->find(key);
-        if (!record) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
-        record->as_object()->set("admin_popup", popup);
+    const bool sent = files().change_users(users, [&](json::Value& file) {
+        json::Object* account = account_record(file, key);
+        if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
+        account->set("admin_popup", popup);
         return ChangeVerdict::write();
     }, review);
     if (!sent) return;

@@ -6,7 +6,9 @@
 #include "admin/account_list.h"
 #include "admin/admin_window.h"
 #include "admin/rules/account_row.h"
+#include "app/data_files.h"
 #include "app/plumora.h"
+#include "store/settings_file.h"
 #include "store/subject_files.h"
 #include "store/user_folder_removal.h"
 #include "ui/look.h"
@@ -14,20 +16,10 @@
 
 using namespace plumora;
 
-namespace {
-
-// The record of `key` in the users.json content a change was handed; nothing when it is gone.
-json::Object* account_in(json::Value& users_file, const std::string& key) {
-    json::Value* record = users_file.as_object()->find(key);
-    return record ? record->as_object() : nullptr;
-}
-
-}  // namespace
-
 void Plumora::show_admin_panel() {
     clear_screen();
     apply_window_settings(Screen::Admin);
-    refresh_users();  // accounts created or changed by another window show up now
+    files().refresh_users(users);  // accounts created or changed by another window show up now
     auto* screen = static_cast<QVBoxLayout*>(main_container->layout());
 
     auto* band = look::frame(main_container, look::red);
@@ -75,9 +67,9 @@ void Plumora::admin_delete_user(const QString& username) {
     // goes: a kill at any point leaves no user_<name> for a new account of the
     // same name to open, only a leftover that the next start erases.
     SetAside aside;
-    const bool removed = change_users([&](json::Value& file) {
+    const bool removed = files().change_users(users, [&](json::Value& file) {
         if (has_user_folder(key)) {
-            aside = set_user_folder_aside(base_path, key);
+            aside = set_user_folder_aside(files().folder.root(), key);
             if (aside.status == SetAside::Status::Failed)
                 return ChangeVerdict::refuse(
                     QString("%1 n'a pas été supprimé : son dossier « user_%1 » n'a pas pu être mis "
@@ -90,7 +82,7 @@ void Plumora::admin_delete_user(const QString& username) {
         return file.as_object()->erase(key) ? ChangeVerdict::write() : ChangeVerdict::keep();
     });
     if (!removed) {
-        if (aside.status == SetAside::Status::Moved && !put_user_folder_back(base_path, aside.leftover, key))
+        if (aside.status == SetAside::Status::Moved && !put_user_folder_back(files().folder.root(), aside.leftover, key))
             platform_.error(this, "Erreur",
                             QString("Le dossier de %1 n'a pas pu reprendre son nom « user_%1 » : il "
                                     "se trouve dans le dossier de données sous le nom « %2 ».")
@@ -117,8 +109,8 @@ void Plumora::admin_delete_user(const QString& username) {
 
 void Plumora::admin_ban_user(const QString& username) {
     const std::string key = username.toStdString();
-    const bool locked = change_users([&](json::Value& file) {
-        json::Object* account = account_in(file, key);
+    const bool locked = files().change_users(users, [&](json::Value& file) {
+        json::Object* account = account_record(file, key);
         if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
         account->set("app_banned", true);
         return ChangeVerdict::write();
@@ -130,8 +122,8 @@ void Plumora::admin_ban_user(const QString& username) {
 
 void Plumora::admin_unban_user(const QString& username) {
     const std::string key = username.toStdString();
-    const bool lifted = change_users([&](json::Value& file) {
-        json::Object* account = account_in(file, key);
+    const bool lifted = files().change_users(users, [&](json::Value& file) {
+        json::Object* account = account_record(file, key);
         if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
         account->erase("banned_until");
         account->erase("ban_reason");
@@ -144,7 +136,7 @@ void Plumora::admin_unban_user(const QString& username) {
 
 void Plumora::admin_view_files(const QString& username) {
     if (!has_user_folder(username.toStdString())) return;  // such rows offer no file action
-    if (!account_still_exists(*this, username, this)) {
+    if (!account_still_exists(files(), users, username, this)) {
         show_admin_panel();  // the row of the deleted account goes
         return;
     }

@@ -1,9 +1,9 @@
 #include "admin/admin_window.h"
 
-#include <QWidget>
+#include "app/data_files.h"
+#include "store/settings_file.h"
 
-#include "app/plumora.h"
-#include "ui/platform.h"
+using namespace plumora;
 
 QString account_gone_text(const QString& username) {
     return QString("Le compte « %1 » n'existe plus : il a été supprimé entre-temps. "
@@ -11,9 +11,12 @@ QString account_gone_text(const QString& username) {
         .arg(username);
 }
 
-bool account_still_exists(Plumora& app, const QString& username, QWidget* box_parent) {
-    if (!app.reload_users(box_parent)) return false;
-    if (app.users.contains(username.toStdString())) return true;
-    app.platform().error(box_parent, "Erreur", account_gone_text(username));
-    return false;
+bool account_still_exists(DataFiles& files, json::Object& users, const QString& username,
+                          QWidget* box_parent) {
+    // A refusal is shown like any other: the reason is the whole message.
+    return files.change_users(users, [&](json::Value& file) {
+        return account_record(file, username.toStdString())
+                   ? ChangeVerdict::keep()
+                   : ChangeVerdict::refuse(account_gone_text(username).toStdString());
+    }, box_parent);
 }

@@ -6,6 +6,7 @@
 #include "admin/admin_window.h"
 #include "admin/rules/account_row.h"
 #include "admin/rules/grade_reading.h"
+#include "app/data_files.h"
 #include "app/plumora.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
@@ -87,8 +88,8 @@ void Plumora::save_admin_note(QWidget* entry_window, const QString& username) {
         return;
     }
     // Straight into the pupil's file as it is now; no pupil is signed in here.
-    if (!account_still_exists(*this, username, entry_window)) return;
-    const auto written = change_file(notes_target(username), [&](json::Value& grades) {
+    if (!account_still_exists(files(), users, username, entry_window)) return;
+    const auto written = files().change(files().folder.grades(username.toStdString()), [&](json::Value& grades) {
         grades.as_array()->push_back(*entry.grade);
         return ChangeVerdict::write();
     }, entry_window);

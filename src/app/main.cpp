@@ -7,6 +7,7 @@
 #include "app/application_setup.h"
 #include "app/plumora.h"
 #include "plumora_version.h"
+#include "store/data_folder.h"
 #include "store/paths.h"
 #include "ui/qt_platform.h"
 
@@ -29,7 +30,7 @@ void print_usage(std::FILE* out) {
                  "  --restore FICHIER.zip\n"
                  "                 restaure une sauvegarde complète dans le dossier de données,\n"
                  "                 s'il n'existe pas encore ou s'il est vide\n",
-                 plumora::data_folder(plumora::home_folder()).string().c_str());
+                 plumora::DataFolder::of_home(plumora::home_folder()).root().string().c_str());
 }
 
 bool is_option(std::string_view argument) {
@@ -52,7 +53,7 @@ std::optional<int> answer_command_line(int argc, char** argv) {
         return 0;
     }
     if (argc == 3 && is_archive_option(first)) {
-        const std::filesystem::path data = plumora::data_folder(plumora::home_folder());
+        const std::filesystem::path data = plumora::DataFolder::of_home(plumora::home_folder()).root();
         const std::filesystem::path archive = plumora::utf8_path(argv[2]);
         return first == "--backup" ? run_backup_command(data, archive, plumora::version)
                                    : run_restore_command(data, archive);

@@ -5,6 +5,9 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "app/data_files.h"
+#include "chat/chat_poll.h"
+#include "store/activity_recorder.h"
 #include "store/backup_restore.h"
 #include "store/json_file.h"
 #include "store/paths.h"
@@ -17,35 +20,25 @@
 #include "ui/look.h"
 #include "ui/plain_text.h"
 #include "ui/platform.h"
+#include "ui/window_list.h"
 
 using namespace plumora;
 
-namespace {
-
-QString folder_text(const std::filesystem::path& file) {
-    return QString::fromStdString(file.parent_path().string());
-}
-
-QString file_text(const std::filesystem::path& file) {
-    return QString::fromStdString(file.filename().string());
-}
-
-}  // namespace
+Plumora::~Plumora() = default;
 
 Plumora::Plumora(Platform& platform, QWidget* parent)
-    : QMainWindow(parent), platform_(platform),
+    : QMainWindow(parent),
+      files_(std::make_unique<DataFiles>(platform, *this, DataFolder::of_home(home_folder()))),
+      chat_poll_(std::make_unique<ChatPoll>()),
+      platform_(platform),
       // The log only serves the administrator's review: a pupil is not
       // stopped over it, but the failure is not hidden either.
-      activity_recorder_([](const std::string& reason) {
+      activity_recorder_(std::make_unique<ActivityRecorder>([](const std::string& reason) {
           qWarning("Journal d'activité non enregistré : %s", reason.c_str());
-      }) {
+      })) {
     look::use_keyboard_rules(*qApp);
     look::expose_plain_windows_as_windows();
     apply_window_settings(Screen::Start);
-
-    base_path = data_folder(home_folder());
-    settings_file = base_path / "settings.json";
-    users_file = base_path / "users.json";
 
     current_user.reset();
     current_lang = default_language;
@@ -55,9 +48,9 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     if (!load_settings() || !load_users() || !write_missing_start_files()) return;
     // What an interrupted or failed pupil deletion left set aside; what
     // cannot go now stays out of every account's reach until a later start.
-    static_cast<void>(erase_leftovers(base_path));
+    static_cast<void>(erase_leftovers(files().folder.root()));
     // A restore killed after its trash step has its complete copy put in place.
-    finish_interrupted_restores(base_path);
+    finish_interrupted_restores(files().folder.root());
 
     main_container = look::frame(this, "#000000");
     main_container->setObjectName("main_container");
@@ -100,8 +93,7 @@ QWidget* Plumora::open_secondary_window(QList<QPointer<QWidget>>& owners, const 
     look::set_plain_title(window, title);
     window->resize(size);
     look::close_on_escape(window);
-    owners.removeAll(nullptr);  // those closed since
-    owners.append(window);
+    look::keep_with(owners, window);
     return window;
 }
 
@@ -116,7 +108,7 @@ QString Plumora::subject_display_name(const QString& stored_name) const {
 }
 
 std::filesystem::path Plumora::get_user_path(const QString& username) const {
-    return user_folder(base_path, username.toStdString());
+    return files().folder.user_folder(username.toStdString());
 }
 
 namespace {
@@ -142,7 +134,8 @@ StartFile load_start_file(Platform& platform, QWidget* window, const std::filesy
                    QString("Le fichier « %1 » du dossier « %2 » est inutilisable : %3\n\n"
                            "Plumora s'arrête sans rien modifier. Réparez ou déplacez ce fichier, "
                            "puis relancez Plumora.")
-                       .arg(file_text(file), folder_text(file), QString::fromStdString(reason)));
+                       .arg(DataFiles::file_text(file), DataFiles::folder_text(file),
+                            QString::fromStdString(reason)));
     return StartFile::Refused;
 }
 
@@ -159,7 +152,7 @@ bool write_start_file(Platform& platform, QWidget* window, const SharedFile& tar
                    QString("Le fichier « %1 » du dossier « %2 » n'a pas pu être créé : %3\n\n"
                            "Plumora s'arrête. Libérez de la place sur le disque ou rendez ce "
                            "dossier modifiable, puis relancez Plumora.")
-                       .arg(file_text(target.file), folder_text(target.file),
+                       .arg(DataFiles::file_text(target.file), DataFiles::folder_text(target.file),
                             QString::fromStdString(result.error)));
     return false;
 }
@@ -168,19 +161,19 @@ bool write_start_file(Platform& platform, QWidget* window, const SharedFile& tar
 
 bool Plumora::load_settings() {
     // It holds the password hashes: no other user of the computer may look in.
-    if (const std::error_code ec = create_private_folder(base_path)) {
+    if (const std::error_code ec = create_private_folder(files().folder.root())) {
         platform_.error(this, "Erreur",
                         QString("Impossible de créer le dossier de données « %1 » : %2\n\n"
                                 "Plumora s'arrête. Corrigez la cause, puis relancez Plumora.")
-                            .arg(QString::fromStdString(base_path.string()),
+                            .arg(QString::fromStdString(files().folder.root().string()),
                                  QString::fromStdString(system_error_text(ec))));
         return false;
     }
     // An older version left it readable by every account of the computer.
-    if (const std::error_code ec = make_folder_private(base_path))
+    if (const std::error_code ec = make_folder_private(files().folder.root()))
         qWarning("Le dossier de données n'a pas pu être réservé à son propriétaire : %s",
                  system_error_text(ec).c_str());
-    switch (load_start_file(platform_, this, settings_file, settings_shape_error, settings)) {
+    switch (load_start_file(platform_, this, files().folder.settings_file(), settings_shape_error, settings)) {
     case StartFile::Refused: return false;
     case StartFile::Missing: settings = default_settings(); settings_missing_ = true; break;
     case StartFile::Loaded: break;
@@ -193,7 +186,7 @@ bool Plumora::load_settings() {
 }
 
 bool Plumora::load_users() {
-    switch (load_start_file(platform_, this, users_file, users_shape_error, users)) {
+    switch (load_start_file(platform_, this, files().folder.users_file(), users_shape_error, users)) {
     case StartFile::Refused: return false;
     case StartFile::Missing: users = json::Object(); users_missing_ = true; return true;
     case StartFile::Loaded: return true;
@@ -202,101 +195,8 @@ bool Plumora::load_users() {
 }
 
 bool Plumora::write_missing_start_files() {
-    if (settings_missing_ && !write_start_file(platform_, this, settings_target(), settings))
+    if (settings_missing_ && !write_start_file(platform_, this, files().folder.settings(), settings))
         return false;
-    if (users_missing_ && !write_start_file(platform_, this, users_target(), users)) return false;
+    if (users_missing_ && !write_start_file(platform_, this, files().folder.users(), users)) return false;
     return true;
-}
-
-SharedFile Plumora::settings_target() const {
-    return {settings_file, json::Value(default_settings()), settings_shape_error, WhenDamaged::Refuse};
-}
-
-SharedFile Plumora::users_target() const {
-    return {users_file, json::Value(json::Object()), users_shape_error, WhenDamaged::Refuse};
-}
-
-std::optional<json::Value> Plumora::change_file(const SharedFile& target, const FileChange& change,
-                                                QWidget* box_parent) {
-    ChangeResult result = run_change(target, change, box_parent);
-    if (result.ok()) return std::move(result.value);
-    return std::nullopt;
-}
-
-ChangeResult Plumora::run_change(const SharedFile& target, const FileChange& change,
-                                 QWidget* box_parent) {
-    ChangeResult result = change_shared_file(target, change);
-    if (result.ok()) return result;
-    QWidget* parent = box_parent ? box_parent : this;
-    const QString reason = QString::fromStdString(result.error);
-    const QString file = file_text(target.file);
-    QString text;
-    switch (result.status) {
-    case ChangeResult::Status::Refused:
-        // The change's own answer ("Nom d'utilisateur déjà pris.") is the whole message.
-        platform_.error(parent, "Erreur", reason);
-        return result;
-    case ChangeResult::Status::Busy:
-        text = QString("Le fichier « %1 » est occupé par une autre fenêtre de Plumora.\n\n"
-                       "La modification n'a pas été enregistrée ; réessayez dans un instant.")
-                   .arg(file);
-        break;
-    case ChangeResult::Status::Damaged:
-    case ChangeResult::Status::Unreadable: {
-        const bool damaged = result.status == ChangeResult::Status::Damaged;
-        text = QString("Le fichier « %1 » du dossier « %2 » %3 : %4\n\n"
-                       "Il a été laissé tel quel et la modification n'a pas été enregistrée. "
-                       "%5, puis recommencez.")
-                   .arg(file, folder_text(target.file),
-                        damaged ? "est endommagé" : "ne peut pas être lu", reason,
-                        damaged ? "Réparez ou déplacez ce fichier"
-                                : "Remplacez-le par un fichier ordinaire ou déplacez-le");
-        break;
-    }
-    default:
-        report_save_failure(target.file, result.error, parent);
-        return result;
-    }
-    platform_.error(parent, "Erreur", text);
-    return result;
-}
-
-bool Plumora::change_held_object(const SharedFile& target, const FileChange& change,
-                                 json::Object& held, QWidget* box_parent) {
-    ChangeResult result = run_change(target, change, box_parent);
-    // A refusal still tells what the file holds now; a failed write leaves memory as it was.
-    if (result.ok() || result.status == ChangeResult::Status::Refused)
-        held = std::move(*result.value.as_object());
-    return result.ok();
-}
-
-void Plumora::report_save_failure(const std::filesystem::path& file, const std::string& reason,
-                                  QWidget* box_parent) {
-    platform_.error(box_parent ? box_parent : this, "Erreur",
-                    QString("Le fichier « %1 » du dossier « %2 » n'a pas pu être enregistré : %3\n\n"
-                            "La modification est abandonnée ; vous pouvez la refaire une fois "
-                            "la cause corrigée.")
-                        .arg(file_text(file), folder_text(file), QString::fromStdString(reason)));
-}
-
-bool Plumora::change_settings(const FileChange& change, QWidget* box_parent) {
-    return change_held_object(settings_target(), change, settings, box_parent);
-}
-
-bool Plumora::change_users(const FileChange& change, QWidget* box_parent) {
-    return change_held_object(users_target(), change, users, box_parent);
-}
-
-bool Plumora::reload_users(QWidget* box_parent) { return change_users(keep_as_read, box_parent); }
-
-void Plumora::refresh_users() {
-    LoadedJson loaded = load_json_file(users_file);
-    if (loaded.status == LoadedJson::Status::Ok && !users_shape_error(loaded.value))
-        users = std::move(*loaded.value.as_object());
-    else if (loaded.status == LoadedJson::Status::Missing)
-        users = json::Object();
-}
-
-bool Plumora::reload_settings(QWidget* box_parent) {
-    return change_settings(keep_as_read, box_parent);
 }

@@ -10,8 +10,6 @@
 #include <optional>
 
 #include "app/texts.h"
-#include "chat/rules/message_file_watch.h"
-#include "store/activity_recorder.h"
 #include "store/backup_manifest.h"
 #include "store/json.h"
 #include "store/shared_file.h"
@@ -19,7 +17,12 @@
 #include "workspace/rules/put_back.h"
 #include "workspace/rules/reminders.h"
 
+class DataFiles;
 class Platform;
+struct ChatPoll;
+namespace plumora {
+class ActivityRecorder;
+}
 class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
@@ -27,8 +30,6 @@ class QDialog;
 class QKeyEvent;
 class QLineEdit;
 class QScrollArea;
-class QShortcut;
-class QTimer;
 class QTextEdit;
 struct UndoOffer;
 
@@ -49,10 +50,10 @@ public:
     // used, an error box has been shown and started() is false: the caller ends
     // the program without anything having been written.
     explicit Plumora(Platform& platform, QWidget* parent = nullptr);
+    ~Plumora() override;
     bool started() const { return started_; }
 
     // --- state -----------------------------------------------------------
-    std::filesystem::path base_path, settings_file, users_file;
     plumora::json::Object settings;
     plumora::json::Object users;
     std::optional<QString> current_user;
@@ -87,34 +88,13 @@ public:
     [[nodiscard]] bool open_workspace(const QString& username,
                                       const std::function<bool()>& once_current = {});
     Platform& platform() { return platform_; }
+    // The data folder, its changes and their boxes (app/data_files.h).
+    DataFiles& files() { return *files_; }
+    const DataFiles& files() const { return *files_; }
 
-    // --- data files (app/) -----------------------------------------------
+    // --- start-up files (app/) --------------------------------------------
     bool load_settings();
     bool load_users();
-
-    // Every write of a file that other running copies may also write is one
-    // change applied to the file as it is now (store/shared_file.h). On any
-    // failure a French box over `box_parent` (this window when null) says why
-    // and nothing is returned; the caller then leaves its screen and its state
-    // as they were.
-    [[nodiscard]] std::optional<plumora::json::Value>
-    change_file(const plumora::SharedFile& target, const plumora::FileChange& change,
-                QWidget* box_parent = nullptr);
-    // users.json and settings.json: `users` / `settings` become what the file
-    // holds now whenever it could be read (also when the change was refused).
-    [[nodiscard]] bool change_users(const plumora::FileChange& change, QWidget* box_parent = nullptr);
-    [[nodiscard]] bool change_settings(const plumora::FileChange& change,
-                                       QWidget* box_parent = nullptr);
-    // The account as users.json holds it at this moment (`users` refreshed);
-    // nothing, with a box shown, when the file cannot be read.
-    [[nodiscard]] bool reload_users(QWidget* box_parent = nullptr);
-    [[nodiscard]] bool reload_settings(QWidget* box_parent = nullptr);
-    // For screens that only show what users.json holds: re-reads it without a
-    // lock or a box (saves replace the file whole, so no read meets half of
-    // one); the copy in memory stays when the file cannot be used.
-    void refresh_users();
-    plumora::SharedFile users_target() const;
-    plumora::SharedFile settings_target() const;
 
     // --- the current pupil's workspace files (app/) ------------------------
     // Workspace opening reads and checks both lists before the pupil becomes
@@ -123,18 +103,14 @@ public:
     // a box shown, when they cannot be).
     [[nodiscard]] bool load_user_config(std::optional<plumora::json::Array> stored);
     void load_user_notes(plumora::json::Array stored);
-    // config.json of a pupil's folder, as a shared file: the pupil may work in
-    // two windows at once. A change never creates the user folder.
-    plumora::SharedFile tiles_target(const QString& username) const;
+    // config.json of the current pupil (who may work in two windows at once):
     // `subjects_data` becomes what config.json holds now whenever it could be
     // read (also when the change asked for no write). False, with a box shown,
     // when it could not be read or written.
     [[nodiscard]] bool change_user_config(const plumora::FileChange& change,
                                           QWidget* box_parent = nullptr);
-    // notes.json of a pupil's folder, as a shared file (the administrator's
-    // grade entry writes it too). After a change of the current pupil's file,
-    // `notes_data` is what was written.
-    plumora::SharedFile notes_target(const QString& username) const;
+    // notes.json of the current pupil (the administrator's grade entry writes
+    // it too): after a change, `notes_data` is what was written.
     [[nodiscard]] bool change_user_notes(const plumora::FileChange& change,
                                          QWidget* box_parent = nullptr);
     void setup_user_folders();
@@ -256,7 +232,6 @@ public:
     void agenda_put_back(const plumora::Removal& removal);
     // The tasks whose dates read, as an iCalendar file where the pupil chooses.
     void export_agenda(const plumora::json::Array& tasks);
-    plumora::SharedFile agenda_target() const;
     // The list agenda.json holds after `change`; nothing, with a box shown,
     // when it could not be read or written. A damaged file is moved aside
     // (the pupil is told) and the agenda starts again from an empty list.
@@ -326,14 +301,6 @@ private:
     std::optional<std::filesystem::path> import_folder(const std::filesystem::path& user_folder,
                                                        const QString& subject_name, const QString& what,
                                                        QWidget* box_parent);
-    // The change, with its French box shown when it did not succeed.
-    plumora::ChangeResult run_change(const plumora::SharedFile& target,
-                                     const plumora::FileChange& change, QWidget* box_parent);
-    bool change_held_object(const plumora::SharedFile& target, const plumora::FileChange& change,
-                            plumora::json::Object& held, QWidget* box_parent);
-    // A French box about a file that could not be written.
-    void report_save_failure(const std::filesystem::path& file, const std::string& reason,
-                             QWidget* box_parent = nullptr);
     // Start-up checks both files before writing either; a missing one is then written.
     bool write_missing_start_files();
     bool settings_missing_ = false, users_missing_ = false;
@@ -350,12 +317,13 @@ private:
     // stored list as it is now. What was written, or nothing with a box shown.
     std::optional<plumora::json::Array>
     change_messages(const std::function<plumora::ChangeVerdict(plumora::json::Array&)>& change);
-    plumora::chat::MessageFileWatch chat_watch_;
-    QPointer<QTimer> chat_poll_;
-    QPointer<QShortcut> chat_escape_;
-    QString chat_notice_;  // a line above the messages, e.g. about a damaged file
+    std::unique_ptr<DataFiles> files_;
+    // The reading of messages.json the poll keeps between ticks, its timer
+    // and the chat's Escape binding (chat/chat_poll.h).
+    std::unique_ptr<ChatPoll> chat_poll_;
 
     Platform& platform_;
     bool started_ = false;
-    plumora::ActivityRecorder activity_recorder_;
+    // Writes the pupil's visits on a thread of its own (store/activity_recorder.h).
+    std::unique_ptr<plumora::ActivityRecorder> activity_recorder_;
 };

@@ -1,3 +1,4 @@
+#include "app/data_files.h"
 #include "app/plumora.h"
 #include "store/paths.h"
 #include "ui/platform.h"
@@ -11,7 +12,7 @@ void Plumora::resume_or_sign_in() {
         const QString username = QString::fromStdString(*saved_name);
         if (is_banned(username)) {
             // A failure has been shown; the sign-in screen follows either way.
-            (void)change_settings([](json::Value& file) {
+            (void)files().change_settings(settings, [](json::Value& file) {
                 file.as_object()->set("remember_me", false);
                 return ChangeVerdict::write();
             });

@@ -2,7 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "app/data_files.h"
 #include "app/plumora.h"
+#include "store/activity_recorder.h"
 #include "store/json_file.h"
 #include "store/private_folder.h"
 #include "store/shared_file.h"
@@ -14,9 +16,6 @@
 using namespace plumora;
 
 namespace {
-
-const char* const tiles_file = "config.json";
-const char* const grades_file = "notes.json";
 
 struct ListFile {
     bool missing = false;
@@ -41,19 +40,20 @@ ListFile read_list_file(const std::filesystem::path& file,
 
 std::optional<Plumora::WorkspaceLists> Plumora::read_workspace_lists(const QString& username) {
     const std::filesystem::path folder = get_user_path(username);
-    const auto refuse = [&](const char* file, const std::string& reason) {
+    const auto refuse = [&](std::string_view file, const std::string& reason) {
         platform_.error(this, "Erreur",
                         QString("Le fichier « %1 » du dossier « %2 » est inutilisable : %3\n\n"
                                 "L'espace de travail de « %4 » n'est pas ouvert et rien n'a été "
                                 "modifié. Réparez ou déplacez ce fichier, puis reconnectez-vous.")
-                            .arg(file, QString::fromStdString(folder.string()),
+                            .arg(QString::fromUtf8(file),
+                                 QString::fromStdString(folder.string()),
                                  QString::fromStdString(reason), username));
         return std::nullopt;
     };
-    ListFile tiles = read_list_file(folder / tiles_file, tiles_shape_error);
-    if (tiles.error) return refuse(tiles_file, *tiles.error);
-    ListFile grades = read_list_file(folder / grades_file, grades_shape_error);
-    if (grades.error) return refuse(grades_file, *grades.error);
+    ListFile tiles = read_list_file(folder / DataFolder::tiles_name, tiles_shape_error);
+    if (tiles.error) return refuse(DataFolder::tiles_name, *tiles.error);
+    ListFile grades = read_list_file(folder / DataFolder::grades_name, grades_shape_error);
+    if (grades.error) return refuse(DataFolder::grades_name, *grades.error);
 
     WorkspaceLists lists;
     if (!tiles.missing) lists.tiles = std::move(tiles.list);
@@ -70,7 +70,7 @@ bool Plumora::load_user_config(std::optional<json::Array> stored) {
     const std::filesystem::path folder = get_user_path(*current_user);
     const std::error_code folder_error = create_private_folder(folder);
     if (folder_error) {
-        report_save_failure(folder / tiles_file, system_error_text(folder_error));
+        files().report_save_failure(folder / DataFolder::tiles_name, system_error_text(folder_error));
         return false;
     }
     // The defaults, unless another window of the pupil wrote its list meanwhile.
@@ -82,28 +82,17 @@ void Plumora::load_user_notes(json::Array stored) {
     emit notes_changed();
 }
 
-SharedFile Plumora::tiles_target(const QString& username) const {
-    return {get_user_path(username) / tiles_file, json::Value(default_tiles()), tiles_shape_error,
-            WhenDamaged::Refuse};
-}
-
 bool Plumora::change_user_config(const FileChange& change, QWidget* box_parent) {
     if (sign_out_if_account_gone(box_parent)) return false;
-    ChangeResult result = run_change(tiles_target(*current_user), change, box_parent);
-    if (result.ok() || result.status == ChangeResult::Status::Refused)
+    ChangeResult result = files().run(files().folder.tiles(current_user->toStdString()), change, box_parent);
+    if (DataFiles::tells_content(result))
         subjects_data = std::move(*result.value.as_array());
     return result.ok();
 }
 
-SharedFile Plumora::notes_target(const QString& username) const {
-    // The user folder exists from the tile loading: a change never creates it.
-    return {get_user_path(username) / grades_file, json::Value(json::Array()), grades_shape_error,
-            WhenDamaged::Refuse};
-}
-
 bool Plumora::change_user_notes(const FileChange& change, QWidget* box_parent) {
     if (sign_out_if_account_gone(box_parent)) return false;
-    std::optional<json::Value> now = change_file(notes_target(*current_user), change, box_parent);
+    std::optional<json::Value> now = files().change(files().folder.grades(current_user->toStdString()), change, box_parent);
     if (!now) return false;
     notes_data = std::move(*now->as_array());
     emit notes_changed();
@@ -122,7 +111,7 @@ void Plumora::setup_user_folders() {
 
 void Plumora::log_activity(const QString& section) {
     if (!current_user) return;
-    activity_recorder_.record(get_user_path(*current_user),
+    activity_recorder_->record(get_user_path(*current_user),
                               {section.toStdString(), to_datetime(platform_.now())});
 }
 
@@ -133,7 +122,7 @@ bool Plumora::sign_out_if_account_gone(QWidget* box_parent) {
     std::error_code error;
     if (std::filesystem::is_directory(std::filesystem::symlink_status(get_user_path(*current_user), error)))
         return false;
-    refresh_users();
+    files().refresh_users(users);
     if (users.contains(current_user->toStdString())) return false;
     platform_.error(box_parent ? box_parent : this, "Erreur",
                     QString("Le compte « %1 » n'existe plus : il a été supprimé par "

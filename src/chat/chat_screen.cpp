@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 #include <limits>
 
+#include "app/data_files.h"
 #include "app/plumora.h"
+#include "chat/chat_poll.h"
 #include "chat/follow_newest.h"
 #include "chat/message_rows.h"
 #include "chat/message_text.h"
@@ -72,17 +74,16 @@ std::optional<json::Array> Plumora::change_messages(
     const std::function<ChangeVerdict(json::Array&)>& change) {
     // A damaged file is moved aside and the conversation goes on from what
     // could still be read of it.
-    chat_watch_.refresh();
-    const bool damaged = chat_watch_.state() == chat::MessageFileWatch::State::Damaged;
-    const SharedFile target{base_path / "messages.json",
-                            json::Value(damaged ? chat_watch_.readable() : json::Array()),
-                            chat::messages_shape_error, WhenDamaged::MoveAside};
+    ChatPoll& poll = *chat_poll_;
+    poll.watch.refresh();
+    const bool damaged = poll.watch.state() == chat::MessageFileWatch::State::Damaged;
     ChangeResult result =
-        run_change(target, [&](json::Value& content) { return change(*content.as_array()); }, this);
+        files().run(files().folder.messages(damaged ? poll.watch.readable() : json::Array()),
+                  [&](json::Value& content) { return change(*content.as_array()); }, this);
     if (!result.ok()) return std::nullopt;
-    chat_watch_.forget();  // the caller holds what was written from now on
+    poll.watch.forget();  // the caller holds what was written from now on
     if (result.moved_aside)
-        chat_notice_ = "⚠️ Le fichier des messages était endommagé : il a été mis de côté "
+        poll.notice = "⚠️ Le fichier des messages était endommagé : il a été mis de côté "
                        "(messages.json.damaged) et la conversation continue avec ce qui a pu "
                        "en être lu.";
     return std::move(*result.value.as_array());
@@ -94,8 +95,9 @@ void Plumora::show_plumchat() {
     apply_window_settings(Screen::Chat);
     log_activity("PlumChat");
 
-    chat_watch_ = chat::MessageFileWatch(base_path / "messages.json");
-    chat_notice_.clear();
+    ChatPoll& poll = *chat_poll_;
+    poll.watch = chat::MessageFileWatch(files().folder.messages_file());
+    poll.notice.clear();
     const DateTime now = to_datetime(platform_.now());
     if (auto written = change_messages([&](json::Array& stored) {
             stored = chat::clean_old_messages(stored, now);
@@ -105,15 +107,15 @@ void Plumora::show_plumchat() {
     } else {
         // The box has said why; the pupil still sees what could be read.
         json::Array none;
-        switch (chat_watch_.state()) {
-        case chat::MessageFileWatch::State::Ok: all_messages = chat_watch_.expired(none, now); break;
+        switch (poll.watch.state()) {
+        case chat::MessageFileWatch::State::Ok: all_messages = poll.watch.expired(none, now); break;
         case chat::MessageFileWatch::State::Damaged:
-            all_messages = chat::clean_old_messages(chat_watch_.readable(), now);
+            all_messages = chat::clean_old_messages(poll.watch.readable(), now);
             break;
         default: all_messages.clear();
         }
     }
-    refresh_users();  // the account count as the file holds it now
+    files().refresh_users(users);  // the account count as the file holds it now
 
     const auto [sidebar, side, row] = look::sidebar_layout(main_container, 180, look::grey_1a);
     side->setContentsMargins(0, 20, 0, 0);
@@ -196,31 +198,32 @@ void Plumora::show_plumchat() {
     connect(msg_entry, &QLineEdit::returnPressed, this, &Plumora::send_message);
     connect(send, &QPushButton::clicked, this, &Plumora::send_message);
     msg_entry->installEventFilter(new BackspaceTaker(*this, msg_entry));
-    chat_escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(chat_escape_, &QShortcut::activated, this, &Plumora::delete_full_conversation);
+    poll.escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(poll.escape, &QShortcut::activated, this, &Plumora::delete_full_conversation);
     msg_entry->setFocus();
 
     refresh_chat_display();
 
-    if (!chat_poll_) {
-        chat_poll_ = new QTimer(this);
-        chat_poll_->setSingleShot(true);
-        connect(chat_poll_, &QTimer::timeout, this, &Plumora::auto_refresh_loop);
+    if (!poll.timer) {
+        poll.timer = new QTimer(this);
+        poll.timer->setSingleShot(true);
+        connect(poll.timer, &QTimer::timeout, this, &Plumora::auto_refresh_loop);
     }
     auto_refresh_active = true;
     // Whoever empties the container next (the back button, a tile settings
     // change, a grade saved from an open window) ends the chat with it.
     leave_step = [this] {
         auto_refresh_active = false;
-        chat_poll_->stop();
-        delete chat_escape_;
+        chat_poll_->timer->stop();
+        delete chat_poll_->escape;
     };
     auto_refresh_loop();
 }
 
 bool Plumora::check_for_new_messages() {
-    chat_watch_.refresh();
-    auto fresh = chat_watch_.reload_if_count_changed(all_messages, to_datetime(platform_.now()));
+    chat::MessageFileWatch& watch = chat_poll_->watch;
+    watch.refresh();
+    auto fresh = watch.reload_if_count_changed(all_messages, to_datetime(platform_.now()));
     if (!fresh) return false;
     all_messages = std::move(*fresh);
     return true;
@@ -229,7 +232,7 @@ bool Plumora::check_for_new_messages() {
 void Plumora::auto_refresh_loop() {
     if (!auto_refresh_active) return;
     if (check_for_new_messages()) refresh_chat_display();
-    chat_poll_->start(poll_interval_ms);  // counted from the end of this check
+    chat_poll_->timer->start(poll_interval_ms);  // counted from the end of this check
 }
 
 void Plumora::send_message() {
@@ -286,8 +289,8 @@ bool Plumora::handle_backspace_delete(const QKeyEvent& event) {
 
 void Plumora::refresh_chat_display() {
     auto* notice = scroll_canvas->findChild<QLabel*>("chat.notice");
-    notice->setText(chat_notice_);
-    notice->setVisible(!chat_notice_.isEmpty());
+    notice->setText(chat_poll_->notice);
+    notice->setVisible(!chat_poll_->notice.isEmpty());
     scroll_canvas->findChild<QLabel*>("chat.empty")->setVisible(all_messages.empty());
     QStringList lines;
     const std::size_t first = all_messages.size() > rows_drawn ? all_messages.size() - rows_drawn : 0;

@@ -5,8 +5,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/data_files.h"
 #include "app/plumora.h"
-#include "signin/account_rules.h"
+#include "signin/rules/account_rules.h"
 #include "store/passwords.h"
 #include "store/subject_files.h"
 #include "store/user_folder_removal.h"
@@ -43,7 +44,11 @@ void Plumora::show_create_account() {
     column->setContentsMargins(0, 30, 0, 20);
     column->setSpacing(6);
 
-    const auto add_centred = [column](QWidget* widget) { column->addWidget(widget, 0, Qt::AlignHCenter); };
+    // A structured binding cannot be captured by every compiler of C++20 yet.
+    QVBoxLayout* const centred_column = column;
+    const auto add_centred = [centred_column](QWidget* widget) {
+        centred_column->addWidget(widget, 0, Qt::AlignHCenter);
+    };
     const QFont label_font = look::font(look::Face::Regular, 12);
 
     add_centred(look::label(background, "Plumora", look::font(look::Face::Light, 40)));
@@ -89,7 +94,7 @@ void Plumora::show_create_account() {
         const std::string year_text = year->currentIndex() < 0 ? std::string(unchosen_birth_year)
                                                                : year->currentText().toStdString();
         // Checked against the accounts as the file holds them now.
-        if (!reload_users()) return;
+        if (!files().reload_users(users)) return;
         const int current_year = platform_.now().date().year();
         if (const auto refusal = account_refusal({key, typed_password, year_text}, users, current_year)) {
             platform_.error(this, "Erreur", QString::fromStdString(*refusal));
@@ -102,7 +107,7 @@ void Plumora::show_create_account() {
             return;
         }
         SetAside leftover;
-        const bool created = change_users([&](json::Value& file) {
+        const bool created = files().change_users(users, [&](json::Value& file) {
             json::Object& accounts = *file.as_object();
             // Another window may have taken the name while the password was hashed.
             if (const auto refusal = account_refusal({key, typed_password, year_text}, accounts,
@@ -111,7 +116,7 @@ void Plumora::show_create_account() {
             // A folder of that name left by an account deleted before (by an
             // older version, or by hand) is not this pupil's: it is set aside
             // and erased rather than opened as the new workspace.
-            leftover = set_user_folder_aside(base_path, key);
+            leftover = set_user_folder_aside(files().folder.root(), key);
             if (leftover.status == SetAside::Status::Failed)
                 return ChangeVerdict::refuse(
                     QString("Le compte n'a pas été créé : un ancien dossier « user_%1 » est "
@@ -128,7 +133,7 @@ void Plumora::show_create_account() {
         });
         if (leftover.status == SetAside::Status::Moved) {
             if (created) static_cast<void>(remove_for_good(leftover.leftover));  // else the next start erases it
-            else static_cast<void>(put_user_folder_back(base_path, leftover.leftover, key));
+            else static_cast<void>(put_user_folder_back(files().folder.root(), leftover.leftover, key));
         }
         if (!created) return;  // the box has said why; what the pupil typed stays
         // The account exists now; if its folder cannot be opened, signing in is the way on.

@@ -2,9 +2,11 @@
 #include <QLineEdit>
 #include <QTimer>
 
+#include "app/data_files.h"
 #include "app/plumora.h"
-#include "signin/ban.h"
+#include "signin/rules/ban.h"
 #include "store/passwords.h"
+#include "store/settings_file.h"
 #include "ui/clock.h"
 #include "ui/look.h"
 #include "ui/platform.h"
@@ -29,7 +31,7 @@ void Plumora::check_auth() {
 
     // Accounts and the administrator's credential as the files hold them now:
     // another running copy may have created, banned or removed an account.
-    if (!reload_settings() || !reload_users()) return;
+    if (!files().reload_settings(settings) || !files().reload_users(users)) return;
 
     if (name == "Admin" && admin_password_accepted(settings, password)) {
         show_admin_panel();
@@ -69,9 +71,8 @@ void Plumora::check_auth() {
         // Hashed before the lock is taken: the slow part never holds up another copy.
         const std::optional<std::string> hash = hash_password(password.toStdString());
         const json::Object checked = *record;  // `users` is replaced by the change below
-        if (hash && !change_users([&](json::Value& file) {
-                json::Value* stored = file.as_object()->find(key);
-                json::Object* account = stored ? stored->as_object() : nullptr;
+        if (hash && !files().change_users(users, [&](json::Value& file) {
+                json::Object* account = account_record(file, key);
                 // Only the credential that was accepted is replaced, and only once.
                 return account && replace_checked_credential(*account, checked, *hash)
                            ? ChangeVerdict::write()
@@ -92,7 +93,7 @@ void Plumora::check_auth() {
 
     const bool remember = remember_check->isChecked();
     const bool opened = open_workspace(name, [&] {
-        return change_settings([&](json::Value& file) {
+        return files().change_settings(settings, [&](json::Value& file) {
             json::Object& values = *file.as_object();
             values.set("remember_me", remember);
             values.set("saved_user", remember ? json::Value(key) : json::Value());
@@ -120,9 +121,8 @@ bool Plumora::is_banned(const QString& username) {
         return true;
     case BanVerdict::State::Ended: {
         // The ban is lifted in the file only if the file still holds an ended one.
-        const bool lifted = change_users([&](json::Value& file) {
-            json::Value* stored = file.as_object()->find(key);
-            json::Object* account = stored ? stored->as_object() : nullptr;
+        const bool lifted = files().change_users(users, [&](json::Value& file) {
+            json::Object* account = account_record(file, key);
             if (!account || ban_verdict(*account, now).state != BanVerdict::State::Ended)
                 return ChangeVerdict::keep();
             account->erase("banned_until");
@@ -139,7 +139,7 @@ bool Plumora::is_banned(const QString& username) {
 }
 
 bool Plumora::forget_remembered_pupil() {
-    return change_settings([](json::Value& file) {
+    return files().change_settings(settings, [](json::Value& file) {
         json::Object& values = *file.as_object();
         values.set("remember_me", false);
         values.set("saved_user", json::Value());

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "app/data_files.h"
 #include "app/plumora.h"
 #include "ui/look.h"
 
@@ -119,7 +120,7 @@ void Plumora::show_login() {
 }
 
 void Plumora::change_lang(const QString& language) {
-    const bool saved = change_settings([&](json::Value& file) {
+    const bool saved = files().change_settings(settings, [&](json::Value& file) {
         file.as_object()->set("language", json::Value(language.toStdString()));
         return ChangeVerdict::write();
     });

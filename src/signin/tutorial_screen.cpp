@@ -5,8 +5,10 @@
 #include <QVBoxLayout>
 #include <iostream>
 
+#include "app/data_files.h"
 #include "app/plumora.h"
-#include "signin/tutorial_texts.h"
+#include "signin/rules/tutorial_texts.h"
+#include "store/settings_file.h"
 #include "ui/look.h"
 
 using namespace plumora;
@@ -125,10 +127,10 @@ void Plumora::next_page() {
 void Plumora::skip_tutorial() {
     if (current_user) {
         const std::string key = current_user->toStdString();
-        const bool saved = change_users([&](json::Value& file) {
-            json::Value* record = file.as_object()->find(key);
-            if (!record || !record->as_object()) return ChangeVerdict::keep();
-            record->as_object()->set("tutorial_done", true);
+        const bool saved = files().change_users(users, [&](json::Value& file) {
+            json::Object* account = account_record(file, key);
+            if (!account) return ChangeVerdict::keep();
+            account->set("tutorial_done", true);
             return ChangeVerdict::write();
         });
         if (!saved) return;  // the box has said why; the tutorial stays on show

@@ -1,6 +1,6 @@
 #include "store/activity_log.h"
 
-#include "store/shared_file.h"
+#include "store/data_folder.h"
 
 namespace plumora {
 
@@ -20,12 +20,7 @@ bool record_activities(const std::filesystem::path& user_folder, const std::vect
                        std::string* error) {
     if (visits.empty()) return true;
     // Every window of a pupil signed in twice records into the one file.
-    const SharedFile log{user_folder / "activity.json", json::Value(json::Array()),
-                         [](const json::Value& value) -> std::optional<std::string> {
-                             if (value.as_array()) return std::nullopt;
-                             return "le journal n'est pas une liste JSON";
-                         },
-                         WhenDamaged::MoveAside};
+    const SharedFile log = DataFolder::activity(user_folder);
     const DateTime cutoff = minus_days(visits.back().time, activity_retention_days);
     const ChangeResult result = change_shared_file(log, [&](json::Value& content) {
         json::Array& entries = *content.as_array();

@@ -12,6 +12,7 @@
 
 #include "store/archive_names.h"
 #include "store/backup_restore.h"
+#include "store/data_folder.h"
 #include "store/folder_lock.h"
 #include "store/json_file.h"
 #include "store/shared_file.h"
@@ -43,7 +44,7 @@ struct Scan {
 bool holds_data_files(const std::string& relative_folder, BackupScope scope) {
     if (relative_folder.empty()) return true;
     return scope == BackupScope::DataFolder && relative_folder.find('/') == std::string::npos &&
-           relative_folder.starts_with("user_");
+           relative_folder.starts_with(DataFolder::user_folder_prefix);
 }
 
 void scan_folder(const fs::path& folder, const std::string& relative, BackupScope scope, Scan& scan) {

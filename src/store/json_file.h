@@ -27,11 +27,11 @@ struct DataFileRead {
 // its place must not freeze the window), never through a symbolic link (it
 // could lead to another pupil's file), a regular file only, and never more
 // than json::max_text_bytes. Every reader of a data file goes through here.
-DataFileRead read_data_file(const std::filesystem::path& file, std::string& content);
+[[nodiscard]] DataFileRead read_data_file(const std::filesystem::path& file, std::string& content);
 
 // Missing is not an error; a file that cannot be read (or is no regular file)
 // is Unreadable, one that does not parse or passes the bound is Damaged.
-LoadedJson load_json_file(const std::filesystem::path& file);
+[[nodiscard]] LoadedJson load_json_file(const std::filesystem::path& file);
 
 // Writes json::write(value) to a temporary file in the same folder, flushes and
 // fsyncs it, then renames it over `file`: a reader never meets a half-written
@@ -41,7 +41,7 @@ LoadedJson load_json_file(const std::filesystem::path& file);
                     std::string* error = nullptr);
 
 // The same atomic replacement for any text (an export the pupil asked for).
-bool save_text_file(const std::filesystem::path& file, std::string_view text,
+[[nodiscard]] bool save_text_file(const std::filesystem::path& file, std::string_view text,
                     std::string* error = nullptr);
 
 // Writes into the open descriptor of a new file; false, with the French

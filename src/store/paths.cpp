@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <string>
 
+#include "store/data_folder.h"
+
 namespace plumora {
 
 namespace fs = std::filesystem;
@@ -19,7 +21,7 @@ fs::path home_folder() {
 fs::path data_folder(const fs::path& home) { return home / "Documents" / "Plumora"; }
 
 fs::path user_folder(const fs::path& data, std::string_view user_name) {
-    return data / utf8_path("user_" + std::string(user_name));
+    return data / utf8_path(std::string(DataFolder::user_folder_prefix) + std::string(user_name));
 }
 
 fs::path utf8_path(std::string_view text) {

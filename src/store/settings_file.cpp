@@ -58,4 +58,10 @@ std::optional<std::string> users_shape_error(const json::Value& value) {
     return std::nullopt;
 }
 
+json::Object* account_record(json::Value& users_file, std::string_view user_name) {
+    json::Object* accounts = users_file.as_object();
+    json::Value* record = accounts ? accounts->find(user_name) : nullptr;
+    return record ? record->as_object() : nullptr;
+}
+
 }  // namespace plumora

@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "store/json.h"
 
@@ -16,5 +17,9 @@ std::optional<std::string> settings_shape_error(const json::Value& value);
 // Nothing when `value` is a usable account file (an object of objects whose
 // known fields have their types); otherwise the French reason.
 std::optional<std::string> users_shape_error(const json::Value& value);
+
+// The account `user_name` in the content a users.json change was handed;
+// nothing when there is no such account (deleted meanwhile by another window).
+json::Object* account_record(json::Value& users_file, std::string_view user_name);
 
 }  // namespace plumora

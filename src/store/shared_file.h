@@ -75,7 +75,7 @@ inline constexpr std::chrono::milliseconds default_lock_wait{2000};
 
 // Lock the folder, read the file afresh, apply `change`, write atomically (the
 // layout of the JSON conventions), release the lock.
-ChangeResult change_shared_file(const SharedFile& target, const FileChange& change,
+[[nodiscard]] ChangeResult change_shared_file(const SharedFile& target, const FileChange& change,
                                 std::chrono::milliseconds lock_wait = default_lock_wait);
 
 }  // namespace plumora

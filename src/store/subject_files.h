@@ -39,7 +39,7 @@ using CopyProgress = std::function<bool(std::uint64_t copied, std::uint64_t tota
 // when nothing of its name is there; anything else of its name (a file, a
 // symbolic link) is refused. A source that already is the target (the same
 // file, or a hard link to it) changes nothing.
-CopyResult copy_into_folder(const std::filesystem::path& source, const std::filesystem::path& folder,
+[[nodiscard]] CopyResult copy_into_folder(const std::filesystem::path& source, const std::filesystem::path& folder,
                             const CopyProgress& progress = {});
 
 struct BatchResult {
@@ -69,7 +69,7 @@ BatchResult copy_batch_into_folder(const std::vector<std::filesystem::path>& sou
 // a link, never what it points to. Goes on past what cannot be removed, which
 // stays; returns one French line for each such failure. A path whose last
 // part is not a path-safe name ("..", ".") is refused whole.
-std::vector<std::string> remove_for_good(const std::filesystem::path& entry);
+[[nodiscard]] std::vector<std::string> remove_for_good(const std::filesystem::path& entry);
 
 struct RenameResult {
     enum class Status { Renamed, Untouched, Refused };
@@ -82,7 +82,7 @@ struct RenameResult {
 // too long), when an entry of that name exists, or when the system refuses.
 // Untouched, with nothing done, when `old_name` is not a folder of `parent` (or
 // is not path-safe) or when both names are the same.
-RenameResult rename_folder(const std::filesystem::path& parent, const std::string& old_name,
+[[nodiscard]] RenameResult rename_folder(const std::filesystem::path& parent, const std::string& old_name,
                            const std::string& new_name);
 
 }  // namespace plumora

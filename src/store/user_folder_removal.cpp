@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <random>
 
+#include "store/data_folder.h"
 #include "store/paths.h"
 #include "store/subject_files.h"
 #include "store/system_error_text.h"
@@ -54,7 +55,7 @@ SetAside set_user_folder_aside(const fs::path& data, std::string_view user_name)
 }
 
 bool put_user_folder_back(const fs::path& data, const fs::path& leftover, std::string_view user_name) {
-    return rename_folder(data, leftover.filename().string(), "user_" + std::string(user_name)).status ==
+    return rename_folder(data, leftover.filename().string(), std::string(DataFolder::user_folder_prefix) + std::string(user_name)).status ==
            RenameResult::Status::Renamed;
 }
 

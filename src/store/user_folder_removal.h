@@ -24,17 +24,17 @@ struct SetAside {
 
 // Renames the user folder of `user_name` to a free leftover name of `data`.
 // NoFolder when nothing of that name is there.
-SetAside set_user_folder_aside(const std::filesystem::path& data, std::string_view user_name);
+[[nodiscard]] SetAside set_user_folder_aside(const std::filesystem::path& data, std::string_view user_name);
 
 // Gives a leftover its user folder's name again (a step 2 that failed);
 // false when that name is taken or the system refuses.
-bool put_user_folder_back(const std::filesystem::path& data, const std::filesystem::path& leftover,
+[[nodiscard]] bool put_user_folder_back(const std::filesystem::path& data, const std::filesystem::path& leftover,
                           std::string_view user_name);
 
 // Whether an entry of the data folder is such a leftover.
 bool is_leftover_name(std::string_view entry);
 
 // Removes every leftover of `data` for good; one French line per entry that stays.
-std::vector<std::string> erase_leftovers(const std::filesystem::path& data);
+[[nodiscard]] std::vector<std::string> erase_leftovers(const std::filesystem::path& data);
 
 }  // namespace plumora

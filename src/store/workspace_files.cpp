@@ -2,6 +2,7 @@
 
 #include <initializer_list>
 
+#include "store/data_folder.h"
 #include "store/paths.h"
 #include "store/private_folder.h"
 #include "store/system_error_text.h"
@@ -56,9 +57,9 @@ std::optional<std::string> list_shape_error(const json::Value& value, std::strin
     return std::nullopt;
 }
 
-json::Object tile(const char* name, const char* color, int r, int c, int w, int h) {
+json::Object tile(std::string_view name, const char* color, int r, int c, int w, int h) {
     json::Object tile;
-    tile.set("name", name);
+    tile.set("name", std::string(name));
     tile.set("color", color);
     tile.set("r", r);
     tile.set("c", c);
@@ -80,7 +81,7 @@ json::Array default_tiles() {
         tile("Arts", "#d80073", 4, 1, 1, 1),
         tile("Musique", "#9f00a7", 4, 2, 1, 1),
         tile("Option", "#1ba1e2", 4, 3, 1, 1),
-        tile("Plumie", "#fa6800", 5, 0, 4, 2),
+        tile(bot_tile_name, "#fa6800", 5, 0, 4, 2),
     };
 }
 
@@ -96,14 +97,36 @@ std::optional<std::string> grades_shape_error(const json::Value& value) {
                              {"scale", Kind::WholeNumber}, {"subject", Kind::Text}});
 }
 
+json::Object grade_record(std::string date, double value, std::int64_t scale, std::string subject) {
+    json::Object record;
+    record.set("date", std::move(date));
+    record.set("value", value);
+    record.set("scale", scale);
+    record.set("subject", std::move(subject));
+    return record;
+}
+
+std::optional<std::string> agenda_shape_error(const json::Value& value) {
+    const json::Array* list = value.as_array();
+    if (!list) return "le fichier ne contient pas une liste JSON";
+    for (std::size_t i = 0; i < list->size(); ++i) {
+        const std::string which = "la tâche n° " + std::to_string(i + 1);
+        const json::Object* task = (*list)[i].as_object();
+        if (!task) return which + " n'est pas un objet JSON";
+        for (const char* key : {"date", "subject", "task"})
+            if (!task->find_string(key)) return which + " : « " + key + " » doit être un texte";
+    }
+    return std::nullopt;
+}
+
 bool is_user_folder_file_name(std::string_view name) {
-    for (const std::string_view file : user_folder_files)
+    for (const std::string_view file : DataFolder::user_folder_files)
         if (name == file || (name.starts_with(file) && name[file.size()] == '.')) return true;
     return false;
 }
 
 bool has_subject_folder(std::string_view name) {
-    return name != "Plumie" && is_path_safe(name) && !is_user_folder_file_name(name);
+    return name != bot_tile_name && is_path_safe(name) && !is_user_folder_file_name(name);
 }
 
 namespace {

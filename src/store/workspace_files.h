@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -14,6 +15,9 @@ namespace plumora {
 // dashboard shows of a longer list read from a file.
 inline constexpr std::size_t tile_limit = 24;
 
+// The stored name of the tile that opens the bot rather than a subject.
+inline constexpr std::string_view bot_tile_name = "Plumie";
+
 // The tiles of a new pupil's config.json, in dashboard order.
 json::Array default_tiles();
 
@@ -27,11 +31,14 @@ std::optional<std::string> tiles_shape_error(const json::Value& value);
 // the French reason.
 std::optional<std::string> grades_shape_error(const json::Value& value);
 
-// The files the program keeps in a user folder beside the subject folders.
-inline constexpr std::string_view user_folder_files[] = {"config.json", "notes.json", "agenda.json",
-                                                         "activity.json"};
+// A grade of notes.json, its keys in the file's order.
+json::Object grade_record(std::string date, double value, std::int64_t scale, std::string subject);
 
-// Whether `name` is one of those files or one of their own copies (a damaged
+// Nothing when `value` is a usable agenda.json: a list of tasks each with a
+// text `date`, `subject` and `task`. Otherwise the French reason.
+std::optional<std::string> agenda_shape_error(const json::Value& value);
+
+// Whether `name` is one of the files of a user folder (DataFolder::user_folder_files) or one of their own copies (a damaged
 // file moved aside, a save's temporary file): "notes.json.damaged.2" is one.
 bool is_user_folder_file_name(std::string_view name);
 
@@ -63,7 +70,7 @@ bool shares_folder(const json::Array& tiles, std::size_t position);
 // again. Tiles without a subject folder (see has_subject_folder) get none;
 // whatever already stands at a subject's path is left alone. Returns one
 // French line per folder that could not be created.
-std::vector<std::string> setup_subject_folders(const std::filesystem::path& user_folder,
+[[nodiscard]] std::vector<std::string> setup_subject_folders(const std::filesystem::path& user_folder,
                                                const json::Array& tiles);
 
 }  // namespace plumora

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/data_files.h"
 #include "app/plumora.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
@@ -27,7 +28,6 @@ using namespace plumora;
 
 namespace {
 
-const char* const agenda_file = "agenda.json";
 const QString delete_red = "#8B0000";
 
 enum RowKind { Heading, Empty, Task };
@@ -36,15 +36,10 @@ agenda::Date date_of(const DateTime& t) { return {t.year, t.month, t.day}; }
 
 }  // namespace
 
-SharedFile Plumora::agenda_target() const {
-    return {get_user_path(*current_user) / agenda_file, json::Value(json::Array()),
-            agenda::agenda_shape_error, WhenDamaged::MoveAside};
-}
-
 std::optional<json::Array> Plumora::change_agenda(const FileChange& change, QWidget* box_parent) {
     if (sign_out_if_account_gone(box_parent)) return std::nullopt;
-    const SharedFile target = agenda_target();
-    ChangeResult result = run_change(target, change, box_parent);
+    const SharedFile target = files().folder.agenda(current_user->toStdString());
+    ChangeResult result = files().run(target, change, box_parent);
     if (result.moved_aside)
         platform_.error(box_parent ? box_parent : this, "Erreur",
                         QString("Le fichier « %1 » du dossier « %2 » était endommagé et n'a pas pu "
@@ -52,7 +47,7 @@ std::optional<json::Array> Plumora::change_agenda(const FileChange& change, QWid
                                 "« %1.damaged » (suivi d'un numéro si une copie plus ancienne s'y "
                                 "trouve déjà), afin qu'aucune tâche ne soit perdue. L'agenda repart "
                                 "d'une liste vide.")
-                            .arg(agenda_file,
+                            .arg(QString::fromUtf8(DataFolder::agenda_name),
                                  QString::fromStdString(target.file.parent_path().string())));
     if (!result.ok()) return std::nullopt;
     return std::move(*result.value.as_array());
@@ -152,48 +147,31 @@ void Plumora::show_agenda() {
 }
 
 void Plumora::agenda_add() {
-    auto* window = new QDialog(this, Qt::Dialog | Qt::WindowStaysOnTopHint);
-    look::name(window, "agenda.add_window", "Ajouter une tâche");
-    window->setWindowTitle("Ajouter une tâche");
-    window->setFixedSize(320, 350);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-
-    auto* column = new QVBoxLayout(window);
+    const tool_screen::AddWindow form(this, "agenda.add_window", "Ajouter une tâche", QSize(320, 350));
+    QDialog* window = form.window();
+    QVBoxLayout* column = form.column();
     column->setContentsMargins(0, 0, 0, 10);
-    column->setSpacing(4);
     column->setAlignment(Qt::AlignHCenter);
-    const auto add_centred = [column](QWidget* widget) { column->addWidget(widget, 0, Qt::AlignHCenter); };
-    const auto add_label = [&](const QString& text) {
-        add_centred(look::label(window, text, look::font(look::Face::Regular, 13)));
-    };
 
     column->addSpacing(15);
-    add_centred(look::label(window, "📅 Nouvelle tâche", look::font(look::Face::Regular, 16, true)));
+    form.add_centred(look::label(window, "📅 Nouvelle tâche", look::font(look::Face::Regular, 16, true)));
     column->addSpacing(15);
-    add_label("Date (JJ/MM/AAAA):");
+    form.add_label("Date (JJ/MM/AAAA):");
     auto* date = look::entry(window);
-    look::name(date, "agenda.add.date", "Date (JJ/MM/AAAA)");
-    date->setFixedWidth(250);
     date->setText(QString::fromStdString(day_text(to_datetime(platform_.now()))));
-    add_centred(date);
-    add_label("Matière:");
+    form.add_field(date, "agenda.add.date", "Date (JJ/MM/AAAA)");
+    form.add_label("Matière:");
     auto* subject = new QComboBox(window);
-    look::name(subject, "agenda.add.subject", "Matière");
-    subject->setFixedWidth(250);
     for (const std::string& name : subject_choices(subjects_data))
         subject->addItem(QString::fromStdString(name));
-    add_centred(subject);
-    add_label("Tâche / Devoir:");
+    form.add_field(subject, "agenda.add.subject", "Matière");
+    form.add_label("Tâche / Devoir:");
     auto* task = look::entry(window);
-    look::name(task, "agenda.add.task", "Tâche / Devoir");
-    task->setFixedWidth(250);
-    add_centred(task);
+    form.add_field(task, "agenda.add.task", "Tâche / Devoir");
     column->addSpacing(15);
     auto* save = look::button(window, "Ajouter", "#006400", "#004d00");
-    look::name(save, "agenda.add.save", "Ajouter");
-    save->setFixedWidth(250);
     save->setMinimumHeight(28);
-    add_centred(save);
+    form.add_field(save, "agenda.add.save", "Ajouter");
     column->addSpacing(15);
     column->addStretch();
 
@@ -269,6 +247,6 @@ void Plumora::export_agenda(const json::Array& tasks) {
         : calendar.undated == 1
             ? QString("1 tâche sans date lisible n'a pas été exportée.")
             : QString("%1 tâches sans date lisible n'ont pas été exportées.").arg(calendar.undated);
-    tool_screen::save_export(platform_, this, base_path, "Exporter l'agenda", "agenda.ics",
+    tool_screen::save_export(platform_, this, files().folder.root(), "Exporter l'agenda", "agenda.ics",
                              "iCalendar (*.ics)", calendar.text, left_out);
 }

@@ -1,6 +1,7 @@
 #include <QFileInfo>
 #include <QPointer>
 
+#include "app/data_files.h"
 #include "app/plumora.h"
 #include "plumora_version.h"
 #include "store/backup_archive.h"
@@ -32,7 +33,7 @@ void Plumora::save_backup(QWidget* window, const fs::path& source, BackupScope s
     const std::optional<QString> chosen =
         platform_.save_file(window, "Sauvegarder", suggested_name, "Archive ZIP (*.zip)");
     if (!chosen || chosen->isEmpty()) return;
-    if (tool_screen::refuse_inside_data_folder(platform_, window, base_path, *chosen, "une sauvegarde"))
+    if (tool_screen::refuse_inside_data_folder(platform_, window, files().folder.root(), *chosen, "une sauvegarde"))
         return;
     const fs::path target = utf8_path(chosen->toStdString());
     BackupManifest manifest{scope, current_user && scope == BackupScope::Pupil ? current_user->toStdString() : std::string(),
@@ -79,7 +80,7 @@ void Plumora::restore_work(QWidget* window) {
 
     ArchiveReading check;
     run_with_progress(window, {"Vérification de la sauvegarde…", "%p %"}, [&](const CopyProgress& progress) {
-        check = check_backup_archive(archive, free_space_of(base_path), progress);
+        check = check_backup_archive(archive, free_space_of(files().folder.root()), progress);
     });
     if (check.status == ArchiveReading::Status::Cancelled) return;
     if (check.status != ArchiveReading::Status::Checked) return refuse(check.error);

@@ -11,7 +11,9 @@
 #include <utility>
 #include <vector>
 
+#include "app/data_files.h"
 #include "app/plumora.h"
+#include "store/settings_file.h"
 #include "store/timestamp.h"
 #include "store/workspace_files.h"
 #include "ui/centred_dialog.h"
@@ -111,16 +113,10 @@ void Plumora::show_dashboard() {
     connect(sign_out, &QPushButton::clicked, this, &Plumora::logout);
     stack->addWidget(sign_out);
 
-    auto* area = new QScrollArea(main_container);
-    area->setObjectName("dashboard.tiles");
+    const auto [area, sheet] = look::scrolling_sheet(main_container, "dashboard.tiles");
     area->setFocusPolicy(Qt::NoFocus);  // the tiles inside are the stops
-    area->setWidgetResizable(true);
-    area->setFrameShape(QFrame::NoFrame);
     // A window narrower than the title or the tiles scrolls to them.
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    // Scoped to the viewport itself: a bare rule would reach every tile below it.
-    area->viewport()->setStyleSheet(".QWidget { background: transparent; }");
-    auto* sheet = look::frame(area);
     auto* grid = new QGridLayout(sheet);
     grid->setObjectName("dashboard.grid");
     // 20 around the area, and every tile keeps 5 on each side of it.
@@ -157,7 +153,7 @@ void Plumora::show_dashboard() {
         button->raise();
         // The name as built decides, even if the tile list changes meanwhile.
         const QString name = text_member(*tile, "name");
-        if (name == "Plumie")
+        if (name == QString::fromUtf8(bot_tile_name))
             connect(button, &QPushButton::clicked, this, &Plumora::open_bot);
         else
             connect(button, &QPushButton::clicked, this, [this, name] { open_subject(name); });
@@ -192,7 +188,7 @@ void Plumora::show_dashboard() {
 
 void Plumora::check_admin_popup() {
     if (admin_notice) return;  // still open from the previous build
-    refresh_users();  // a message sent from another window since the last build shows now
+    files().refresh_users(users);  // a message sent from another window since the last build shows now
     const json::Object* popup = admin_popup_of(users, current_user);
     if (!popup || popup->empty()) return;
     const json::Value* read = popup->find("read");
@@ -249,10 +245,9 @@ void Plumora::close_popup() {
     if (const json::Object* shown = admin_popup_of(users, current_user)) {
         const json::Object message = *shown;
         const std::string key = current_user->toStdString();
-        const bool saved = change_users([&](json::Value& file) {
-            json::Value* record = file.as_object()->find(key);
-            json::Value* popup = record && record->as_object() ? record->as_object()->find("admin_popup")
-                                                               : nullptr;
+        const bool saved = files().change_users(users, [&](json::Value& file) {
+            json::Object* account = account_record(file, key);
+            json::Value* popup = account ? account->find("admin_popup") : nullptr;
             // A newer message sent meanwhile is not marked read unseen.
             if (!popup || !(*popup == json::Value(message))) return ChangeVerdict::keep();
             popup->as_object()->set("read", true);

@@ -1,5 +1,6 @@
 #include <QStringList>
 
+#include "app/data_files.h"
 #include "app/plumora.h"
 #include "store/json_file.h"
 #include "ui/clock.h"
@@ -16,8 +17,9 @@ void Plumora::remind_due_tasks() {
     const agenda::Date today{now.year, now.month, now.day};
     if (!reminded_days.first_time(current_user->toStdString(), today)) return;
     // Only read: a file the agenda cannot use is reported when the pupil opens it.
-    const LoadedJson loaded = load_json_file(agenda_target().file);
-    if (loaded.status != LoadedJson::Status::Ok || agenda::agenda_shape_error(loaded.value)) return;
+    const SharedFile agenda_file = files().folder.agenda(current_user->toStdString());
+    const LoadedJson loaded = load_json_file(agenda_file.file);
+    if (loaded.status != LoadedJson::Status::Ok || agenda_file.shape(loaded.value)) return;
     QStringList lines;
     for (const std::string& line : agenda::reminder_lines(*loaded.value.as_array(), today))
         lines << QString::fromStdString(line);

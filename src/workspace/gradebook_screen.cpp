@@ -8,13 +8,16 @@
 #include <algorithm>
 #include <memory>
 
+#include "app/data_files.h"
 #include "app/plumora.h"
 #include "store/grade_value.h"
 #include "store/timestamp.h"
+#include "store/workspace_files.h"
 #include "ui/clock.h"
 #include "ui/centred_dialog.h"
 #include "ui/look.h"
 #include "ui/platform.h"
+#include "ui/window_list.h"
 #include "workspace/rules/grades.h"
 #include "workspace/rules/grades_export.h"
 #include "workspace/rules/subjects.h"
@@ -123,48 +126,33 @@ void Plumora::show_gradebook() {
 }
 
 void Plumora::add_grade_window() {
-    auto* window = new QDialog(this, Qt::Dialog | Qt::WindowStaysOnTopHint);
-    look::name(window, "gradebook.add_window", "Ajouter une note");
-    window->setWindowTitle("Ajouter une note");
-    window->setFixedSize(350, 450);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-
-    auto* column = new QVBoxLayout(window);
-    column->setContentsMargins(0, 0, 0, 0);
-    column->setSpacing(4);
-    const auto add_centred = [column](QWidget* widget) { column->addWidget(widget, 0, Qt::AlignHCenter); };
-    const auto add_label = [&](const QString& text) {
-        add_centred(look::label(window, text, look::font(look::Face::Regular, 13)));
-    };
-    const auto add_field = [&](QWidget* field, const char* object_name, const QString& accessible) {
-        look::name(field, object_name, accessible);
-        field->setFixedWidth(250);
-        add_centred(field);
-    };
+    const tool_screen::AddWindow form(this, "gradebook.add_window", "Ajouter une note", QSize(350, 450));
+    QDialog* window = form.window();
+    QVBoxLayout* column = form.column();
 
     column->addSpacing(20);
-    add_label("Date (JJ/MM/AAAA):");
+    form.add_label("Date (JJ/MM/AAAA):");
     auto* date = look::entry(window);
     date->setText(QString::fromStdString(day_text(to_datetime(platform_.now()))));
-    add_field(date, "gradebook.add.date", "Date (JJ/MM/AAAA)");
-    add_label("Note:");
+    form.add_field(date, "gradebook.add.date", "Date (JJ/MM/AAAA)");
+    form.add_label("Note:");
     auto* value = look::entry(window);
-    add_field(value, "gradebook.add.value", "Note");
-    add_label("Sur:");
+    form.add_field(value, "gradebook.add.value", "Note");
+    form.add_label("Sur:");
     auto* scale = new QComboBox(window);
     scale->addItems({"10", "20", "30", "50", "100"});
     scale->setCurrentText("20");
-    add_field(scale, "gradebook.add.scale", "Sur");
-    add_label("Matière:");
+    form.add_field(scale, "gradebook.add.scale", "Sur");
+    form.add_label("Matière:");
     auto* subject = new QComboBox(window);
     // The subjects of the moment the window opened, whatever the tiles become.
     for (const std::string& name : subject_choices(subjects_data))
         subject->addItem(QString::fromStdString(name));
-    add_field(subject, "gradebook.add.subject", "Matière");
+    form.add_field(subject, "gradebook.add.subject", "Matière");
     column->addSpacing(30);
     auto* save = look::button(window, "Enregistrer", look::green);
     save->setMinimumHeight(28);
-    add_field(save, "gradebook.add.save", "Enregistrer");
+    form.add_field(save, "gradebook.add.save", "Enregistrer");
     column->addSpacing(30);
     column->addStretch();
 
@@ -175,9 +163,9 @@ void Plumora::add_grade_window() {
             platform_.error(window, "Erreur", "Veuillez entrer une note valide.");
             return;
         }
-        const json::Value added = grades::grade_record(date->text().toStdString(), *number,
-                                                       scale->currentText().toInt(),
-                                                       subject->currentText().toStdString());
+        const json::Value added = grade_record(date->text().toStdString(), *number,
+                                               scale->currentText().toInt(),
+                                               subject->currentText().toStdString());
         const bool saved = change_user_notes([&](json::Value& content) {
             content.as_array()->push_back(added);
             return ChangeVerdict::write();
@@ -188,8 +176,7 @@ void Plumora::add_grade_window() {
         show_gradebook();
     });
 
-    pupil_windows.removeAll(QPointer<QWidget>());
-    pupil_windows.append(window);
+    look::keep_with(pupil_windows, window);
     look::show_over_parent(window);
     date->setFocus();
 }
@@ -238,6 +225,6 @@ void Plumora::export_grades() {
         platform_.information(this, "Vide", "Aucune note à exporter.");
         return;
     }
-    tool_screen::save_export(platform_, this, base_path, "Exporter le carnet de notes", "notes.csv",
+    tool_screen::save_export(platform_, this, files().folder.root(), "Exporter le carnet de notes", "notes.csv",
                              "CSV (*.csv)", grades::grades_csv(notes_data));
 }

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "app/plumora.h"
+#include "store/workspace_files.h"
 #include "ui/centred_dialog.h"
 #include "ui/elided_text.h"
 #include "ui/look.h"
@@ -38,7 +39,7 @@ void Plumora::import_file_action() {
     for (std::size_t index = 0; index < subjects_data.size(); ++index) {
         const json::Object* tile = subjects_data[index].as_object();
         const std::string* stored = tile ? tile->find_string("name") : nullptr;
-        if (!stored || *stored == "Plumie") continue;
+        if (!stored || *stored == bot_tile_name) continue;
         const QString name = QString::fromStdString(*stored);
         const QString shown = subject_display_name(name);
         auto* button = look::elided_button(sheet, shown);

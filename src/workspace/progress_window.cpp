@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/data_files.h"
 #include "app/plumora.h"
 #include "charts/chart_module.h"
 #include "store/paths.h"
@@ -110,7 +111,7 @@ void Plumora::show_progress_chart() {
             platform_.error(window, "Erreur", "L'image du graphique n'a pas pu être produite.");
             return;
         }
-        tool_screen::save_export(platform_, window, base_path, "Enregistrer l'image",
+        tool_screen::save_export(platform_, window, files().folder.root(), "Enregistrer l'image",
                                  "evolution-notes.png", "Image PNG (*.png)",
                                  std::string_view(png.constData(), png.size()));
     });

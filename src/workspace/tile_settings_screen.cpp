@@ -115,7 +115,7 @@ void Plumora::show_settings() {
         // An icon is measured lower than a line of text: the same height as "OK" keeps the row even.
         color->setFixedSize(45, ok->sizeHint().height());
         QPushButton* remove = nullptr;
-        if (name != "Plumie") {
+        if (name != QString::fromUtf8(bot_tile_name)) {
             remove = new QPushButton("X", sheet);
             remove->setProperty("remove", true);
             remove->setObjectName(QString("settings.delete.%1").arg(index));
@@ -223,7 +223,17 @@ bool Plumora::rename_sub(TileRef& tile, const QString& new_name, QWidget* window
     }, window);
     if (!renamed) {
         // Back under the tile's name: a folder that no tile names is lost from view.
-        if (folder_moved) static_cast<void>(rename_folder(user_folder, name, old_name));
+        if (folder_moved) {
+            const RenameResult back = rename_folder(user_folder, name, old_name);
+            if (back.status == RenameResult::Status::Refused)
+                platform_.error(window, "Erreur",
+                                QString("Le dossier de la matière « %1 » n'a pas pu reprendre son "
+                                        "nom : %2.\n\nIl se trouve sous le nom « %3 » dans le "
+                                        "dossier « %4 » ; rien de son contenu n'est perdu.")
+                                    .arg(QString::fromStdString(old_name),
+                                         QString::fromStdString(back.error), new_name,
+                                         QString::fromStdString(user_folder.string())));
+        }
         return false;
     }
     show_dashboard();

@@ -1,5 +1,6 @@
 #include "workspace/tool_screen.h"
 
+#include <QDialog>
 #include <QFileInfo>
 #include <QVBoxLayout>
 #include <string>
@@ -20,6 +21,29 @@ QPushButton* sidebar_button(QVBoxLayout* sidebar, const QString& text, const QSt
     sidebar->addWidget(button);
     sidebar->addSpacing(gap);
     return button;
+}
+
+AddWindow::AddWindow(QWidget* owner, const char* object_name, const QString& title, QSize size)
+    : window_(new QDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint)),
+      column_(new QVBoxLayout(window_)) {
+    look::name(window_, object_name, title);
+    window_->setWindowTitle(title);
+    window_->setFixedSize(size);
+    window_->setAttribute(Qt::WA_DeleteOnClose);
+    column_->setContentsMargins(0, 0, 0, 0);
+    column_->setSpacing(4);
+}
+
+void AddWindow::add_centred(QWidget* widget) const { column_->addWidget(widget, 0, Qt::AlignHCenter); }
+
+void AddWindow::add_label(const QString& text) const {
+    add_centred(look::label(window_, text, look::font(look::Face::Regular, 13)));
+}
+
+void AddWindow::add_field(QWidget* field, const char* object_name, const QString& accessible) const {
+    look::name(field, object_name, accessible);
+    field->setFixedWidth(250);
+    add_centred(field);
 }
 
 QLabel* heading(QWidget* parent, const QString& text) {

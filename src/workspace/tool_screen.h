@@ -7,6 +7,7 @@
 #include <string_view>
 
 class Platform;
+class QDialog;
 class QLabel;
 class QPushButton;
 class QVBoxLayout;
@@ -39,5 +40,24 @@ bool refuse_inside_data_folder(Platform& platform, QWidget* parent,
 void save_export(Platform& platform, QWidget* parent, const std::filesystem::path& data_folder,
                  const QString& title, const QString& suggested_name, const QString& filter,
                  std::string_view content, const QString& left_out = {});
+
+// The add window of the agenda and of the gradebook: a dialog over `owner`,
+// on top and deleted once closed, holding one column of centred pieces.
+class AddWindow {
+public:
+    AddWindow(QWidget* owner, const char* object_name, const QString& title, QSize size);
+    QDialog* window() const { return window_; }
+    QVBoxLayout* column() const { return column_; }
+    // `widget` centred in the column.
+    void add_centred(QWidget* widget) const;
+    // A line in "Segoe UI" 13, over the field it names.
+    void add_label(const QString& text) const;
+    // `field` named, 250 wide and centred.
+    void add_field(QWidget* field, const char* object_name, const QString& accessible) const;
+
+private:
+    QDialog* window_;
+    QVBoxLayout* column_;
+};
 
 }  // namespace tool_screen

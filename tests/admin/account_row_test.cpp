@@ -48,7 +48,7 @@ TEST(AccountRow, OnlyNamesThatMakeOneFolderEntryHaveAFolder) {
     EXPECT_TRUE(has_user_folder("lea"));
     EXPECT_TRUE(has_user_folder("Léa Martin"));
     EXPECT_TRUE(has_user_folder(std::string(250, 'a')));
-    for (const std::string name : {std::string(), std::string("."), std::string(".."),
+    for (const std::string& name : {std::string(), std::string("."), std::string(".."),
                                    std::string("a/b"), std::string("..\\x"),
                                    std::string("a\0b", 3), std::string(251, 'a')}) {
         SCOPED_TRACE(name);

@@ -5,6 +5,7 @@
 #include "../store/odd_files.h"
 #include "../store/temp_folder.h"
 #include "chat/rules/message_file_watch.h"
+#include "chat/rules/messages.h"
 #include "store/json_file.h"
 
 using namespace plumora;
@@ -102,7 +103,9 @@ TEST(MessageFileWatch, TheChangeTestCountsWhatIsStoredBeforeExpiry) {
         json::Array held(c.held, json::Value(json::Object()));
         const auto result = watch.reload_if_count_changed(held, now);
         ASSERT_EQ(result.has_value(), c.reloaded.has_value()) << c.name;
-        if (result) EXPECT_EQ(result->size(), *c.reloaded) << c.name;
+        if (result) {
+            EXPECT_EQ(result->size(), *c.reloaded) << c.name;
+        }
     }
 }
 
@@ -131,6 +134,25 @@ TEST(MessageFileWatch, ADamagedFileIsReportedWithWhatCanBeRead) {
 
 // A window that has followed every version holds what a window reading it
 // afresh holds: what it takes over from its held list is what it would parse.
+// What the store's own JSON reader makes of the file: the reference for the
+// watch's hand-written scanner.
+struct StoreReading {
+    State state;
+    json::Array expired;  // Ok: the messages after expiry
+};
+
+StoreReading store_reading(const std::filesystem::path& file) {
+    LoadedJson loaded = load_json_file(file);
+    switch (loaded.status) {
+    case LoadedJson::Status::Missing: return {State::Missing, {}};
+    case LoadedJson::Status::Unreadable: return {State::Unreadable, {}};
+    case LoadedJson::Status::Damaged: return {State::Damaged, {}};
+    case LoadedJson::Status::Ok: break;
+    }
+    if (messages_shape_error(loaded.value)) return {State::Damaged, {}};
+    return {State::Ok, chat::clean_old_messages(*loaded.value.as_array(), now)};
+}
+
 TEST(MessageFileWatch, FollowingChangesHoldsWhatAFreshReadingHolds) {
     const std::string escaped = "\\\" \\u00e9 ]}";
     const struct {
@@ -163,12 +185,10 @@ TEST(MessageFileWatch, FollowingChangesHoldsWhatAFreshReadingHolds) {
         }
         save(file, version.content);
         following.refresh();
-        chat::MessageFileWatch fresh(file);
-        fresh.refresh();
-        ASSERT_EQ(following.state(), fresh.state()) << version.content;
-        if (fresh.state() != State::Ok) continue;
-        json::Array none;
-        const json::Array expected = fresh.expired(none, now);
+        const StoreReading fresh = store_reading(file);
+        ASSERT_EQ(following.state(), fresh.state) << version.content;
+        if (fresh.state != State::Ok) continue;
+        const json::Array& expected = fresh.expired;
         held = following.expired(held, now);
         EXPECT_EQ(held, expected) << version.content;
         EXPECT_EQ(following.stored_count(), json::parse(version.content)->as_array()->size());

@@ -110,7 +110,7 @@ TEST(ChatDamage, TellsAFileThatIsNotAConversationAndKeepsWhatCanBeRead) {
         {"timestamp with a zone", json::Array({json::Value(zoned_time), good}), true, 1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(chat::messages_shape_error(c.content).has_value(), c.damaged) << c.name;
+        EXPECT_EQ(messages_shape_error(c.content).has_value(), c.damaged) << c.name;
         const json::Array readable = chat::readable_messages(c.content);
         EXPECT_EQ(readable.size(), c.readable) << c.name;
         for (const json::Value& message : readable) EXPECT_EQ(message, good) << c.name;

@@ -57,6 +57,14 @@ std::string text_of(const json::Value& message) {
     return *message.as_object()->find_string("text");
 }
 
+// From the dashboard to the chat, the window active so that Escape reaches it.
+void open_chat(Plumora& w) {
+    QTest::mouseClick(widget<QPushButton>(w, "dashboard.chat"), Qt::LeftButton);
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+}
+
 // A signed-in window showing the chat, active so that Escape reaches it;
 // `on_dashboard` runs on the dashboard first.
 std::unique_ptr<Plumora> chat_window(ScriptedPlatform& platform, const QString& user = "lea",
@@ -64,12 +72,18 @@ std::unique_ptr<Plumora> chat_window(ScriptedPlatform& platform, const QString& 
     auto w = std::make_unique<Plumora>(platform);
     sign_in(*w, user, "pw");
     if (on_dashboard) on_dashboard(*w);
-    QTest::mouseClick(widget<QPushButton>(*w, "dashboard.chat"), Qt::LeftButton);
-    w->show();
-    w->activateWindow();
-    [&] { QVERIFY(QTest::qWaitForWindowActive(w.get())); }();
+    open_chat(*w);
     return w;
 }
+
+// Léa signed in and showing the chat (as chat_window shows it), after
+// `messages` was written as messages.json when it is not empty.
+struct PupilInChat : SignedInPupil {
+    explicit PupilInChat(const QByteArray& messages = {})
+        : SignedInPupil({{"messages.json", messages}}) {
+        open_chat(*w);
+    }
+};
 
 void send(Plumora& w, const QString& text) {
     entry(w)->setText(text);
@@ -113,13 +127,10 @@ private slots:
     }
 
     void entry_rewrites_the_file_without_what_has_expired() {
-        TestHome home;
-        home.write("users.json", one_pupil("lea", "pw", true));
-        home.write("messages.json", list_of({message_json("tom", "vieux", "2025-03-05T12:30:00"),
-                                             message_json("tom", "récent", "2025-03-05T12:30:00.5"),
-                                             message_json("tom", "futur", "2025-03-05T18:00:00")}));
-        ScriptedPlatform platform;
-        auto w = chat_window(platform);
+        PupilInChat chat(list_of({message_json("tom", "vieux", "2025-03-05T12:30:00"),
+                                  message_json("tom", "récent", "2025-03-05T12:30:00.5"),
+                                  message_json("tom", "futur", "2025-03-05T18:00:00")}));
+        auto& [home, platform, w] = chat;
         const json::Array kept = stored(home);
         QCOMPARE(kept.size(), std::size_t(2));
         QCOMPARE(text_of(kept[0]), std::string("récent"));
@@ -130,11 +141,9 @@ private slots:
     }
 
     void sending_stores_the_trimmed_text_and_ignores_blanks() {
-        TestHome home;
-        home.write("users.json", one_pupil("lea", "pw", true));
-        ScriptedPlatform platform;
+        PupilInChat chat;
+        auto& [home, platform, w] = chat;
         platform.clock = QDateTime(QDate(2025, 3, 5), QTime(14, 30, 0, 250));
-        auto w = chat_window(platform);
 
         send(*w, "  Bonjour <b>&amp; à tous  ");
         const json::Array after_first = stored(home);
@@ -162,13 +171,10 @@ private slots:
     }
 
     void the_last_fifty_of_sixty_messages_are_drawn_in_order() {
-        TestHome home;
-        home.write("users.json", one_pupil("lea", "pw", true));
         QList<QByteArray> sixty;
         for (int i = 1; i <= 60; ++i) sixty << message_json("tom", QString("m%1").arg(i), "2025-03-05T14:00:00");
-        home.write("messages.json", list_of(sixty));
-        ScriptedPlatform platform;
-        auto w = chat_window(platform);
+        PupilInChat chat(list_of(sixty));
+        auto& [home, platform, w] = chat;
         const QStringList shown = rows(*w);
         QCOMPARE(shown.size(), 50);
         QCOMPARE(shown.first(), QString("[14:00] tom: m11"));
@@ -176,13 +182,10 @@ private slots:
     }
 
     void the_area_opens_on_the_newest_message_and_follows_only_a_reader_at_the_bottom() {
-        TestHome home;
-        home.write("users.json", one_pupil("lea", "pw", true));
         QList<QByteArray> forty;
         for (int i = 1; i <= 40; ++i) forty << message_json("tom", QString("m%1").arg(i), "2025-03-05T14:00:00");
-        home.write("messages.json", list_of(forty));
-        ScriptedPlatform platform;
-        auto w = chat_window(platform);
+        PupilInChat chat(list_of(forty));
+        auto& [home, platform, w] = chat;
         QScrollBar* bar = widget<QScrollArea>(*w, "chat.messages")->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
         QCOMPARE(bar->value(), bar->maximum());
@@ -229,10 +232,8 @@ private slots:
     }
 
     void a_message_longer_than_the_toolkits_default_limit_is_sent_whole() {
-        TestHome home;
-        home.write("users.json", one_pupil("lea", "pw", true));
-        ScriptedPlatform platform;
-        auto w = chat_window(platform);
+        PupilInChat chat;
+        auto& [home, platform, w] = chat;
         const QString pasted = QString("long ").repeated(8000).trimmed();  // 39,999 characters
         entry(*w)->insert(pasted);
         QTest::keyClick(entry(*w), Qt::Key_Return);
@@ -240,11 +241,8 @@ private slots:
     }
 
     void escape_asks_before_emptying_the_conversation() {
-        TestHome home;
-        home.write("users.json", one_pupil("lea", "pw", true));
-        home.write("messages.json", list_of({message_json("tom", "salut", "2025-03-05T14:00:00")}));
-        ScriptedPlatform platform;
-        auto w = chat_window(platform);
+        PupilInChat chat(list_of({message_json("tom", "salut", "2025-03-05T14:00:00")}));
+        auto& [home, platform, w] = chat;
         const QByteArray before = home.read("messages.json");
 
         platform.answers.enqueue(false);
@@ -266,12 +264,9 @@ private slots:
     }
 
     void backspace_removes_the_last_message_only_from_an_empty_entry() {
-        TestHome home;
-        home.write("users.json", one_pupil("lea", "pw", true));
-        home.write("messages.json", list_of({message_json("tom", "un", "2025-03-05T14:00:00"),
-                                             message_json("zoe", "deux", "2025-03-05T14:01:00")}));
-        ScriptedPlatform platform;
-        auto w = chat_window(platform);
+        PupilInChat chat(list_of({message_json("tom", "un", "2025-03-05T14:00:00"),
+                                  message_json("zoe", "deux", "2025-03-05T14:01:00")}));
+        auto& [home, platform, w] = chat;
 
         entry(*w)->setText("ab");
         QTest::keyClick(entry(*w), Qt::Key_Backspace);
@@ -293,11 +288,8 @@ private slots:
     }
 
     void backspace_removes_nothing_else_when_another_window_removed_the_message() {
-        TestHome home;
-        home.write("users.json", one_pupil("lea", "pw", true));
-        home.write("messages.json", list_of({message_json("tom", "un", "2025-03-05T14:00:00")}));
-        ScriptedPlatform platform;
-        auto w = chat_window(platform);
+        PupilInChat chat(list_of({message_json("tom", "un", "2025-03-05T14:00:00")}));
+        auto& [home, platform, w] = chat;
         // Another window removed "un" and stored a new message: same count, so not drawn yet.
         const QByteArray other = list_of({message_json("zoe", "deux", "2025-03-05T14:02:00")});
         home.write("messages.json", other);
@@ -353,12 +345,9 @@ private slots:
     }
 
     void a_damaged_file_is_moved_aside_and_the_poll_leaves_it_alone() {
-        TestHome home;
-        home.write("users.json", one_pupil("lea", "pw", true));
         const QByteArray broken = "[{\"id\": \"1\", \"user\": \"tom\"";
-        home.write("messages.json", broken);
-        ScriptedPlatform platform;
-        auto w = chat_window(platform);
+        PupilInChat chat(broken);
+        auto& [home, platform, w] = chat;
         QCOMPARE(home.read("messages.json.damaged"), broken);
         QCOMPARE(home.read("messages.json"), QByteArray("[]"));
         QVERIFY(shows(*w, "chat.notice"));
@@ -383,14 +372,11 @@ private slots:
     }
 
     void members_that_are_not_texts_show_empty_and_a_huge_message_keeps_the_layout() {
-        TestHome home;
-        home.write("users.json", one_pupil("lea", "pw", true));
         const QString huge(100'000, QChar('x'));
-        home.write("messages.json",
-                   list_of({R"({"id": 5, "user": 12, "text": null, "timestamp": "2025-03-05T14:00:00"})",
-                            message_json("tom", huge, "2025-03-05T14:01:00")}));
-        ScriptedPlatform platform;
-        auto w = chat_window(platform);
+        PupilInChat chat(
+            list_of({R"({"id": 5, "user": 12, "text": null, "timestamp": "2025-03-05T14:00:00"})",
+                     message_json("tom", huge, "2025-03-05T14:01:00")}));
+        auto& [home, platform, w] = chat;
         QCOMPARE(rows(*w).first(), QString("[14:00] : "));
         QCOMPARE(text_of(stored(home).back()), huge.toStdString());  // stored whole
         QApplication::processEvents();

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
+#include "app/data_files.h"
 #include "app/plumora.h"
 #include "scripted_platform.h"
 #include "store/passwords.h"
@@ -220,7 +221,7 @@ private slots:
         std::filesystem::remove_all(home.data());
         // A file where the data folder was: nothing can be written inside it.
         std::ofstream(home.data()) << "x";
-        QVERIFY(!w.change_settings([](json::Value&) { return ChangeVerdict::write(); }));
+        QVERIFY(!w.files().change_settings(w.settings, [](json::Value&) { return ChangeVerdict::write(); }));
         QCOMPARE(platform.boxes.size(), 1);
         QCOMPARE(platform.boxes[0].kind, Platform::BoxKind::Error);
         QVERIFY(platform.boxes[0].text.contains("settings.json"));

@@ -1,4 +1,4 @@
-#include "signin/account_rules.h"
+#include "signin/rules/account_rules.h"
 
 #include <gtest/gtest.h>
 

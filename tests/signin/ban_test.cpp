@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "signin/ban.h"
+#include "signin/rules/ban.h"
 
 using namespace plumora;
 using State = BanVerdict::State;

@@ -43,7 +43,9 @@ protected:
             break;
         }
         }
-        if (GetParam() == OddFile::LinkToFile) EXPECT_EQ(read_file(target), other_pupils_file);
+        if (GetParam() == OddFile::LinkToFile) {
+            EXPECT_EQ(read_file(target), other_pupils_file);
+        }
     }
 
     TempFolder temp;
@@ -60,7 +62,7 @@ TEST_P(OddDataFile, IsRefusedUnreadWithAReason) {
     expect_untouched();
 
     std::string content = "left from before";
-    plumora::read_data_file(place, content);
+    static_cast<void>(plumora::read_data_file(place, content));  // only `content` matters here
     EXPECT_TRUE(content.empty());
 }
 

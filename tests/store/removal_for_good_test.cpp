@@ -21,7 +21,7 @@ TEST(FolderRemoval, RemovesEverythingInsideButNothingALinkPointsTo) {
     fs::create_symlink(outside / "kept" / "work.txt", user / "link_to_file");
     fs::create_symlink(root.path() / "nowhere", user / "dangling");
 
-    remove_for_good(user);
+    static_cast<void>(remove_for_good(user));  // what stays is checked below
     EXPECT_FALSE(fs::exists(fs::symlink_status(user)));
     EXPECT_EQ(read_file(outside / "kept" / "work.txt"), "x");
 }
@@ -34,13 +34,13 @@ TEST(FolderRemoval, AUserFolderThatIsALinkLosesOnlyTheLink) {
     const fs::path user = root.path() / "user_lea";
     fs::create_directory_symlink(elsewhere, user);
 
-    remove_for_good(user);
+    static_cast<void>(remove_for_good(user));  // what stays is checked below
     EXPECT_FALSE(fs::exists(fs::symlink_status(user)));
     EXPECT_EQ(read_file(elsewhere / "precious.txt"), "x");
 }
 
 TEST(FolderRemoval, AMissingFolderTouchesNothingAroundIt) {
     TempFolder root;
-    remove_for_good(root.path() / "user_gone");
+    static_cast<void>(remove_for_good(root.path() / "user_gone"));  // what stays is checked below
     EXPECT_TRUE(fs::exists(root.path()));
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "store/json.h"
+#include "store/workspace_files.h"
 #include "workspace/rules/agenda.h"
 #include "workspace/rules/subjects.h"
 
@@ -111,7 +112,7 @@ TEST(AgendaShape, DamagedListsAreNamed) {
         {R"([{"date": 5, "subject": "Maths", "task": "t"}])", "la tâche n° 1 : « date » doit être un texte"},
     };
     for (const auto& c : cases) {
-        const auto error = agenda::agenda_shape_error(*json::parse(c.json));
+        const auto error = plumora::agenda_shape_error(*json::parse(c.json));
         if (c.error) {
             EXPECT_EQ(error, std::optional<std::string>(c.error)) << c.json;
         } else {

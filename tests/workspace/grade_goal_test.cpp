@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "store/json.h"
+#include "store/workspace_files.h"
 #include "workspace/rules/grade_goal.h"
 #include "workspace/rules/grades.h"
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "store/json.h"
+#include "store/workspace_files.h"
 #include "workspace/rules/grade_goal.h"
 #include "workspace/rules/grade_progress.h"
 #include "workspace/rules/grades.h"

@@ -7,12 +7,12 @@
 
 #include "password_input.h"
 #include "plumora_version.h"
+#include "store/data_folder.h"
 #include "store/json_file.h"
 #include "store/passwords.h"
 #include "store/paths.h"
 #include "store/private_folder.h"
 #include "store/settings_file.h"
-#include "store/shared_file.h"
 #include "store/system_error_text.h"
 
 namespace fs = std::filesystem;
@@ -101,11 +101,10 @@ std::optional<std::string> ask_password(std::string& problem) {
 
 // Changes only the credential, in the file as it is now: another copy of
 // Plumora may be writing its own settings at the same moment.
-bool change_credential(const fs::path& file, const std::optional<std::string>& hash,
+bool change_credential(const DataFolder& folder, const std::optional<std::string>& hash,
                        bool& changed, std::string& problem) {
-    const SharedFile target{file, json::Value(default_settings()), settings_shape_error,
-                            WhenDamaged::Refuse};
-    const ChangeResult result = change_shared_file(target, [&](json::Value& content) {
+    const fs::path file = folder.settings_file();
+    const ChangeResult result = change_shared_file(folder.settings(), [&](json::Value& content) {
         json::Object& values = *content.as_object();
         if (!hash) return values.erase(credential_key) ? ChangeVerdict::write() : ChangeVerdict::keep();
         values.set(std::string(credential_key), *hash);
@@ -121,7 +120,8 @@ bool change_credential(const fs::path& file, const std::optional<std::string>& h
     return false;
 }
 
-int remove_password(const fs::path& file) {
+int remove_password(const DataFolder& folder) {
+    const fs::path file = folder.settings_file();
     std::string problem;
     auto settings = read_settings(file, problem);
     if (!settings) return fail(problem);
@@ -130,7 +130,7 @@ int remove_password(const fs::path& file) {
         return 0;
     }
     bool changed = false;
-    if (!change_credential(file, std::nullopt, changed, problem)) return fail(problem);
+    if (!change_credential(folder, std::nullopt, changed, problem)) return fail(problem);
     if (!changed) {
         std::printf("Aucun mot de passe administrateur n'était défini ; rien n'a été modifié.\n");
         return 0;
@@ -139,7 +139,8 @@ int remove_password(const fs::path& file) {
     return 0;
 }
 
-int set_password(const fs::path& file, Mode mode) {
+int set_password(const DataFolder& folder, Mode mode) {
+    const fs::path file = folder.settings_file();
     std::string problem;
     auto settings = read_settings(file, problem);
     if (!settings) return fail(problem);
@@ -159,7 +160,7 @@ int set_password(const fs::path& file, Mode mode) {
                         " » n'a pas pu être créé : " + system_error_text(error));
     }
     bool changed = false;
-    if (!change_credential(file, std::move(hash), changed, problem)) return fail(problem);
+    if (!change_credential(folder, std::move(hash), changed, problem)) return fail(problem);
     std::printf("Mot de passe administrateur enregistré dans « %s ».\n", file.string().c_str());
     return 0;
 }
@@ -169,7 +170,7 @@ int set_password(const fs::path& file, Mode mode) {
 int main(int argc, char** argv) {
     const auto mode = mode_from_arguments(argc, argv);
     const fs::path home = home_folder();
-    const fs::path file = data_folder(home) / "settings.json";
+    const DataFolder folder = DataFolder::of_home(home);
     if (!mode) {
         std::fprintf(stderr, "plumora-passwd : option non reconnue ; voir plumora-passwd --help\n");
         return 2;
@@ -179,9 +180,9 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (*mode == Mode::Help) {
-        print_help(file);
+        print_help(folder.settings_file());
         return 0;
     }
     if (home.empty()) return fail("le dossier personnel de l'utilisateur est introuvable");
-    return *mode == Mode::Remove ? remove_password(file) : set_password(file, *mode);
+    return *mode == Mode::Remove ? remove_password(folder) : set_password(folder, *mode);
 }

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "store/data_folder.h"
 #include "store/json_file.h"
 #include "store/timestamp.h"
 
@@ -54,7 +55,7 @@ ActivitySummary summarize_activity(const json::Value& log) {
 }
 
 ActivitySummary read_activity_summary(const std::filesystem::path& user_folder) {
-    const LoadedJson loaded = load_json_file(user_folder / "activity.json");
+    const LoadedJson loaded = load_json_file(user_folder / DataFolder::activity_name);
     if (loaded.status != LoadedJson::Status::Ok) return {};
     return summarize_activity(loaded.value);
 }

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "store/grade_value.h"
+#include "store/workspace_files.h"
 
 namespace plumora {
 
@@ -44,12 +45,7 @@ GradeEntry build_admin_grade(const std::string& day, std::string_view value_text
     if (!scale)
         return {{}, "Le barème " + quoted(scale_text) + " n'est pas un nombre entier utilisable."};
     if (*scale <= 0) return {{}, "Le barème doit être un nombre entier supérieur à zéro."};
-    json::Object grade;
-    grade.set("date", day);
-    grade.set("value", *value);
-    grade.set("scale", *scale);
-    grade.set("subject", subject);
-    return {std::move(grade), {}};
+    return {grade_record(day, *value, *scale, subject), {}};
 }
 
 }  // namespace plumora

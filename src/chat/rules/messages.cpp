@@ -6,12 +6,6 @@ namespace plumora::chat {
 
 namespace {
 
-std::optional<DateTime> sent_at(const json::Value& message) {
-    const json::Object* fields = message.as_object();
-    const std::string* text = fields ? fields->find_string("timestamp") : nullptr;
-    return text ? parse_timestamp(*text) : std::nullopt;
-}
-
 const json::Value* member(const json::Value& message, std::string_view key) {
     const json::Object* fields = message.as_object();
     return fields ? fields->find(key) : nullptr;
@@ -30,10 +24,8 @@ bool same_message(const json::Value& a, const json::Value& b) {
 
 }  // namespace
 
-bool is_message(const json::Value& value) { return sent_at(value).has_value(); }
-
 std::optional<std::int64_t> sent_microseconds(const json::Value& message) {
-    const std::optional<DateTime> sent = sent_at(message);
+    const std::optional<DateTime> sent = message_sent_at(message);
     if (!sent) return std::nullopt;
     return wall_clock_microseconds(*sent);
 }
@@ -45,16 +37,6 @@ bool has_expired(std::int64_t sent, const DateTime& now) {
 bool has_expired(const json::Value& message, const DateTime& now) {
     const std::optional<std::int64_t> sent = sent_microseconds(message);
     return sent && has_expired(*sent, now);
-}
-
-std::optional<std::string> messages_shape_error(const json::Value& content) {
-    const json::Array* messages = content.as_array();
-    if (!messages) return "la conversation n'est pas une liste JSON";
-    for (std::size_t i = 0; i < messages->size(); ++i)
-        if (!is_message((*messages)[i]))
-            return "le message n° " + std::to_string(i + 1) +
-                   " n'a pas d'heure d'envoi lisible (« timestamp »)";
-    return std::nullopt;
 }
 
 json::Array readable_messages(const json::Value& content) {

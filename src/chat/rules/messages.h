@@ -4,20 +4,14 @@
 #include <string>
 
 #include "store/json.h"
+#include "store/messages_file.h"
 #include "store/timestamp.h"
 
-// The conversation of messages.json: a JSON list of messages
-// {id, user, text, timestamp}, oldest first, shared by every window.
+// The rules of the conversation of messages.json (store/messages_file.h).
 namespace plumora::chat {
 
 // A message survives while its age is strictly below this.
 inline constexpr std::int64_t message_lifetime_seconds = 7200;
-
-// An object holding a `timestamp` that reads as timestamp text.
-bool is_message(const json::Value& value);
-
-// Nothing when `content` is a list of messages; else the French reason.
-std::optional<std::string> messages_shape_error(const json::Value& content);
 
 // What a damaged file still holds: the well-formed messages of a list, in
 // order; nothing of anything that is not a list.

@@ -80,19 +80,6 @@ bool sort_by_due_date(json::Array& tasks) {
     return true;
 }
 
-std::optional<std::string> agenda_shape_error(const json::Value& value) {
-    const json::Array* list = value.as_array();
-    if (!list) return "le fichier ne contient pas une liste JSON";
-    for (std::size_t i = 0; i < list->size(); ++i) {
-        const std::string which = "la tâche n° " + std::to_string(i + 1);
-        const json::Object* task = (*list)[i].as_object();
-        if (!task) return which + " n'est pas un objet JSON";
-        for (const char* key : {"date", "subject", "task"})
-            if (!task->find_string(key)) return which + " : « " + key + " » doit être un texte";
-    }
-    return std::nullopt;
-}
-
 json::Value task_record(std::string date, std::string subject, std::string task) {
     json::Object record;
     record.set("date", std::move(date));

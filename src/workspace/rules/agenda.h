@@ -34,10 +34,6 @@ Urgency urgency(const std::optional<Date>& due, const Date& today);
 // left exactly as it is and false is returned.
 bool sort_by_due_date(json::Array& tasks);
 
-// Nothing when `value` is a usable agenda.json: a list of tasks each with a
-// text `date`, `subject` and `task`. Otherwise the French reason.
-std::optional<std::string> agenda_shape_error(const json::Value& value);
-
 // A task with its keys in the file's order.
 json::Value task_record(std::string date, std::string subject, std::string task);
 

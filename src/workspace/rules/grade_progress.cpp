@@ -6,6 +6,7 @@
 #include <optional>
 #include <unordered_map>
 
+#include "store/workspace_files.h"
 #include "workspace/rules/grades.h"
 
 namespace plumora::grades {
@@ -85,7 +86,7 @@ Progress progress(const json::Array& grades) {
 
 std::string subject_color(const json::Array& tiles, std::string_view subject,
                           std::string_view neutral) {
-    if (subject == "Plumie") return std::string(neutral);
+    if (subject == bot_tile_name) return std::string(neutral);
     for (const json::Value& tile : tiles) {
         if (text_of(tile, "name") != subject) continue;
         const std::string_view color = text_of(tile, "color");

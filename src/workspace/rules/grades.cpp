@@ -107,13 +107,5 @@ bool same_grade(const json::Value& a, const json::Value& b) {
     return true;
 }
 
-json::Value grade_record(std::string date, double value, int scale, std::string subject) {
-    json::Object record;
-    record.set("date", std::move(date));
-    record.set("value", value);
-    record.set("scale", scale);
-    record.set("subject", std::move(subject));
-    return record;
-}
 
 }  // namespace plumora::grades

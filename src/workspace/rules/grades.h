@@ -51,7 +51,5 @@ std::vector<SubjectGroup> subject_groups(const json::Array& grades);
 // The same date, value, scale and subject, as stored (a NaN value equals a NaN value).
 bool same_grade(const json::Value& a, const json::Value& b);
 
-// A grade with its keys in the file's order.
-json::Value grade_record(std::string date, double value, int scale, std::string subject);
 
 }  // namespace plumora::grades

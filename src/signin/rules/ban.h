@@ -1,10 +1,26 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "store/json.h"
 #include "store/timestamp.h"
 
 namespace plumora {
+
+// What an account's `banned_until` says, before any clock is looked at.
+struct BanReading {
+    enum class Kind {
+        None,        // no ban
+        Unreadable,  // not a zone-free timestamp: the account stays out
+        Until,       // a ban that ends at `end`
+        ForGood,     // the administrator's ban for good, dated in the year 2099
+    };
+    Kind kind = Kind::None;
+    std::optional<DateTime> end;  // Until and ForGood
+    std::string written;          // the value as stored, for Unreadable
+};
+
+BanReading read_ban(const json::Object& record);
 
 struct BanVerdict {
     enum class State { None, Ended, Running };

@@ -1,4 +1,4 @@
-#include "signin/tutorial_texts.h"
+#include "signin/rules/tutorial_texts.h"
 
 namespace plumora {
 
