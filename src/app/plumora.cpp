@@ -64,6 +64,8 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
 }
 
 void Plumora::clear_screen() {
+    const QWidget* focused = QApplication::focusWidget();
+    refocus_name_ = focused && main_container->isAncestorOf(focused) ? focused->objectName() : QString();
     if (leave_step) std::exchange(leave_step, {})();
     // A screen rebuilt over its own running offer took it beforehand.
     undo_offer.reset();
@@ -83,6 +85,11 @@ void Plumora::clear_screen() {
     auto* layout = new QVBoxLayout(main_container);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+}
+
+void Plumora::focus_start(QWidget* start) {
+    QWidget* kept = refocus_name_.isEmpty() ? nullptr : main_container->findChild<QWidget*>(refocus_name_);
+    (kept && kept->isEnabled() && kept->focusPolicy() != Qt::NoFocus ? kept : start)->setFocus();
 }
 
 QWidget* Plumora::open_secondary_window(QList<QPointer<QWidget>>& owners, const QString& object_name,

@@ -76,6 +76,11 @@ public:
     // Escape binding) runs once, whoever asked for the new screen.
     void clear_screen();
     std::function<void()> leave_step;
+    // Gives the focus to `start`, the screen's first control, unless this
+    // build follows a key or click on one of the screen's own controls: the
+    // focus then stays on the control of that name (the same row's button, or
+    // the next row's after a deletion), so the keyboard keeps its place.
+    void focus_start(QWidget* start);
     void apply_window_settings(Screen screen);
     // The label of `key` in the current language.
     QString t(const QString& key) const;
@@ -324,6 +329,7 @@ private:
 
     Platform& platform_;
     bool started_ = false;
+    QString refocus_name_;  // the control that had the focus when the last screen was left
     // Writes the pupil's visits on a thread of its own (store/activity_recorder.h).
     std::unique_ptr<plumora::ActivityRecorder> activity_recorder_;
 };

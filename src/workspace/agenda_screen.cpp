@@ -143,7 +143,7 @@ void Plumora::show_agenda() {
     auto* list = new WindowedColumn(main_container, std::move(places), make_row, 20);
     look::name(list, "agenda.list", "Tâches de l'agenda");
     show_content(row, list, offer, "agenda");
-    add->setFocus();
+    focus_start(add);
 }
 
 void Plumora::agenda_add() {

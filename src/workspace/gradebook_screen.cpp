@@ -122,7 +122,7 @@ void Plumora::show_gradebook() {
     auto* list = new WindowedColumn(main_container, std::move(places), make_row, 20);
     look::name(list, "gradebook.list", "Notes par matière");
     show_content(row, list, offer, "gradebook");
-    add->setFocus();
+    focus_start(add);
 }
 
 void Plumora::add_grade_window() {

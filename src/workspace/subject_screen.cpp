@@ -167,7 +167,7 @@ void Plumora::open_subject(const QString& name) {
     row->addWidget(area, 1);
 
     new DropTarget(area->viewport(), [this, name](const QStringList& files) { import_batch(name, files); });
-    import->setFocus();
+    focus_start(import);
 }
 
 void Plumora::import_file(const QString& subject_name) {

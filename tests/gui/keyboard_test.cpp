@@ -367,6 +367,29 @@ private slots:
         FOCUS_IS(QString("agenda.task.%1.done").arg(last_rebuilt + 1));
     }
 
+    void an_action_on_a_row_keeps_the_keyboard_on_the_rows() {
+        SignedInPupil pupil({{"user_lea/agenda.json",
+                              R"([{"date": "20/03/2025", "subject": "Maths", "task": "T1"}, )"
+                              R"({"date": "21/03/2025", "subject": "Arts", "task": "T2"}])"}});
+        Plumora& w = *pupil.w;
+        activate(w);
+        BACK_TO("dashboard.agenda");
+        press(Qt::Key_Return);
+        FOCUS_IS("agenda.add");
+        TAB_TO("agenda.task.0.done");
+        press(Qt::Key_Return);  // ticked: the row rebuilt under the same key
+        QCOMPARE(*array_in(pupil.home, "user_lea/agenda.json")[0].as_object()->find("done"), json::Value(true));
+        FOCUS_IS("agenda.task.0.done");
+        press(Qt::Key_Tab);
+        FOCUS_IS("agenda.task.0.delete");
+        press(Qt::Key_Return);  // deleted: the next task's button takes its place
+        QCOMPARE(array_in(pupil.home, "user_lea/agenda.json").size(), std::size_t(1));
+        FOCUS_IS("agenda.task.0.delete");
+        press(Qt::Key_Return);  // the last one: the screen starts where it starts
+        QVERIFY(array_in(pupil.home, "user_lea/agenda.json").empty());
+        FOCUS_IS("agenda.add");
+    }
+
     void in_the_activity_review_tab_leaves_the_message_for_the_send_button() {
         TestHome home;
         home.write("settings.json", admin_settings());
