@@ -17,19 +17,6 @@
 
 namespace {
 
-QTemporaryDir* home = nullptr;
-
-QString data_path(const QString& relative) {
-    return QDir(home->path()).filePath("Documents/Plumora/" + relative);
-}
-
-void write(const QString& relative, const QByteArray& content) {
-    const QString path = data_path(relative);
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) std::abort();
-}
-
 // A log of `entries` recent visits, as the program writes it.
 QByteArray log_of(int entries) {
     const QByteArray stamp = QDateTime::currentDateTime().addDays(-1).toString("yyyy-MM-ddTHH:mm:ss").toUtf8();
@@ -41,9 +28,8 @@ QByteArray log_of(int entries) {
 }
 
 void dashboard_builds(benchmark::State& state, int entries) {
-    write("settings.json", R"({"remember_me": true, "saved_user": "lea"})");
-    write("users.json", R"({"lea": {"password_hash": "x", "birth_year": 2008, "tutorial_done": true}})");
-    write("user_lea/activity.json", log_of(entries));
+    remembered_pupil();
+    write_file(data_path("user_lea/activity.json"), log_of(entries));
     QtPlatform platform;
     auto window = std::make_unique<Plumora>(platform);
     if (!window->started()) std::abort();
@@ -63,4 +49,4 @@ BENCHMARK(BM_Dashboard150000EntryLog)->Unit(benchmark::kMillisecond)->UseRealTim
 
 }  // namespace
 
-int main(int argc, char** argv) { return run_offscreen_benchmarks(argc, argv, home); }
+int main(int argc, char** argv) { return run_offscreen_benchmarks(argc, argv); }

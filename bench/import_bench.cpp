@@ -23,18 +23,7 @@
 
 namespace {
 
-QTemporaryDir* home = nullptr;
 constexpr int batch_files = 2000;
-
-QString data_path(const QString& relative) {
-    return QDir(home->path()).filePath("Documents/Plumora/" + relative);
-}
-
-void write(const QString& path, const QByteArray& content) {
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) std::abort();
-}
 
 // The desktop's dialogs as usual, except that the file-open dialog picks `picked`.
 class PickingPlatform final : public Platform {
@@ -69,9 +58,7 @@ private:
 
 // The subject screen of "Maths" of `lea`, resumed at start-up.
 std::unique_ptr<Plumora> maths_screen(Platform& platform) {
-    QDir(data_path("")).removeRecursively();
-    write(data_path("settings.json"), R"({"remember_me": true, "saved_user": "lea"})");
-    write(data_path("users.json"), R"({"lea": {"password_hash": "x", "birth_year": 2008, "tutorial_done": true}})");
+    remembered_pupil();
     auto window = std::make_unique<Plumora>(platform);
     if (!window->started()) std::abort();
     window->show();
@@ -85,7 +72,7 @@ QString batch_source() {
     static const QString folder = [] {
         const QString path = QDir(home->path()).filePath("lot");
         const QByteArray content(10 * 1024, 'x');
-        for (int i = 0; i < batch_files; ++i) write(QString("%1/fiche %2.txt").arg(path).arg(i), content);
+        for (int i = 0; i < batch_files; ++i) write_file(QString("%1/fiche %2.txt").arg(path).arg(i), content);
         return path;
     }();
     return folder;
@@ -145,7 +132,7 @@ BENCHMARK(BM_Drop2000Files)->Unit(benchmark::kMillisecond)->UseRealTime()->Itera
 void BM_ImportOneSmallFile(benchmark::State& state) {
     PickingPlatform platform;
     platform.picked = QDir(home->path()).filePath("exercice.pdf");
-    write(platform.picked, QByteArray(10 * 1024, 'x'));
+    write_file(platform.picked, QByteArray(10 * 1024, 'x'));
     auto window = maths_screen(platform);
     for (auto _ : state) {
         window->import_file("Maths");
@@ -158,7 +145,7 @@ BENCHMARK(BM_ImportOneSmallFile)->Unit(benchmark::kMillisecond)->UseRealTime();
 void BM_SubjectRebuildWithoutCopy(benchmark::State& state) {
     PickingPlatform platform;
     auto window = maths_screen(platform);
-    write(data_path("user_lea/Maths/exercice.pdf"), QByteArray(10 * 1024, 'x'));
+    write_file(data_path("user_lea/Maths/exercice.pdf"), QByteArray(10 * 1024, 'x'));
     for (auto _ : state) {
         window->open_subject("Maths");
         QApplication::processEvents();
@@ -169,4 +156,4 @@ BENCHMARK(BM_SubjectRebuildWithoutCopy)->Unit(benchmark::kMillisecond)->UseRealT
 
 }  // namespace
 
-int main(int argc, char** argv) { return run_offscreen_benchmarks(argc, argv, home); }
+int main(int argc, char** argv) { return run_offscreen_benchmarks(argc, argv); }

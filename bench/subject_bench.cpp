@@ -17,27 +17,11 @@
 
 namespace {
 
-QTemporaryDir* home = nullptr;
-
-QString data_path(const QString& relative) {
-    return QDir(home->path()).filePath("Documents/Plumora/" + relative);
-}
-
-void write(const QString& relative, const QByteArray& content) {
-    const QString path = data_path(relative);
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    file.open(QIODevice::WriteOnly);
-    file.write(content);
-}
-
 // A window resumed on the dashboard of `lea`, whose tiles are `tiles` (the
 // ten defaults when empty).
 std::unique_ptr<Plumora> pupil_window(QtPlatform& platform, const QByteArray& tiles = {}) {
-    QDir(data_path("")).removeRecursively();
-    write("settings.json", R"({"remember_me": true, "saved_user": "lea"})");
-    write("users.json", R"({"lea": {"password_hash": "x", "birth_year": 2008, "tutorial_done": true}})");
-    if (!tiles.isEmpty()) write("user_lea/config.json", tiles);
+    remembered_pupil();
+    if (!tiles.isEmpty()) write_file(data_path("user_lea/config.json"), tiles);
     auto window = std::make_unique<Plumora>(platform);
     window->show();
     return window;
@@ -65,7 +49,7 @@ BENCHMARK(BM_DashboardBuild)->Unit(benchmark::kMillisecond);
 void BM_SubjectScreen2000Entries(benchmark::State& state) {
     QtPlatform platform;
     auto window = pupil_window(platform);
-    for (int i = 0; i < 2000; ++i) write(QString("user_lea/Maths/devoir %1.pdf").arg(i), "x");
+    for (int i = 0; i < 2000; ++i) write_file(data_path(QString("user_lea/Maths/devoir %1.pdf").arg(i)), "x");
     for (auto _ : state) {
         window->open_subject("Maths");
         settle(state);
@@ -99,4 +83,4 @@ BENCHMARK(BM_TileSettings24Rows)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-int main(int argc, char** argv) { return run_offscreen_benchmarks(argc, argv, home); }
+int main(int argc, char** argv) { return run_offscreen_benchmarks(argc, argv); }

@@ -13,11 +13,11 @@ namespace {
 json::Array parsed(const char* text) { return *json::parse(text)->as_array(); }
 
 // Tasks named by a letter each, due on the day of the month given after it ("a5" is due the 5th).
-json::Array tasks(const std::string& spec) {
+json::Array tasks(const std::string& letters_and_days) {
     json::Array list;
-    for (std::size_t i = 0; i + 1 < spec.size(); i += 2)
-        list.push_back(agenda::task_record(std::string(1, spec[i + 1]) + "/3/2025", "Maths",
-                                           std::string(1, spec[i])));
+    for (std::size_t i = 0; i + 1 < letters_and_days.size(); i += 2)
+        list.push_back(agenda::task_record(std::string(1, letters_and_days[i + 1]) + "/3/2025", "Maths",
+                                           std::string(1, letters_and_days[i])));
     return list;
 }
 
