@@ -1,7 +1,6 @@
 #include "store/backup_restore.h"
 
 #include <fcntl.h>
-#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -11,6 +10,7 @@
 
 #include "store/backup_reading.h"
 #include "store/json_file.h"
+#include "store/process_ended.h"
 #include "store/system_error_text.h"
 
 namespace plumora {
@@ -100,7 +100,7 @@ void finish_interrupted_restores(const fs::path& parent) {
         const std::string entry = it->path().filename().string();
         if (!is_restore_holder_name(entry)) continue;
         const std::optional<pid_t> owner = holder_owner(entry);
-        if (owner && (*owner == ::getpid() || ::kill(*owner, 0) == 0 || errno != ESRCH)) continue;
+        if (owner && !process_has_ended(*owner)) continue;
         std::error_code inner;
         for (fs::directory_iterator copy(it->path(), inner), done; !inner && copy != done;
              copy.increment(inner)) {

@@ -8,9 +8,9 @@
 #include <atomic>
 #include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <optional>
 
+#include "store/process_ended.h"
 #include "store/system_error_text.h"
 
 namespace plumora {
@@ -59,8 +59,7 @@ void remove_stale_temporaries(const fs::path& file, const fs::path& folder) {
     std::error_code error;
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
         const std::optional<pid_t> owner = temporary_owner(it->path().filename().string(), name);
-        if (!owner || *owner == ::getpid()) continue;
-        if (::kill(*owner, 0) != 0 && errno == ESRCH) ::unlink(it->path().c_str());
+        if (owner && process_has_ended(*owner)) ::unlink(it->path().c_str());
     }
 }
 

@@ -7,7 +7,6 @@
 
 #include <cerrno>
 #include <charconv>
-#include <csignal>
 #include <optional>
 #include <cstdio>
 #include <memory>
@@ -17,6 +16,7 @@
 #include <vector>
 
 #include "store/paths.h"
+#include "store/process_ended.h"
 #include "store/system_error_text.h"
 
 namespace plumora {
@@ -175,8 +175,7 @@ void remove_stale_import_temporaries(const fs::path& folder) {
         const std::string name = it->path().filename().native();
         if (!is_import_temporary(name)) continue;
         const std::optional<pid_t> writer = temporary_writer(name);
-        // A number the system has given to a new process keeps its copy for a later look.
-        if (writer && (*writer == ::getpid() || ::kill(*writer, 0) == 0 || errno != ESRCH)) continue;
+        if (writer && !process_has_ended(*writer)) continue;
         ::unlink(it->path().c_str());
     }
 }
