@@ -136,7 +136,7 @@ public:
         const int fd = ::open(member.path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
         if (fd < 0) {
             if (errno == ENOENT) return;
-            error_ = "« " + member.name + " » n'a pas pu être ouvert (" + errno_text() + ")";
+            error_ = "« " + member.name + " » n'a pas pu être ouvert (" + errno_text(errno) + ")";
             return;
         }
         struct stat info {};
@@ -152,7 +152,7 @@ public:
                 const ssize_t n = ::read(fd, buffer.data(), std::min<std::uint64_t>(buffer.size(), left));
                 if (n < 0 && errno == EINTR) continue;
                 if (n < 0) {
-                    error_ = "« " + member.name + " » n'a pas pu être lu (" + errno_text() + ")";
+                    error_ = "« " + member.name + " » n'a pas pu être lu (" + errno_text(errno) + ")";
                     return false;
                 }
                 if (n == 0) {
@@ -186,8 +186,6 @@ public:
     }
 
 private:
-    static std::string errno_text() { return system_error_text({errno, std::generic_category()}); }
-
     std::unique_ptr<archive_entry, EntryDeleter> new_entry(const std::string& name, unsigned type,
                                                            const struct stat& info) {
         std::unique_ptr<archive_entry, EntryDeleter> entry(archive_entry_new());

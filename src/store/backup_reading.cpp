@@ -28,8 +28,6 @@ namespace {
 // A member that expands more than this is an archive bomb.
 constexpr std::uint64_t bomb_ratio = 1000;
 
-std::string errno_text() { return system_error_text({errno, std::generic_category()}); }
-
 // A member's name in a reason, cut (on a character boundary) when it is long
 // enough to drown the box.
 std::string in_quotes(std::string_view name) {
@@ -101,7 +99,7 @@ public:
 
     ArchiveReading read(const fs::path& path, MemberSink& sink) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-        if (fd < 0) return failed("l'archive n'a pas pu être ouverte (" + errno_text() + ")");
+        if (fd < 0) return failed("l'archive n'a pas pu être ouverte (" + errno_text(errno) + ")");
         struct stat info {};
         if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
             ::close(fd);
@@ -270,7 +268,7 @@ public:
 
     bool create_root(std::string& error) {
         if (::mkdir(root_.c_str(), 0700) == 0) return true;
-        error = "le dossier « " + root_.string() + " » n'a pas pu être créé (" + errno_text() + ")";
+        error = "le dossier « " + root_.string() + " » n'a pas pu être créé (" + errno_text(errno) + ")";
         return false;
     }
 
@@ -335,7 +333,7 @@ private:
     }
 
     static bool fail(const std::string& name, std::string& error) {
-        error = in_quotes(name) + " n'a pas pu être écrit (" + errno_text() + ")";
+        error = in_quotes(name) + " n'a pas pu être écrit (" + errno_text(errno) + ")";
         return false;
     }
 

@@ -22,8 +22,6 @@ namespace {
 constexpr std::string_view holder_prefix = ".plumora-restauration-";
 constexpr const char* extraction_name = "extraction";
 
-std::string errno_text() { return system_error_text({errno, std::generic_category()}); }
-
 // The process that made a holder, from its name.
 std::optional<pid_t> holder_owner(std::string_view entry) {
     entry.remove_prefix(holder_prefix.size());
@@ -42,7 +40,7 @@ std::optional<fs::path> create_holder(const fs::path& parent, std::string& error
         if (errno != EEXIST) break;
     }
     error = "aucun dossier de travail n'a pu être créé dans « " + parent.string() + " » (" +
-            errno_text() + ")";
+            errno_text(errno) + ")";
     return std::nullopt;
 }
 
@@ -80,14 +78,14 @@ RestoreOutcome restore_backup(const fs::path& archive, const BackupManifest& che
     const fs::path complete = *holder / folder.filename();
     if (::rename(extraction.c_str(), complete.c_str()) != 0)
         return give_up(RestoreOutcome::Status::Failed, "la copie restaurée n'a pas pu être achevée (" +
-                                                           errno_text() + ")");
+                                                           errno_text(errno) + ")");
     sync_folder(*holder);
 
     if (is_there(folder) && !discard(folder, error))
         return give_up(RestoreOutcome::Status::Failed, error);
     if (::rename(complete.c_str(), folder.c_str()) != 0)
         return {RestoreOutcome::Status::Failed,
-                "la sauvegarde restaurée n'a pas pu prendre sa place (" + errno_text() +
+                "la sauvegarde restaurée n'a pas pu prendre sa place (" + errno_text(errno) +
                     ") ; elle se trouve dans « " + complete.string() + " »"};
     sync_folder(parent);
     ::rmdir(holder->c_str());

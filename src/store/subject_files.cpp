@@ -25,10 +25,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string errno_text(int number) {
-    return system_error_text(std::error_code(number, std::generic_category()));
-}
-
 std::string quoted(const fs::path& name) { return "« " + name.string() + " »"; }
 
 // A descriptor closed when it goes out of scope.

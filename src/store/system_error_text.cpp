@@ -34,4 +34,6 @@ std::string system_error_text(const std::error_code& error) {
     }
 }
 
+std::string errno_text(int number) { return system_error_text(std::error_code(number, std::generic_category())); }
+
 }  // namespace plumora

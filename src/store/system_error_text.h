@@ -8,5 +8,7 @@ namespace plumora {
 // "disque plein", ...) for the error boxes, whose wording is French whatever
 // the system's language.
 std::string system_error_text(const std::error_code& error);
+// The same for an `errno` value.
+std::string errno_text(int number);
 
 }  // namespace plumora

@@ -21,8 +21,6 @@ namespace {
 // Hidden, of a fixed length whatever the user name, and never "user_…".
 constexpr std::string_view leftover_prefix = ".plumora-supprime-";
 
-std::string errno_text() { return system_error_text(std::error_code(errno, std::generic_category())); }
-
 }  // namespace
 
 bool is_leftover_name(std::string_view entry) {
@@ -34,7 +32,7 @@ SetAside set_user_folder_aside(const fs::path& data, std::string_view user_name)
     struct stat info {};
     if (::lstat(folder.c_str(), &info) != 0) {
         if (errno == ENOENT) return {};
-        return {SetAside::Status::Failed, {}, errno_text()};
+        return {SetAside::Status::Failed, {}, errno_text(errno)};
     }
     static thread_local std::mt19937_64 random{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -49,7 +47,7 @@ SetAside set_user_folder_aside(const fs::path& data, std::string_view user_name)
             if (::lstat(leftover.c_str(), &info) == 0) continue;
             if (::rename(folder.c_str(), leftover.c_str()) == 0) return {SetAside::Status::Moved, leftover, {}};
         }
-        return {SetAside::Status::Failed, {}, errno_text()};
+        return {SetAside::Status::Failed, {}, errno_text(errno)};
     }
     return {SetAside::Status::Failed, {}, "aucun nom libre dans le dossier de données"};
 }
