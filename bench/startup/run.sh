@@ -5,14 +5,18 @@
 # under /usr, where it reads its icon from the installed share/, and resumed
 # straight into a full dashboard (24 tiles, 30 accounts, a 15,000-visit log).
 # The same run is then made under a window manager (openbox), where users
-# are: mapping a window there is a round trip through the manager.
+# are: mapping a window there is a round trip through the manager. Last, the
+# instructions each probe runs to its drawn screen (offscreen, under
+# valgrind): the same count on every run, where a few milliseconds of wall
+# time drown in the noise of a shared machine.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 "$root/scripts/setup.sh" >/dev/null
 if ! command -v xvfb-run >/dev/null || ! command -v hyperfine >/dev/null ||
-   ! command -v openbox >/dev/null || ! command -v xprop >/dev/null; then
+   ! command -v openbox >/dev/null || ! command -v xprop >/dev/null ||
+   ! command -v valgrind >/dev/null; then
   sudo=(); [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q xvfb xauth hyperfine openbox x11-utils
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q xvfb xauth hyperfine openbox x11-utils valgrind
 fi
 bin="$root/build/bin"
 home=$(mktemp -d)
@@ -58,3 +62,13 @@ xvfb-run -a -s "-screen 0 1024x768x24" env HOME="$home" bash -c '
   trap "kill $manager" EXIT
   until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id"; do sleep 0.1; done
   hyperfine -N --warmup 5 --runs 40 "$@"' run-under-openbox "${probes[@]}"
+echo "== instructions to the drawn screen (offscreen)"
+instructions() {
+  HOME="$home" QT_QPA_PLATFORM=offscreen valgrind --tool=callgrind --callgrind-out-file=/dev/null "$@" 2>&1 |
+    sed -n 's/.*Collected : *//p'
+}
+empty=$(instructions "$bin/startup_minimal_window")
+for probe in startup_minimal_window startup_labelled_window startup_plumora_window; do
+  count=$(instructions "$bin/$probe")
+  awk -v name="$probe" -v n="$count" -v e="$empty" 'BEGIN { printf "%-26s %6.1f M  %.2f x empty\n", name, n / 1e6, n / e }'
+done

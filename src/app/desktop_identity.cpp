@@ -9,10 +9,12 @@ void present_to_desktop(QApplication& app) {
     QApplication::setApplicationName("Plumora");
     QApplication::setDesktopFileName("plumora");
     // The PNGs sit in share/ beside bin/ both in the build folder and in an
-    // installed prefix; a file is read only when the window needs that size.
+    // installed prefix. Every size given is decoded before the first paint and
+    // handed to the window manager, so the window carries the sizes panels and
+    // window switchers draw; larger ones come from the installed theme icons.
     const QString icons = QApplication::applicationDirPath() + "/../share/icons/hicolor/";
     QIcon icon;
-    for (int size : {48, 128, 256})
+    for (int size : {48, 128})
         icon.addFile(icons + QString("%1x%1/apps/plumora.png").arg(size), QSize(size, size));
     app.setWindowIcon(icon);
 }

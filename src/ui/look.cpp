@@ -50,7 +50,7 @@ QString entry_sheet(const QString& border_color, int border_width) {
     const bool plain = border_width == 0 || border_color == theme_entry_border;
     const QString focus_color = plain ? focus_ring : QColor(border_color).lighter(140).name();
     return QString("QLineEdit { background: %1; color: %2; border: %3px solid %4;"
-                   " border-radius: 0px; padding: 0 6px; lineedit-password-character: 42; }"
+                   " border-radius: 0px; padding: 0 6px; }"
                    " QLineEdit:focus { border: %5px solid %6; }")
         .arg(theme_entry, theme_text)
         .arg(border_width)
@@ -95,6 +95,7 @@ void apply(QApplication& app) {
         QPushButton:focus { border: 2px solid %8; outline: none; }
         QLineEdit, QTextEdit, QPlainTextEdit { background: %5; border: 1px solid %6;
             border-radius: 0px; }
+        QLineEdit { lineedit-password-character: 42; }
         QLineEdit:focus, QTextEdit:focus, QPlainTextEdit:focus { border: 2px solid %8; }
         QComboBox { background: %3; border: none; border-radius: 0px; padding: 4px 8px;
             combobox-popup: 0; }
@@ -169,9 +170,6 @@ QLineEdit* entry(QWidget* parent, const QString& placeholder) {
 }
 
 void set_entry_border(QLineEdit* e, const QString& color, int width) {
-    // An entry reads its mask character from the style sheet only when its
-    // style changes, and a sheet set before its first polish is no such change.
-    e->ensurePolished();
     e->setStyleSheet(entry_sheet(color, width));
     e->setProperty("border_color", color);
     e->setProperty("border_width", width);

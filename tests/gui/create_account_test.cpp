@@ -11,6 +11,7 @@
 #include "store/json.h"
 #include "store/passwords.h"
 #include "test_home.h"
+#include "ui/look.h"
 #include "widgets.h"
 
 using namespace plumora;
@@ -56,6 +57,9 @@ class CreateAccountTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The password entries' stars come from the application's look, as in the program.
+    void initTestCase() { look::apply(*qobject_cast<QApplication*>(QCoreApplication::instance())); }
+
     void creation_opens_the_workspace_then_the_tutorial_leads_to_the_dashboard() {
         TestHome home;
         const QByteArray settings = R"({"language": "Français", "remember_me": false, "saved_user": "bob"})";
