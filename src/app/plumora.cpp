@@ -48,7 +48,8 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     if (!load_settings() || !load_users() || !write_missing_start_files()) return;
     // What an interrupted or failed pupil deletion left set aside; what
     // cannot go now stays out of every account's reach until a later start.
-    static_cast<void>(erase_leftovers(files().folder.root()));
+    static_cast<void>(erase_leftovers(files().folder.root(),
+                                      std::chrono::system_clock::from_time_t(platform.now().toSecsSinceEpoch())));
     // A restore killed after its trash step has its complete copy put in place.
     finish_interrupted_restores(files().folder.root());
 

@@ -21,6 +21,10 @@ namespace {
 // Hidden, of a fixed length whatever the user name, and never "user_…".
 constexpr std::string_view leftover_prefix = ".plumora-supprime-";
 
+// Far longer than a deletion takes from setting a folder aside to putting it
+// back, lock wait included.
+constexpr std::chrono::minutes leftover_settle_time{1};
+
 }  // namespace
 
 bool is_leftover_name(std::string_view entry) {
@@ -57,10 +61,15 @@ bool put_user_folder_back(const fs::path& data, const fs::path& leftover, std::s
            RenameResult::Status::Renamed;
 }
 
-std::vector<std::string> erase_leftovers(const fs::path& data) {
+std::vector<std::string> erase_leftovers(const fs::path& data, std::chrono::system_clock::time_point now) {
     std::vector<std::string> failures;
     for (const fs::path& entry : list_folder(data)) {
         if (!is_leftover_name(entry.string())) continue;
+        // Setting aside is a rename, which stamps the folder's change time.
+        struct stat info {};
+        if (::lstat((data / entry).c_str(), &info) != 0) continue;
+        const auto set_aside_at = std::chrono::system_clock::from_time_t(info.st_ctim.tv_sec);
+        if (now - set_aside_at < leftover_settle_time) continue;
         const std::vector<std::string> stayed = remove_for_good(data / entry);
         failures.insert(failures.end(), stayed.begin(), stayed.end());
     }

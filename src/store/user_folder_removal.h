@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -13,7 +14,7 @@ namespace plumora {
 //   2. the account leaves users.json;
 //   3. the leftover is removed for good.
 // Whatever step 3 could not remove, or never reached, is a leftover that
-// erase_leftovers (run at each start) removes.
+// erase_leftovers (run at each start) removes once it has stood a minute.
 
 struct SetAside {
     enum class Status { Moved, NoFolder, Failed };
@@ -34,7 +35,11 @@ struct SetAside {
 // Whether an entry of the data folder is such a leftover.
 bool is_leftover_name(std::string_view entry);
 
-// Removes every leftover of `data` for good; one French line per entry that stays.
-[[nodiscard]] std::vector<std::string> erase_leftovers(const std::filesystem::path& data);
+// Removes for good every leftover of `data` set aside a minute or more before
+// `now`; one French line per entry that stays. A younger one may still be put
+// back by the deletion that made it, in another window or program, when its
+// account could not be written: a later start erases it.
+[[nodiscard]] std::vector<std::string> erase_leftovers(const std::filesystem::path& data,
+                                                       std::chrono::system_clock::time_point now);
 
 }  // namespace plumora

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QDateTime>
 #include <QTest>
 #include <filesystem>
 #include <functional>
@@ -32,6 +33,9 @@ void write_old_pupil(const TestHome& home) {
                R"([{"date": "01/03/2025", "value": 12.0, "scale": 20, "subject": "Maths"}])");
     home.write("user_lea/agenda.json", R"([{"date": "10/03/2025", "subject": "Maths", "task": "DM"}])");
 }
+
+// A start late enough for what a deletion set aside to be erased.
+QDateTime a_minute_on() { return QDateTime::currentDateTime().addSecs(61); }
 
 QStringList leftovers(const TestHome& home) {
     QStringList found;
@@ -127,6 +131,7 @@ private slots:
             QVERIFY2(!home.exists("user_lea"), stop.after);
 
             ScriptedPlatform platform;
+            platform.clock = a_minute_on();
             Plumora w(platform);  // the next start erases what was set aside
             QCOMPARE(leftovers(home), QStringList());
             if (stop.account_left) {
@@ -189,6 +194,7 @@ private slots:
         QVERIFY(w.notes_data.empty());
 
         locked.release(home.data() / leftovers(home)[0].toStdString() / "Maths" / "devoir.pdf");
+        platform.clock = a_minute_on();
         Plumora next_start(platform);
         QCOMPARE(leftovers(home), QStringList());
     }

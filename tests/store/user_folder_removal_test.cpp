@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "store/paths.h"
 #include "store/subject_files.h"
 #include "store/user_folder_removal.h"
@@ -9,6 +11,10 @@ namespace fs = std::filesystem;
 using plumora::SetAside;
 
 namespace {
+
+std::chrono::system_clock::time_point a_minute_on() {
+    return std::chrono::system_clock::now() + std::chrono::minutes(1) + std::chrono::seconds(1);
+}
 
 TEST(UserFolderRemoval, SettingAsideIsOneRenameThatFreesTheName) {
     TempFolder temp;
@@ -43,13 +49,33 @@ TEST(UserFolderRemoval, LeftoversAreErasedAndNothingElse) {
     fs::create_directories(data / "user_c");
     write_file(data / ".plumora-supprime-", "not one: no name after the mark");
 
-    EXPECT_TRUE(plumora::erase_leftovers(data).empty());
+    EXPECT_TRUE(plumora::erase_leftovers(data, a_minute_on()).empty());
     EXPECT_FALSE(fs::exists(first.leftover));
     EXPECT_FALSE(fs::exists(second.leftover));
 
     EXPECT_TRUE(fs::is_directory(data / "user_c"));
     EXPECT_TRUE(fs::exists(data / "users.json"));
     EXPECT_TRUE(fs::exists(data / ".plumora-supprime-"));
+}
+
+// A deletion in another window may still put a folder it has just set aside
+// back: the leftover waits, whole, until it has stood a minute.
+TEST(UserFolderRemoval, AFreshLeftoverIsLeftToTheDeletionThatMadeIt) {
+    TempFolder temp;
+    const fs::path data = temp.path();
+    fs::create_directories(data / "user_a" / "Maths");
+    write_file(data / "user_a" / "Maths" / "devoir.pdf", "pdf");
+    const SetAside aside = plumora::set_user_folder_aside(data, "a");
+    ASSERT_EQ(aside.status, SetAside::Status::Moved);
+
+    EXPECT_TRUE(plumora::erase_leftovers(data, std::chrono::system_clock::now()).empty());
+    EXPECT_TRUE(plumora::put_user_folder_back(data, aside.leftover, "a"));
+    EXPECT_EQ(read_file(data / "user_a" / "Maths" / "devoir.pdf"), "pdf");
+
+    const SetAside again = plumora::set_user_folder_aside(data, "a");
+    ASSERT_EQ(again.status, SetAside::Status::Moved);
+    EXPECT_TRUE(plumora::erase_leftovers(data, a_minute_on()).empty());
+    EXPECT_FALSE(fs::exists(again.leftover));
 }
 
 }  // namespace
