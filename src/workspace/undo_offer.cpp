@@ -1,6 +1,7 @@
 #include "workspace/undo_offer.h"
 
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -36,6 +37,9 @@ void Plumora::show_content(QHBoxLayout* row, QWidget* list, std::shared_ptr<Undo
     line->addWidget(look::label(bar, offer->text, look::font(look::Face::Regular, 13)), 1);
     auto* undo = look::button(bar, "Annuler");
     look::name(undo, screen_name + ".undo", "Annuler");
+    // As in every desktop program; an entry with the keyboard keeps its own
+    // Ctrl+Z for what is typed in it.
+    undo->setShortcut(QKeySequence::Undo);
     undo->setMinimumHeight(28);
     line->addWidget(undo);
     // The bar's own weak hold: a bar a newer offer replaced does nothing.

@@ -1,3 +1,4 @@
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -125,6 +126,28 @@ private slots:
         QCOMPARE(pupil.home.read("user_lea/agenda.json"), three_tasks);
         QCOMPARE(agenda_rows(w), QStringList({"a", "b", "c"}));
         QVERIFY(!bar(w, "agenda"));
+        QVERIFY(pupil.platform.boxes.isEmpty());
+    }
+
+    void ctrl_z_puts_back_what_the_bar_offers_and_nothing_once_it_is_gone() {
+        SignedInPupil pupil({{"user_lea/agenda.json", three_tasks}});
+        Plumora& w = *pupil.w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        open_agenda(w);
+        click(w, "agenda.task.1.delete");
+        QTRY_VERIFY(w.findChild<QPushButton*>("agenda.undo")->isVisible());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QTRY_COMPARE(agenda_rows(w), QStringList({"a", "b", "c"}));
+        QVERIFY(!bar(w, "agenda"));
+
+        click(w, "agenda.task.0.delete");
+        w.findChild<QTimer*>("agenda.undo_timer")->setInterval(0);
+        QTRY_VERIFY(!bar(w, "agenda"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+        QTest::qWait(300);  // longer than a shortcut's pressed look before its click
+        QCOMPARE(tasks_on_disk(pupil.home), QStringList({"b", "c"}));
         QVERIFY(pupil.platform.boxes.isEmpty());
     }
 
