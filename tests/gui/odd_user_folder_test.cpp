@@ -106,29 +106,29 @@ class OddUserFolderTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void sign_in_refuses_the_folder_data() { add_odd_kinds(); }
-    void sign_in_refuses_the_folder() {
+    // Signing in, or the start resuming the remembered pupil.
+    void opening_the_workspace_refuses_the_folder_data() {
+        QTest::addColumn<Odd>("odd");
+        QTest::addColumn<bool>("resumed");
+        for (const bool resumed : {false, true}) {
+            const char* how = resumed ? "resumed, " : "signing in, ";
+            QTest::addRow("%slink to a folder outside", how) << Odd::LinkOutside << resumed;
+            QTest::addRow("%sdangling link", how) << Odd::DanglingLink << resumed;
+            QTest::addRow("%sregular file", how) << Odd::File << resumed;
+        }
+    }
+    void opening_the_workspace_refuses_the_folder() {
         QFETCH(Odd, odd);
-        OddFolder folder(odd);
+        QFETCH(bool, resumed);
+        OddFolder folder(odd, resumed ? R"({"remember_me": true, "saved_user": "lea"})" : QByteArray());
         ScriptedPlatform platform;
         Plumora w(platform);
-        widget<QCheckBox>(w, "login.remember")->setChecked(true);
-        sign_in(w, "lea", "pw");
+        if (!resumed) {
+            widget<QCheckBox>(w, "login.remember")->setChecked(true);
+            sign_in(w, "lea", "pw");
+        }
 
         folder.check_refused(platform);  // settings.json included: remember-me was not written
-        QVERIFY(!w.current_user);
-        QVERIFY(w.findChild<QLineEdit*>("login.user"));
-        folder.check_outside_untouched(w);
-    }
-
-    void a_remembered_pupil_is_not_resumed_data() { add_odd_kinds(); }
-    void a_remembered_pupil_is_not_resumed() {
-        QFETCH(Odd, odd);
-        OddFolder folder(odd, R"({"remember_me": true, "saved_user": "lea"})");
-        ScriptedPlatform platform;
-        Plumora w(platform);
-
-        folder.check_refused(platform);
         QVERIFY(!w.current_user);
         QVERIFY(w.findChild<QLineEdit*>("login.user"));
         folder.check_outside_untouched(w);

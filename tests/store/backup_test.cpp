@@ -80,6 +80,19 @@ protected:
         return restore_backup(archive, check.manifest, pupil, trash.discard());
     }
 
+    // The data folder backed up whole, then restored into `copy`; the manifest its check found.
+    BackupManifest data_folder_restored_into(const fs::path& copy) {
+        const fs::path whole = temp.path() / "complet.zip";
+        const BackupOutcome written =
+            write_backup(whole, data, {BackupScope::DataFolder, {}, "2026-09-01T18:30:00", "2.0", 0, 0});
+        EXPECT_EQ(written.status, BackupOutcome::Status::Written) << written.error;
+        const ArchiveReading check = check_backup_archive(whole, free_space_of(temp.path()));
+        EXPECT_EQ(check.status, ArchiveReading::Status::Checked) << check.error;
+        EXPECT_EQ(restore_backup(whole, check.manifest, copy, trash.discard()).status,
+                  RestoreOutcome::Status::Restored);
+        return check.manifest;
+    }
+
     std::vector<std::string> data_folder_entries() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(data)) names.push_back(entry.path().filename());
@@ -315,14 +328,8 @@ TEST_F(BackupTest, NoBackupFollowsALinkInAPupilsPlace) {
     EXPECT_FALSE(fs::exists(archive));
 
     write_file(data / "users.json", R"({"bob": {}, "eve": {}, "zoe": {}})");
-    const fs::path whole = temp.path() / "complet.zip";
-    ASSERT_EQ(write_backup(whole, data, {BackupScope::DataFolder, {}, "2026-09-01T18:30:00", "2.0", 0, 0}).status,
-              BackupOutcome::Status::Written);
-    const ArchiveReading check = check_backup_archive(whole, free_space_of(temp.path()));
-    ASSERT_EQ(check.status, ArchiveReading::Status::Checked) << check.error;
     const fs::path elsewhere = temp.path() / "restauré";
-    ASSERT_EQ(restore_backup(whole, check.manifest, elsewhere, trash.discard()).status,
-              RestoreOutcome::Status::Restored);
+    data_folder_restored_into(elsewhere);
     // The regular file is kept as the file it is; neither link, nor anything behind them.
     FolderSnapshot expected = snapshot(data);
     expected.erase("user_bob");
@@ -338,18 +345,10 @@ TEST_F(BackupTest, DataFolderBackupLeavesOutHousekeepingAndKeepsEveryUserFolder)
     write_file(data / "settings.json", "{}");
     fs::create_directories(data / ".plumora-supprime-123456");
     write_file(data / ".plumora-supprime-123456" / "old.txt", "gone");
-    const fs::path whole = temp.path() / "complet.zip";
-    const BackupOutcome written =
-        write_backup(whole, data, {BackupScope::DataFolder, {}, "2026-09-01T18:30:00", "2.0", 0, 0});
-    ASSERT_EQ(written.status, BackupOutcome::Status::Written) << written.error;
-    const ArchiveReading check = check_backup_archive(whole, free_space_of(temp.path()));
-    ASSERT_EQ(check.status, ArchiveReading::Status::Checked) << check.error;
-    EXPECT_FALSE(backup_owner_refusal(check.manifest, BackupScope::DataFolder));
-    EXPECT_TRUE(backup_owner_refusal(check.manifest, BackupScope::Pupil, "bob"));
-
     const fs::path elsewhere = temp.path() / "ailleurs";
-    ASSERT_EQ(restore_backup(whole, check.manifest, elsewhere, trash.discard()).status,
-              RestoreOutcome::Status::Restored);
+    const BackupManifest manifest = data_folder_restored_into(elsewhere);
+    EXPECT_FALSE(backup_owner_refusal(manifest, BackupScope::DataFolder));
+    EXPECT_TRUE(backup_owner_refusal(manifest, BackupScope::Pupil, "bob"));
     FolderSnapshot expected = snapshot(data);
     expected.erase(".plumora-supprime-123456");
     expected.erase(".plumora-supprime-123456/old.txt");
