@@ -139,7 +139,9 @@ bool replace_record(int info_folder, const Record& record, const std::string& co
 }  // namespace
 
 bool name_original_in_trash_record(const fs::path& trashed, const fs::path& original) {
-    const fs::path shortened = fs::absolute(trashed);
+    std::error_code no_folder;
+    const fs::path shortened = fs::absolute(trashed, no_folder);
+    if (no_folder) return false;
     for (const fs::path& trash : trash_folders(shortened.parent_path())) {
         const Descriptor info(
             ::open((trash / "info").c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
