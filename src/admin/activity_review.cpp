@@ -84,6 +84,7 @@ void add_summary(QWidget* sheet, QVBoxLayout* column, const ActivitySummary& sum
 
 void Plumora::admin_view_activity(const QString& username) {
     if (!has_user_folder(username.toStdString())) return;  // such rows offer no file action
+    if (!user_folder_usable(username)) return;
     // Visits this process has recorded are in the file before it is read.
     ActivityRecorder::wait_for_all();
     const ActivitySummary summary = read_activity_summary(get_user_path(username));

@@ -140,9 +140,10 @@ void Plumora::admin_view_files(const QString& username) {
         show_admin_panel();  // the row of the deleted account goes
         return;
     }
+    if (!user_folder_usable(username)) return;
     const std::filesystem::path folder = get_user_path(username);
     std::error_code error;
-    if (!std::filesystem::is_directory(folder, error)) {
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(folder, error))) {
         platform_.information(this, "Info", "Dossier utilisateur introuvable.");
         return;
     }

@@ -49,6 +49,7 @@ QLineEdit* add_field(QWidget* window, QVBoxLayout* column, const QString& captio
 
 void Plumora::admin_add_note(const QString& username) {
     if (!has_user_folder(username.toStdString())) return;  // such rows offer no file action
+    if (!user_folder_usable(username)) return;
     QWidget* window =
         open_secondary_window(admin_windows, "grade.window", "Noter " + username, QSize(300, 400));
     window->setAttribute(Qt::WA_StyledBackground, true);
@@ -89,6 +90,7 @@ void Plumora::save_admin_note(QWidget* entry_window, const QString& username) {
     }
     // Straight into the pupil's file as it is now; no pupil is signed in here.
     if (!account_still_exists(files(), users, username, entry_window)) return;
+    if (!user_folder_usable(username, entry_window)) return;
     const auto written = files().change(files().folder.grades(username.toStdString()), [&](json::Value& grades) {
         grades.as_array()->push_back(*entry.grade);
         return ChangeVerdict::write();

@@ -92,6 +92,10 @@ public:
     // workspace cannot be opened safely.
     [[nodiscard]] bool open_workspace(const QString& username,
                                       const std::function<bool()>& once_current = {});
+    // True when the pupil's user_<name> is a folder, or nothing yet. Anything
+    // else there (a symbolic link, a file) is never followed: a French box over
+    // `box_parent` names it and says that nothing was read or changed.
+    [[nodiscard]] bool user_folder_usable(const QString& username, QWidget* box_parent = nullptr);
     Platform& platform() { return platform_; }
     // The data folder, its changes and their boxes (app/data_files.h).
     DataFiles& files() { return *files_; }

@@ -39,6 +39,7 @@ bool Plumora::open_workspace(const QString& username, const std::function<bool()
                             .arg(username));
         return false;
     }
+    if (!user_folder_usable(username)) return false;
     // Both lists are checked before anything changes: a damaged one keeps the
     // pupil out of a half-loaded workspace, and nothing has been written.
     std::optional<WorkspaceLists> lists = read_workspace_lists(username);

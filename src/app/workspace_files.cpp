@@ -9,6 +9,7 @@
 #include "store/private_folder.h"
 #include "store/shared_file.h"
 #include "store/system_error_text.h"
+#include "store/user_folder_check.h"
 #include "store/workspace_files.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
@@ -37,6 +38,19 @@ ListFile read_list_file(const std::filesystem::path& file,
 }
 
 }  // namespace
+
+bool Plumora::user_folder_usable(const QString& username, QWidget* box_parent) {
+    const std::filesystem::path folder = get_user_path(username);
+    const UserFolderCheck check = check_user_folder(folder);
+    if (check.status != UserFolderCheck::Status::Refused) return true;
+    platform_.error(box_parent ? box_parent : this, "Erreur",
+                    QString("Le dossier « %1 » de « %2 » est inutilisable : %3.\n\n"
+                            "Plumora n'y a rien lu et rien n'a été modifié. Remplacez-le par un "
+                            "vrai dossier ou retirez-le, puis réessayez.")
+                        .arg(QString::fromStdString(folder.string()), username,
+                             QString::fromStdString(check.reason)));
+    return false;
+}
 
 std::optional<Plumora::WorkspaceLists> Plumora::read_workspace_lists(const QString& username) {
     const std::filesystem::path folder = get_user_path(username);

@@ -247,7 +247,11 @@ BackupOutcome write_backup(const fs::path& archive, const fs::path& source, Back
                            const CopyProgress& progress) {
     Scan scan;
     struct stat root {};
-    if (::stat(source.c_str(), &root) != 0 || !S_ISDIR(root.st_mode))
+    // A pupil's folder is never followed through a link in its place; the data
+    // folder itself may have been moved elsewhere and linked back.
+    const int looked = manifest.scope == BackupScope::Pupil ? ::lstat(source.c_str(), &root)
+                                                             : ::stat(source.c_str(), &root);
+    if (looked != 0 || !S_ISDIR(root.st_mode))
         return {BackupOutcome::Status::Failed, "le dossier « " + source.string() + " » n'existe pas", {}};
     scan_folder(source, {}, manifest.scope, scan);
     if (!scan.error.empty()) return {BackupOutcome::Status::Failed, scan.error, {}};

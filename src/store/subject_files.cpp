@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "store/descriptor.h"
 #include "store/paths.h"
 #include "store/process_ended.h"
 #include "store/system_error_text.h"
@@ -26,24 +27,6 @@ namespace fs = std::filesystem;
 namespace {
 
 std::string quoted(const fs::path& name) { return "« " + name.string() + " »"; }
-
-// A descriptor closed when it goes out of scope.
-class Descriptor {
-public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0) ::close(fd_);
-    }
-    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-    Descriptor& operator=(Descriptor&&) = delete;
-    int get() const { return fd_; }
-    explicit operator bool() const { return fd_ >= 0; }
-    // Closes now, for the callers that must know whether closing failed.
-    int close() { return ::close(std::exchange(fd_, -1)); }
-
-private:
-    int fd_;
-};
 
 CopyResult failed(std::string reason) { return {CopyResult::Status::Failed, std::move(reason)}; }
 

@@ -25,6 +25,20 @@ constexpr std::string_view leftover_prefix = ".plumora-supprime-";
 // back, lock wait included.
 constexpr std::chrono::minutes leftover_settle_time{1};
 
+// Renames `from` to `to`, whatever kind of entry it is (a link is renamed as
+// itself), never over an entry already there. False with errno set.
+bool rename_without_replacing(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the no-replace rename.
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 }  // namespace
 
 bool is_leftover_name(std::string_view entry) {
@@ -44,21 +58,16 @@ SetAside set_user_folder_aside(const fs::path& data, std::string_view user_name)
         std::snprintf(name, sizeof name, "%.*s%016llx", static_cast<int>(leftover_prefix.size()),
                       leftover_prefix.data(), static_cast<unsigned long long>(random()));
         const fs::path leftover = data / name;
-        if (::renameat2(AT_FDCWD, folder.c_str(), AT_FDCWD, leftover.c_str(), RENAME_NOREPLACE) == 0)
-            return {SetAside::Status::Moved, leftover, {}};
+        if (rename_without_replacing(folder, leftover)) return {SetAside::Status::Moved, leftover, {}};
         if (errno == EEXIST) continue;
-        if (errno == EINVAL || errno == ENOSYS) {  // a file system without the no-replace rename
-            if (::lstat(leftover.c_str(), &info) == 0) continue;
-            if (::rename(folder.c_str(), leftover.c_str()) == 0) return {SetAside::Status::Moved, leftover, {}};
-        }
         return {SetAside::Status::Failed, {}, errno_text(errno)};
     }
     return {SetAside::Status::Failed, {}, "aucun nom libre dans le dossier de données"};
 }
 
 bool put_user_folder_back(const fs::path& data, const fs::path& leftover, std::string_view user_name) {
-    return rename_folder(data, leftover.filename().string(), std::string(DataFolder::user_folder_prefix) + std::string(user_name)).status ==
-           RenameResult::Status::Renamed;
+    // Whatever was set aside goes back as it was, a link or a file included.
+    return rename_without_replacing(data / leftover.filename(), user_folder(data, user_name));
 }
 
 std::vector<std::string> erase_leftovers(const fs::path& data, std::chrono::system_clock::time_point now) {

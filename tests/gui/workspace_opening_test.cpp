@@ -5,6 +5,7 @@
 #include <QTest>
 #include <sys/stat.h>
 
+#include "admin_fixture.h"
 #include "app/plumora.h"
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
@@ -146,18 +147,21 @@ private slots:
     void a_tile_list_that_cannot_be_written_is_reported_and_the_pupil_stays_out() {
         TestHome home;
         home.write("users.json", one_pupil("lea", "pw", true));
+        // A resumption writes nothing before the tiles, so the tiles' save is the one that fails.
+        home.write("settings.json", R"({"remember_me": true, "saved_user": "lea"})");
         ScriptedPlatform platform;
-        Plumora w(platform);
-        // The user folder leads nowhere: nothing can be created in it, whoever runs the test.
-        std::filesystem::create_symlink(home.path() / "gone" / "lea", home.data() / "user_lea");
-        sign_in(w, "lea", "pw");
+        std::unique_ptr<Plumora> w;
+        {
+            const NoFileCanGrow full_disk;
+            w = std::make_unique<Plumora>(platform);
+        }
         QVERIFY(!platform.boxes.isEmpty());
         QCOMPARE(platform.boxes[0].kind, Platform::BoxKind::Error);
         QCOMPARE(platform.boxes[0].title, QString("Erreur"));
         QVERIFY2(platform.boxes[0].text.contains("« config.json »"), qPrintable(platform.boxes[0].text));
-        QVERIFY(!w.current_user);
-        QVERIFY(w.findChild<QLineEdit*>("login.user"));
-        QVERIFY(!std::filesystem::exists(home.path() / "gone"));
+        QVERIFY(!w->current_user);
+        QVERIFY(w->findChild<QLineEdit*>("login.user"));
+        QVERIFY(!home.exists("user_lea/config.json"));
     }
 };
 

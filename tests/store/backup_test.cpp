@@ -80,6 +80,19 @@ protected:
         return restore_backup(archive, check.manifest, pupil, trash.discard());
     }
 
+    // The data folder backed up whole, then restored into `copy`; the manifest its check found.
+    BackupManifest data_folder_restored_into(const fs::path& copy) {
+        const fs::path whole = temp.path() / "complet.zip";
+        const BackupOutcome written =
+            write_backup(whole, data, {BackupScope::DataFolder, {}, "2026-09-01T18:30:00", "2.0", 0, 0});
+        EXPECT_EQ(written.status, BackupOutcome::Status::Written) << written.error;
+        const ArchiveReading check = check_backup_archive(whole, free_space_of(temp.path()));
+        EXPECT_EQ(check.status, ArchiveReading::Status::Checked) << check.error;
+        EXPECT_EQ(restore_backup(whole, check.manifest, copy, trash.discard()).status,
+                  RestoreOutcome::Status::Restored);
+        return check.manifest;
+    }
+
     std::vector<std::string> data_folder_entries() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(data)) names.push_back(entry.path().filename());
@@ -299,23 +312,43 @@ INSTANTIATE_TEST_SUITE_P(Points, KilledRestoreTest,
                              return info.param == KillPoint::AfterTrash ? "AfterTrash" : "DuringExtraction";
                          });
 
+// A link in a pupil's folder's place is followed by no backup: the pupil's own
+// is refused, and the data folder's leaves it out.
+TEST_F(BackupTest, NoBackupFollowsALinkInAPupilsPlace) {
+    const fs::path outside = temp.path() / "ailleurs";
+    fill_pupil_folder(outside);
+    fs::remove_all(pupil);
+    fs::create_directory_symlink(outside, pupil);
+    fs::create_symlink(temp.path() / "personne", data / "user_eve");
+    write_file(data / "user_zoe", "pas un dossier");
+    const FolderSnapshot outside_before = snapshot(outside);
+
+    const BackupOutcome own = back_up(archive);
+    EXPECT_EQ(own.status, BackupOutcome::Status::Failed);
+    EXPECT_FALSE(fs::exists(archive));
+
+    write_file(data / "users.json", R"({"bob": {}, "eve": {}, "zoe": {}})");
+    const fs::path elsewhere = temp.path() / "restauré";
+    data_folder_restored_into(elsewhere);
+    // The regular file is kept as the file it is; neither link, nor anything behind them.
+    FolderSnapshot expected = snapshot(data);
+    expected.erase("user_bob");
+    expected.erase("user_eve");
+    ASSERT_EQ(expected.size(), 2u);  // users.json and user_zoe
+    EXPECT_EQ(snapshot(elsewhere), expected);
+    EXPECT_EQ(snapshot(outside), outside_before);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(temp.path() / "personne")));
+}
+
 TEST_F(BackupTest, DataFolderBackupLeavesOutHousekeepingAndKeepsEveryUserFolder) {
     write_file(data / "users.json", R"({"bob": {}})");
     write_file(data / "settings.json", "{}");
     fs::create_directories(data / ".plumora-supprime-123456");
     write_file(data / ".plumora-supprime-123456" / "old.txt", "gone");
-    const fs::path whole = temp.path() / "complet.zip";
-    const BackupOutcome written =
-        write_backup(whole, data, {BackupScope::DataFolder, {}, "2026-09-01T18:30:00", "2.0", 0, 0});
-    ASSERT_EQ(written.status, BackupOutcome::Status::Written) << written.error;
-    const ArchiveReading check = check_backup_archive(whole, free_space_of(temp.path()));
-    ASSERT_EQ(check.status, ArchiveReading::Status::Checked) << check.error;
-    EXPECT_FALSE(backup_owner_refusal(check.manifest, BackupScope::DataFolder));
-    EXPECT_TRUE(backup_owner_refusal(check.manifest, BackupScope::Pupil, "bob"));
-
     const fs::path elsewhere = temp.path() / "ailleurs";
-    ASSERT_EQ(restore_backup(whole, check.manifest, elsewhere, trash.discard()).status,
-              RestoreOutcome::Status::Restored);
+    const BackupManifest manifest = data_folder_restored_into(elsewhere);
+    EXPECT_FALSE(backup_owner_refusal(manifest, BackupScope::DataFolder));
+    EXPECT_TRUE(backup_owner_refusal(manifest, BackupScope::Pupil, "bob"));
     FolderSnapshot expected = snapshot(data);
     expected.erase(".plumora-supprime-123456");
     expected.erase(".plumora-supprime-123456/old.txt");

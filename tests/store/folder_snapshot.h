@@ -26,7 +26,7 @@ inline FolderSnapshot snapshot(const std::filesystem::path& root) {
         ::lstat(it->path().c_str(), &info);
         EntrySnapshot entry{S_ISDIR(info.st_mode), info.st_mode & 07777, {}};
         if (S_ISREG(info.st_mode)) entry.content = read_file(it->path());
-        entries[std::filesystem::relative(it->path(), root).string()] = entry;
+        entries[it->path().lexically_relative(root).string()] = entry;  // a link named as itself
     }
     return entries;
 }

@@ -35,6 +35,43 @@ TEST(UserFolderRemoval, SettingAsideIsOneRenameThatFreesTheName) {
     EXPECT_EQ(plumora::set_user_folder_aside(data, "personne").status, SetAside::Status::NoFolder);
 }
 
+// A link or a file in a pupil's folder's place goes aside, back and away as
+// itself: what a link leads to is never moved, changed or erased.
+TEST(UserFolderRemoval, AnOddEntryIsMovedAndRemovedAsItself) {
+    using Make = void (*)(const fs::path& entry, const fs::path& outside);
+    const struct {
+        const char* what;
+        Make make;
+    } cases[] = {
+        {"link to a folder outside", [](const fs::path& entry, const fs::path& outside) { fs::create_directory_symlink(outside, entry); }},
+        {"dangling link", [](const fs::path& entry, const fs::path& outside) { fs::create_symlink(outside / "personne", entry); }},
+        {"regular file", [](const fs::path& entry, const fs::path&) { write_file(entry, "pas un dossier"); }},
+    };
+    for (const auto& odd : cases) {
+        SCOPED_TRACE(odd.what);
+        TempFolder temp;
+        const fs::path data = temp.path() / "Plumora", outside = temp.path() / "ailleurs";
+        fs::create_directories(data);
+        fs::create_directories(outside / "Maths");
+        write_file(outside / "Maths" / "devoir.pdf", "pdf");
+        odd.make(data / "user_lea", outside);
+        const fs::file_status kind = fs::symlink_status(data / "user_lea");
+
+        const SetAside aside = plumora::set_user_folder_aside(data, "lea");
+        ASSERT_EQ(aside.status, SetAside::Status::Moved);
+        EXPECT_EQ(fs::symlink_status(aside.leftover).type(), kind.type());
+        ASSERT_TRUE(plumora::put_user_folder_back(data, aside.leftover, "lea"));
+        EXPECT_EQ(fs::symlink_status(data / "user_lea").type(), kind.type());
+
+        const SetAside again = plumora::set_user_folder_aside(data, "lea");
+        ASSERT_EQ(again.status, SetAside::Status::Moved);
+        EXPECT_TRUE(plumora::remove_for_good(again.leftover).empty());
+        EXPECT_TRUE(plumora::list_folder(data).empty());
+        EXPECT_EQ(read_file(outside / "Maths" / "devoir.pdf"), "pdf");
+        EXPECT_FALSE(fs::exists(fs::symlink_status(outside / "personne")));
+    }
+}
+
 TEST(UserFolderRemoval, LeftoversAreErasedAndNothingElse) {
     TempFolder temp;
     const fs::path data = temp.path();

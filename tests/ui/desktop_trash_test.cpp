@@ -50,6 +50,24 @@ const char* status_text(TrashOutcome::Status status) {
     return "";
 }
 
+// The path a .trashinfo record names, percent-decoded.
+std::string recorded_path(const std::string& record) {
+    const std::size_t key = record.find("\nPath=");
+    if (key == std::string::npos) return {};
+    const std::size_t start = key + 6, end = record.find('\n', start);
+    const std::string value = record.substr(start, end == std::string::npos ? end : end - start);
+    std::string decoded;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] == '%' && i + 2 < value.size()) {
+            decoded += static_cast<char>(std::stoi(value.substr(i + 1, 2), nullptr, 16));
+            i += 2;
+        } else {
+            decoded += value[i];
+        }
+    }
+    return decoded;
+}
+
 // A home as `useradd -m` makes it: no ~/.local/share, so no trash yet.
 struct NewAccount {
     TempFolder temp;
@@ -130,6 +148,8 @@ TEST_P(HomeTrash, TheEntryAndItsRecordLandInANewPrivateTrash) {
     const std::string record = read_file(trash / "info" / (files[0] + ".trashinfo"));
     EXPECT_TRUE(record.starts_with("[Trash Info]\nPath=/")) << record;
     EXPECT_NE(record.find("DeletionDate="), std::string::npos) << record;
+    // A restore puts it back where it was, under its own name, however long.
+    EXPECT_EQ(recorded_path(record), (account.work / name).native()) << record;
     if (GetParam().label == std::string("DanglingLink")) {
         EXPECT_TRUE(fs::is_symlink(fs::symlink_status(trash / "files" / files[0])));
     }
@@ -158,8 +178,38 @@ TEST(HomeTrash, LongNamesGivenTwiceGetTwoShortNames) {
     ASSERT_EQ(account.trash(account.work / second), "Trashed");
     const fs::path trash = account.home / ".local" / "share" / "Trash";
     EXPECT_EQ(account.names_in(trash / "files").size(), 2u);
-    EXPECT_EQ(account.names_in(trash / "info").size(), 2u);
+    const std::vector<std::string> records = account.names_in(trash / "info");
+    ASSERT_EQ(records.size(), 2u);
+    std::vector<std::string> restored_to;
+    for (const std::string& record : records) restored_to.push_back(recorded_path(read_file(trash / "info" / record)));
+    std::sort(restored_to.begin(), restored_to.end());
+    EXPECT_EQ(restored_to, (std::vector<std::string>{(account.work / first).native(), (account.work / second).native()}));
     EXPECT_TRUE(account.names_in(account.work).empty());
+}
+
+TEST(HomeTrash, TheRewrittenRecordKeepsWhatTheTrashWrote) {
+    const NewAccount account;
+    std::string accents;
+    for (int i = 0; i < 123; ++i) accents += "é";
+    const std::string long_name = accents + ".txt";
+    make_file(account.work, "court.txt");
+    make_file(account.work, long_name);
+    ASSERT_EQ(account.trash(account.work / "court.txt"), "Trashed");
+    ASSERT_EQ(account.trash(account.work / long_name), "Trashed");
+
+    const fs::path info = account.home / ".local" / "share" / "Trash" / "info";
+    const std::vector<std::string> records = account.names_in(info);
+    ASSERT_EQ(records.size(), 2u) << "no temporary file is left beside the records";
+    const fs::path as_written = info / "court.txt.trashinfo";
+    const fs::path rewritten = info / (records[0] == "court.txt.trashinfo" ? records[1] : records[0]);
+    EXPECT_EQ(fs::status(rewritten).permissions(), fs::status(as_written).permissions());
+    const std::string record = read_file(rewritten);
+    EXPECT_TRUE(record.starts_with("[Trash Info]\nPath=/")) << record;
+    EXPECT_EQ(record.find("é"), std::string::npos) << "the path stays percent-encoded: " << record;
+    // Only the path changed: the date line is the trash's own.
+    const std::string date = record.substr(record.find("\nDeletionDate="));
+    EXPECT_EQ(date, read_file(as_written).substr(read_file(as_written).find("\nDeletionDate=")).substr(0, date.size()));
+    EXPECT_EQ(recorded_path(record), (account.work / long_name).native());
 }
 
 TEST(HomeTrash, AnEntryThatIsNotThereFails) {
@@ -215,6 +265,15 @@ TEST(OtherFileSystem, AFileThereGoesToThatFileSystemsTrash) {
         const fs::path trash = point / (".Trash-" + std::to_string(::getuid()));
         if (!fs::exists(trash / "files" / "devoir.txt")) wrong += "not in the key's trash; ";
         if (!fs::exists(trash / "info" / "devoir.txt.trashinfo")) wrong += "no record; ";
+        // A long name's record names it relative to the top of its file system.
+        const std::string long_name = std::string(246, 'l') + ".txt";
+        write_file(point / long_name, "travail");
+        if (plumora::move_to_desktop_trash(point / long_name).status != TrashOutcome::Status::Trashed)
+            wrong += "long name not trashed; ";
+        bool named = false;
+        for (const auto& record : fs::directory_iterator(trash / "info"))
+            named = named || recorded_path(read_file(record.path())) == long_name;
+        if (!named) wrong += "no record names the long name; ";
         if (fs::exists(point / "devoir.txt")) wrong += "still in place; ";
         if (fs::exists(account.home / ".local" / "share" / "Trash" / "files" / "devoir.txt"))
             wrong += "copied across to the home trash; ";

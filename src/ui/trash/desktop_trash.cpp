@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "store/system_error_text.h"
+#include "ui/trash/trash_record.h"
 
 namespace plumora {
 
@@ -79,7 +80,13 @@ TrashOutcome trash_under_short_name(const fs::path& entry) {
                         system_error_text({errno, std::system_category()})};
         }
         const Trashed trashed = gio_trash(shorter);
-        if (trashed.moved) return {TrashOutcome::Status::Trashed, {}};
+        if (trashed.moved) {
+            // So that a restore brings it back under its own name. When the
+            // record cannot be rewritten, it keeps the shortened name, which
+            // still restores the file.
+            static_cast<void>(name_original_in_trash_record(shorter, entry));
+            return {TrashOutcome::Status::Trashed, {}};
+        }
         ::renameat2(AT_FDCWD, shorter.c_str(), AT_FDCWD, entry.c_str(), RENAME_NOREPLACE);
         return refusal(trashed.code);
     }

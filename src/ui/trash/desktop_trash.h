@@ -20,7 +20,8 @@ struct TrashOutcome {
 // missing) for what lies on the home's file system, that file system's own
 // trash for the rest. The entry and its .trashinfo land there, or nothing
 // moves. A name too long to carry the record's suffix is first given a
-// shortened name beside it, which is the name it has in the trash.
+// shortened name beside it, which is the name it has in the trash; its
+// record still names the original path, where a restore puts it back.
 TrashOutcome move_to_desktop_trash(const std::filesystem::path& entry);
 
 // The shortened form of a name that is too long to be trashed as it is: at
