@@ -1,7 +1,9 @@
-// Building the subject screen of a folder of 2,000 entries and the tile
-// settings window of 24 tiles, each against building the dashboard of the
-// ten default tiles, offscreen. Each build includes what the screen does on
-// the way (its activity entry) and the deletion of the screen it replaces.
+// Building the subject screen of a folder of 2,000 entries, and the tile
+// settings window and the import chooser of a list of 24, 2,000 and 20,000
+// tiles, each against building the dashboard of the ten default tiles,
+// offscreen. The two windows of a long list should cost about what 24 tiles
+// cost. Each build includes what the screen does on the way (its activity
+// entry) and the deletion of the screen it replaces.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -12,6 +14,7 @@
 
 #include "app/plumora.h"
 #include "offscreen_main.h"
+#include "picking_platform.h"
 #include "ui/look.h"
 #include "ui/qt_platform.h"
 
@@ -19,7 +22,7 @@ namespace {
 
 // A window resumed on the dashboard of `lea`, whose tiles are `tiles` (the
 // ten defaults when empty).
-std::unique_ptr<Plumora> pupil_window(QtPlatform& platform, const QByteArray& tiles = {}) {
+std::unique_ptr<Plumora> pupil_window(Platform& platform, const QByteArray& tiles = {}) {
     remembered_pupil();
     if (!tiles.isEmpty()) write_file(data_path("user_lea/config.json"), tiles);
     auto window = std::make_unique<Plumora>(platform);
@@ -57,29 +60,48 @@ void BM_SubjectScreen2000Entries(benchmark::State& state) {
 }
 BENCHMARK(BM_SubjectScreen2000Entries)->Unit(benchmark::kMillisecond);
 
-void BM_TileSettings24Rows(benchmark::State& state) {
+// config.json of `count` tiles, "Matière 0" onwards.
+QByteArray tile_list(int count) {
     QByteArray tiles = "[";
-    for (int i = 0; i < 24; ++i)
+    for (int i = 0; i < count; ++i)
         tiles += QString(R"(%1{"name": "Matière %2", "color": "#333333", "r": %3, "c": %4, "w": 1, "h": 1})")
                      .arg(i ? ", " : "")
                      .arg(i)
                      .arg(1 + i / 4)
                      .arg(i % 4)
                      .toUtf8();
-    QtPlatform platform;
-    auto window = pupil_window(platform, tiles + "]");
+    return tiles + "]";
+}
+
+// Builds a secondary window of `window` with `open` at every iteration; the
+// window is closed and deleted outside the timing.
+void secondary_window(benchmark::State& state, Plumora& window, void (Plumora::*open)()) {
     for (auto _ : state) {
-        window->show_settings();
+        (window.*open)();
         settle(state);
         state.PauseTiming();
-        for (const QPointer<QWidget>& open : window->pupil_windows)
-            if (open) open->close();
-        window->pupil_windows.clear();
+        for (const QPointer<QWidget>& open_window : window.pupil_windows)
+            if (open_window) open_window->close();
+        window.pupil_windows.clear();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_TileSettings24Rows)->Unit(benchmark::kMillisecond);
+
+void BM_TileSettings(benchmark::State& state) {
+    QtPlatform platform;
+    auto window = pupil_window(platform, tile_list(static_cast<int>(state.range(0))));
+    secondary_window(state, *window, &Plumora::show_settings);
+}
+BENCHMARK(BM_TileSettings)->Arg(24)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
+void BM_ImportChooser(benchmark::State& state) {
+    PickingPlatform platform;
+    platform.picked = QDir(home->path()).filePath("exercice.pdf");
+    auto window = pupil_window(platform, tile_list(static_cast<int>(state.range(0))));
+    secondary_window(state, *window, &Plumora::import_file_action);
+}
+BENCHMARK(BM_ImportChooser)->Arg(24)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

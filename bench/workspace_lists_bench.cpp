@@ -2,8 +2,9 @@
 // subjects, each built and drawn, against the dashboard's build (offscreen);
 // over the same grades, the gradebook's chart opened and drawn, and one
 // keystroke in the objective window's target field, answered and drawn;
-// last, the workspace opening and dashboard with a tile list of 24, 2,000 and
-// 20,000 tiles, whose costs should stay within a small multiple of each other.
+// last, the workspace opening and dashboard, then the agenda's and the
+// gradebook's add windows, with a tile list of 24, 2,000 and 20,000 tiles,
+// whose costs should stay within a small multiple of each other.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -143,14 +144,39 @@ void BM_open_workspace_and_dashboard(benchmark::State& state) {
     }
 }
 
+// The add window `open` builds, over a workspace of `state.range(0)` tiles.
+void add_window(benchmark::State& state, void (Plumora::*open)(), const char* object_name) {
+    write_tiles(static_cast<std::size_t>(state.range(0)));
+    if (!window->open_workspace("lea")) std::abort();
+    window->show_dashboard();
+    for (auto _ : state) {
+        (window->*open)();
+        QApplication::processEvents();
+        state.PauseTiming();
+        window->findChild<QWidget*>(object_name)->close();
+        QApplication::processEvents();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+
+void BM_agenda_add_window(benchmark::State& state) {
+    add_window(state, &Plumora::agenda_add, "agenda.add_window");
+}
+void BM_grade_add_window(benchmark::State& state) {
+    add_window(state, &Plumora::add_grade_window, "gradebook.add_window");
+}
+
 BENCHMARK(BM_dashboard)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_agenda_2000_tasks)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_gradebook_2000_grades)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_chart_first_open)->Unit(benchmark::kMicrosecond)->Iterations(1);
 BENCHMARK(BM_chart_2000_grades)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_objective_keystroke_2000_grades)->Unit(benchmark::kMicrosecond);
-// Last: it replaces the pupil's tiles.
+// Last: they replace the pupil's tiles.
 BENCHMARK(BM_open_workspace_and_dashboard)->Arg(24)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_agenda_add_window)->Arg(24)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_grade_add_window)->Arg(24)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -18,7 +18,6 @@
 #include "ui/platform.h"
 #include "workspace/rules/agenda.h"
 #include "workspace/rules/calendar_export.h"
-#include "workspace/rules/subjects.h"
 #include "workspace/rules/task_done.h"
 #include "workspace/tool_screen.h"
 #include "workspace/undo_offer.h"
@@ -160,11 +159,7 @@ void Plumora::agenda_add() {
     auto* date = look::entry(window);
     date->setText(QString::fromStdString(day_text(to_datetime(platform_.now()))));
     form.add_field(date, "agenda.add.date", "Date (JJ/MM/AAAA)");
-    form.add_label("Matière:");
-    auto* subject = new QComboBox(window);
-    for (const std::string& name : subject_choices(subjects_data))
-        subject->addItem(QString::fromStdString(name));
-    form.add_field(subject, "agenda.add.subject", "Matière");
+    QComboBox* subject = form.add_subject_menu(subjects_data, "agenda.add.subject", "agenda.add.left_out");
     form.add_label("Tâche / Devoir:");
     auto* task = look::entry(window);
     form.add_field(task, "agenda.add.task", "Tâche / Devoir");

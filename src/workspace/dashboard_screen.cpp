@@ -21,6 +21,8 @@
 #include "ui/elided_text.h"
 #include "ui/look.h"
 #include "ui/record_text.h"
+#include "workspace/left_out_tiles.h"
+#include "workspace/rules/subjects.h"
 
 using namespace plumora;
 
@@ -131,7 +133,7 @@ void Plumora::show_dashboard() {
 
     // A list from a file may be of any length; the grid shows what the tile
     // settings allow, so that a huge list costs no more than that.
-    const std::size_t shown = std::min(subjects_data.size(), tile_limit);
+    const std::size_t shown = shown_tile_count(subjects_data);
     int last_row = 0;
     struct PlacedTile {
         GridPlace place;
@@ -168,15 +170,8 @@ void Plumora::show_dashboard() {
     QList<QWidget*> reading_order{sign_out};
     for (const PlacedTile& tile : tiles) reading_order << tile.button;
     look::chain_tab_order(reading_order);
-    if (const std::size_t left_out = subjects_data.size() - shown) {
-        const QString what = left_out == 1 ? QString("1 autre tuile n'est pas affichée")
-                                           : QString("%1 autres tuiles ne sont pas affichées").arg(left_out);
-        const QString text = what + QString(" : le tableau de bord en montre %1 au plus.").arg(tile_limit);
-        auto* more = look::label(sheet, text, look::font(look::Face::Regular, 14), "gray");
-        more->setObjectName("dashboard.left_out");
-        more->setWordWrap(true);
+    if (QLabel* more = left_out_tiles_label(sheet, subjects_data, "le tableau de bord", "dashboard.left_out", 14))
         grid->addWidget(more, ++last_row, 0, 1, 4);
-    }
     // The tiles keep their heights at the top; spare height goes below them.
     grid->setRowStretch(last_row + 1, 1);
 

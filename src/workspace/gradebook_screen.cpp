@@ -20,7 +20,6 @@
 #include "ui/window_list.h"
 #include "workspace/rules/grades.h"
 #include "workspace/rules/grades_export.h"
-#include "workspace/rules/subjects.h"
 #include "workspace/tool_screen.h"
 #include "workspace/undo_offer.h"
 #include "ui/windowed_column.h"
@@ -143,12 +142,8 @@ void Plumora::add_grade_window() {
     scale->addItems({"10", "20", "30", "50", "100"});
     scale->setCurrentText("20");
     form.add_field(scale, "gradebook.add.scale", "Sur");
-    form.add_label("Matière:");
-    auto* subject = new QComboBox(window);
     // The subjects of the moment the window opened, whatever the tiles become.
-    for (const std::string& name : subject_choices(subjects_data))
-        subject->addItem(QString::fromStdString(name));
-    form.add_field(subject, "gradebook.add.subject", "Matière");
+    QComboBox* subject = form.add_subject_menu(subjects_data, "gradebook.add.subject", "gradebook.add.left_out");
     column->addSpacing(30);
     auto* save = look::button(window, "Enregistrer", look::green);
     save->setMinimumHeight(28);

@@ -9,6 +9,8 @@
 #include "ui/elided_text.h"
 #include "ui/look.h"
 #include "ui/platform.h"
+#include "workspace/left_out_tiles.h"
+#include "workspace/rules/subjects.h"
 
 using namespace plumora;
 
@@ -36,7 +38,7 @@ void Plumora::import_file_action() {
     column->setSpacing(0);
 
     QPushButton* first = nullptr;
-    for (std::size_t index = 0; index < subjects_data.size(); ++index) {
+    for (std::size_t index = 0; index < shown_tile_count(subjects_data); ++index) {
         const json::Object* tile = subjects_data[index].as_object();
         const std::string* stored = tile ? tile->find_string("name") : nullptr;
         if (!stored || *stored == bot_tile_name) continue;
@@ -65,6 +67,10 @@ void Plumora::import_file_action() {
         column->addWidget(button);
         column->addSpacing(2);
         if (!first) first = button;
+    }
+    if (QLabel* more = left_out_tiles_label(sheet, subjects_data, "cette fenêtre", "import.left_out", 13)) {
+        more->setContentsMargins(6, 6, 6, 0);
+        column->addWidget(more);
     }
     column->addStretch();
     area->setWidget(sheet);

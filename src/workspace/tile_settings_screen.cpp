@@ -1,5 +1,6 @@
 #include <QGridLayout>
 #include <QIcon>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPixmap>
@@ -16,6 +17,8 @@
 #include "ui/look.h"
 #include "ui/record_text.h"
 #include "ui/platform.h"
+#include "workspace/left_out_tiles.h"
+#include "workspace/rules/subjects.h"
 #include "workspace/subject_entries.h"
 
 using namespace plumora;
@@ -95,7 +98,7 @@ void Plumora::show_settings() {
     grid->setColumnStretch(3, 1);
 
     QLineEdit* first_field = nullptr;
-    for (std::size_t index = 0; index < subjects_data.size(); ++index) {
+    for (std::size_t index = 0; index < shown_tile_count(subjects_data); ++index) {
         const json::Object* tile = subjects_data[index].as_object();
         if (!tile) continue;
         const auto row_tile = std::make_shared<TileRef>(TileRef{*tile, index});
@@ -145,6 +148,9 @@ void Plumora::show_settings() {
         }
         if (!first_field) first_field = field;
     }
+
+    if (QLabel* more = left_out_tiles_label(sheet, subjects_data, "cette fenêtre", "settings.left_out", 13))
+        grid->addWidget(more, grid->rowCount(), 0, 1, 5);
 
     auto* add = look::button(sheet, t("add"), look::green);
     look::name(add, "settings.add", t("add"));

@@ -1,7 +1,9 @@
 #include "workspace/tool_screen.h"
 
+#include <QComboBox>
 #include <QDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QVBoxLayout>
 #include <string>
 
@@ -9,6 +11,8 @@
 #include "store/paths.h"
 #include "ui/look.h"
 #include "ui/platform.h"
+#include "workspace/left_out_tiles.h"
+#include "workspace/rules/subjects.h"
 
 namespace tool_screen {
 
@@ -44,6 +48,20 @@ void AddWindow::add_field(QWidget* field, const char* object_name, const QString
     look::name(field, object_name, accessible);
     field->setFixedWidth(250);
     add_centred(field);
+}
+
+QComboBox* AddWindow::add_subject_menu(const plumora::json::Array& tiles, const char* object_name,
+                                       const char* left_out_name) const {
+    add_label("Matière:");
+    auto* menu = new QComboBox(window_);
+    for (const std::string& name : plumora::subject_choices(tiles)) menu->addItem(QString::fromStdString(name));
+    add_field(menu, object_name, "Matière");
+    if (QLabel* more = left_out_tiles_label(window_, tiles, "ce menu", left_out_name, 11)) {
+        more->setFixedWidth(250);
+        menu->setAccessibleDescription(more->text());
+        add_centred(more);
+    }
+    return menu;
 }
 
 QLabel* heading(QWidget* parent, const QString& text) {

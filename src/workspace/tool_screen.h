@@ -6,7 +6,10 @@
 #include <filesystem>
 #include <string_view>
 
+#include "store/json.h"
+
 class Platform;
+class QComboBox;
 class QDialog;
 class QLabel;
 class QPushButton;
@@ -54,6 +57,12 @@ public:
     void add_label(const QString& text) const;
     // `field` named, 250 wide and centred.
     void add_field(QWidget* field, const char* object_name, const QString& accessible) const;
+    // "Matière:" over a menu of the subjects of `tiles` (subject_choices) named
+    // `object_name`, and below it, when the menu leaves tiles out, the grey line
+    // that says how many, named `left_out_name`; the menu's accessible
+    // description says it too.
+    QComboBox* add_subject_menu(const plumora::json::Array& tiles, const char* object_name,
+                                const char* left_out_name) const;
 
 private:
     QDialog* window_;

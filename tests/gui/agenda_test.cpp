@@ -194,6 +194,39 @@ private slots:
         QCOMPARE(row_texts(w), QStringList({"  05/03/2025  |  Général  |  Réviser"}));
     }
 
+    void a_long_list_offers_the_subjects_of_its_first_tiles_and_keeps_the_others_tasks_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("24") << 24 << QString();
+        QTest::newRow("2000") << 2000
+                              << QString("1976 autres tuiles ne sont pas affichées : ce menu en montre 24 au plus.");
+    }
+
+    void a_long_list_offers_the_subjects_of_its_first_tiles_and_keeps_the_others_tasks() {
+        QFETCH(int, stored);
+        QFETCH(QString, line);
+        // A task of the last tile, listed or not.
+        const QByteArray last_task = task_json("06/03/2025", qPrintable(QString("T%1").arg(stored - 1)), "Lire");
+        SignedInPupil pupil({{"user_lea/config.json", tiles_of(stored)}, {"user_lea/agenda.json", "[" + last_task + "]"}});
+        Plumora& w = *pupil.w;
+        QTest::mouseClick(widget<QPushButton>(w, "dashboard.agenda"), Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(w, "agenda.add"), Qt::LeftButton);
+        QDialog* window = add_window(w);
+        auto* subjects = widget<QComboBox>(*window, "agenda.add.subject");
+        QCOMPARE(subjects->count(), 24);
+        QCOMPARE(subjects->itemText(23), QString("T23"));
+        QCOMPARE(left_out_line(window, "agenda.add.left_out"), line);
+        QCOMPARE(subjects->accessibleDescription(), line);
+
+        window->findChild<QLineEdit*>("agenda.add.task")->setText("Exercice");
+        QTest::mouseClick(window->findChild<QPushButton*>("agenda.add.save"), Qt::LeftButton);
+        QCOMPARE(row_texts(w), QStringList({"  05/03/2025  |  T0  |  Exercice",
+                                            QString("  06/03/2025  |  T%1  |  Lire").arg(stored - 1)}));
+        const json::Array tasks = *read_json(pupil.home, "user_lea/agenda.json").as_array();
+        QCOMPARE(tasks.size(), 2u);
+        QCOMPARE(tasks[0], *json::parse(last_task.toStdString()));
+    }
+
     void in_english_the_agenda_stays_french() {
         Pupil pupil("[" + task_json("06/03/2025", "Maths", "Exercise 4") + "]", R"({"language": "English"})");
         Plumora& w = *pupil.w;

@@ -130,6 +130,39 @@ private slots:
         QVERIFY(!shown(w).contains("e | Note: ?/20 (non comptée)"));
     }
 
+    void a_long_list_offers_the_subjects_of_its_first_tiles_and_keeps_the_others_grades_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("24") << 24 << QString();
+        QTest::newRow("2000") << 2000
+                              << QString("1976 autres tuiles ne sont pas affichées : ce menu en montre 24 au plus.");
+    }
+
+    void a_long_list_offers_the_subjects_of_its_first_tiles_and_keeps_the_others_grades() {
+        QFETCH(int, stored);
+        QFETCH(QString, line);
+        // A grade of the last tile, listed or not.
+        const QString last = QString("T%1").arg(stored - 1);
+        const QByteArray grade = grade_json("01/03/2025", "12.0", 20, qPrintable(last));
+        SignedInPupil pupil({{"user_lea/config.json", tiles_of(stored)}, {"user_lea/notes.json", list_of({grade})}});
+        Plumora& w = *pupil.w;
+        QTest::mouseClick(widget<QPushButton>(w, "dashboard.gradebook"), Qt::LeftButton);
+        QDialog* window = open_add_window(w);
+        QVERIFY(window);
+        auto* subjects = widget<QComboBox>(*window, "gradebook.add.subject");
+        QCOMPARE(subjects->count(), 24);
+        QCOMPARE(subjects->itemText(23), QString("T23"));
+        QCOMPARE(left_out_line(window, "gradebook.add.left_out"), line);
+        QCOMPARE(subjects->accessibleDescription(), line);
+
+        fill_and_save(window, "15");
+        QCOMPARE(shown(w), QStringList({last + "  (Moy: 12.0/20)", "01/03/2025 | Note: 12.0/20",
+                                        "T0  (Moy: 15.0/20)", "05/03/2025 | Note: 15.0/20"}));
+        const json::Array grades = *read_json(pupil.home, "user_lea/notes.json").as_array();
+        QCOMPARE(grades.size(), 2u);
+        QCOMPARE(grades[0], *json::parse(grade.toStdString()));
+    }
+
     void without_grades_the_heading_stands_alone() {
         Pupil pupil;
         Plumora& w = *pupil.w;

@@ -1,6 +1,7 @@
 #pragma once
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QString>
@@ -57,6 +58,24 @@ inline plumora::json::Object account_on_disk(const TestHome& home, const std::st
 inline QStringList folder_entries(const std::filesystem::path& folder) {
     return QDir(QString::fromStdString(folder.string()))
         .entryList(QDir::AllEntries | QDir::NoDotAndDotDot, QDir::Name);
+}
+
+// config.json of `count` tiles named "T0" onwards, all in the first cell.
+inline QByteArray tiles_of(int count) {
+    QByteArray tiles = "[";
+    for (int i = 0; i < count; ++i)
+        tiles += QString(R"(%1{"name": "T%2", "color": "#111111", "r": 1, "c": 0, "w": 1, "h": 1})")
+                     .arg(i ? ", " : "")
+                     .arg(i)
+                     .toUtf8();
+    return tiles + "]";
+}
+
+// The line of that object name saying how many tiles `window` leaves out;
+// empty when it has none.
+inline QString left_out_line(QWidget* window, const char* object_name) {
+    auto* line = window->findChild<QLabel*>(object_name);
+    return line ? line->text() : QString();
 }
 
 // Léa (password "pw", tutorial done) signed in at the dashboard, after the

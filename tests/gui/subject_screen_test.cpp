@@ -338,6 +338,34 @@ private slots:
         QCOMPARE(logged(pupil.home, "Menu Principal"), 1);
     }
 
+    void a_long_list_offers_its_first_tiles_and_says_how_many_are_left_out_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("24") << 24 << QString();
+        QTest::newRow("2000") << 2000
+                              << QString("1976 autres tuiles ne sont pas affichées : cette fenêtre en montre 24 au "
+                                         "plus.");
+    }
+
+    void a_long_list_offers_its_first_tiles_and_says_how_many_are_left_out() {
+        QFETCH(int, stored);
+        QFETCH(QString, line);
+        SignedInPupil pupil({{"user_lea/config.json", tiles_of(stored)}});
+        Plumora& w = *pupil.w;
+        QTemporaryDir outside;
+        pupil.platform.files.enqueue(write_outside(outside, "devoir.txt", "work"));
+        click(w, "dashboard.import");
+        auto* chooser = w.findChild<QWidget*>("import.chooser");
+        QVERIFY(chooser);
+        QCOMPARE(chooser->findChildren<QPushButton*>().size(), 24);
+        QVERIFY(!chooser->findChild<QPushButton*>("import.subject.24"));
+        QCOMPARE(left_out_line(chooser, "import.left_out"), line);
+        auto* last = widget<QPushButton>(*chooser, "import.subject.23");
+        QCOMPARE(last->accessibleName(), QString("T23"));
+        QTest::mouseClick(last, Qt::LeftButton);
+        QCOMPARE(pupil.home.read("user_lea/T23/devoir.txt"), QByteArray("work"));
+    }
+
     void a_failed_dashboard_import_keeps_the_chooser_which_sign_out_closes() {
         Pupil pupil;
         Plumora& w = *pupil.window;

@@ -54,16 +54,6 @@ QString tile_text(Plumora& w, int index) {
     return tile ? tile->text() : QString();
 }
 
-QByteArray tiles_of(int count) {
-    QByteArray tiles = "[";
-    for (int i = 0; i < count; ++i)
-        tiles += QString(R"(%1{"name": "T%2", "color": "#111111", "r": 1, "c": 0, "w": 1, "h": 1})")
-                     .arg(i ? ", " : "")
-                     .arg(i)
-                     .toUtf8();
-    return tiles + "]";
-}
-
 // A list written by another program, with a tile named as the grade file.
 const QByteArray stored_tile_named_notes =
     R"([{"name": "notes.json", "color": "#111111", "r": 1, "c": 0, "w": 1, "h": 1}])";
@@ -218,6 +208,60 @@ private slots:
         QCOMPARE(pupil.platform.boxes.last().title, QString("Limite atteinte"));
         QCOMPARE(pupil.platform.boxes.last().text, QString("Vous ne pouvez pas ajouter plus de 24 tuiles."));
         QCOMPARE(pupil.config(), config);
+    }
+
+    void a_long_list_has_rows_for_its_first_tiles_and_says_how_many_are_left_out_data() {
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("24") << 24 << QString();
+        QTest::newRow("25") << 25 << QString("1 autre tuile n'est pas affichée : cette fenêtre en montre 24 au plus.");
+        QTest::newRow("2000") << 2000
+                              << QString("1976 autres tuiles ne sont pas affichées : cette fenêtre en montre 24 au "
+                                         "plus.");
+    }
+
+    void a_long_list_has_rows_for_its_first_tiles_and_says_how_many_are_left_out() {
+        QFETCH(int, stored);
+        QFETCH(QString, line);
+        Pupil pupil(tiles_of(stored));
+        QWidget* settings = pupil.open_settings();
+        QVERIFY(settings);
+        QCOMPARE(settings->findChildren<QLineEdit*>().size(), 24);
+        auto* last = widget<QLineEdit>(*settings, "settings.name.23");
+        QCOMPARE(last->text(), QString("T23"));
+        QCOMPARE(last->accessibleName(), QString("Nom de la tuile T23"));
+        QVERIFY(row_button(settings, "delete", 23));
+        QCOMPARE(settings->focusWidget(), widget<QLineEdit>(*settings, "settings.name.0"));
+        QCOMPARE(left_out_line(settings, "settings.left_out"), line);
+    }
+
+    void a_tile_beyond_the_rows_keeps_its_folder_tasks_and_grades() {
+        Pupil pupil(tiles_of(30));
+        pupil.home.write("user_lea/T27/cours.pdf", "cours");
+        pupil.home.write("user_lea/agenda.json", R"([{"date": "06/03/2025", "subject": "T27", "task": "Lire"}])");
+        pupil.home.write("user_lea/notes.json", R"([{"date": "01/03/2025", "value": 12.0, "scale": 20, "subject": "T27"}])");
+        const QByteArray agenda = pupil.home.read("user_lea/agenda.json");
+        const QByteArray notes = pupil.home.read("user_lea/notes.json");
+        const json::Value beyond = (*read_json(pupil.home, "user_lea/config.json").as_array())[27];
+        QWidget* settings = pupil.open_settings();
+
+        rename(settings, 0, "T27");  // its folder is taken
+        QCOMPARE(pupil.platform.boxes.takeLast().title, QString("Erreur"));
+        rename(settings, 0, "Algèbre");
+        pupil.platform.answers.enqueue(true);
+        QTest::mouseClick(row_button(settings, "delete", 1), Qt::LeftButton);
+
+        const json::Array tiles = *read_json(pupil.home, "user_lea/config.json").as_array();
+        QCOMPARE(tiles.size(), 29u);
+        QCOMPARE(tiles[26], beyond);
+        QCOMPARE(pupil.home.read("user_lea/T27/cours.pdf"), QByteArray("cours"));
+        QCOMPARE(pupil.home.read("user_lea/agenda.json"), agenda);
+        QCOMPARE(pupil.home.read("user_lea/notes.json"), notes);
+        // With one tile fewer, the next one takes the last row.
+        settings = pupil.open_settings();
+        QCOMPARE(widget<QLineEdit>(*settings, "settings.name.23")->text(), QString("T24"));
+        QCOMPARE(left_out_line(settings, "settings.left_out"),
+                 QString("5 autres tuiles ne sont pas affichées : cette fenêtre en montre 24 au plus."));
     }
 
     void rows_act_on_the_tile_they_show_whatever_another_window_did() {
