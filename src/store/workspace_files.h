@@ -11,8 +11,9 @@
 
 namespace plumora {
 
-// The most tiles the tile settings let a pupil have, and the most the
-// dashboard shows of a longer list read from a file.
+// The most tiles the tile settings let a pupil have, and the most any list of
+// tiles (dashboard, tile settings, import chooser, subject menus) shows of a
+// longer list read from a file.
 inline constexpr std::size_t tile_limit = 24;
 
 // The stored name of the tile that opens the bot rather than a subject.
