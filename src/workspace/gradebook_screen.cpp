@@ -178,13 +178,16 @@ void Plumora::add_grade_window() {
 
 void Plumora::delete_grade(const json::Value& grade) {
     std::optional<Removal> removal;
+    std::optional<std::size_t> neighbour;
     const bool changed = change_user_notes([&](json::Value& content) {
         json::Array& list = *content.as_array();
         const auto found = std::find_if(list.begin(), list.end(), [&](const json::Value& stored) {
             return grades::same_grade(stored, grade);
         });
         if (found == list.end()) return ChangeVerdict::keep();
-        removal = remove_at(list, found - list.begin());
+        const std::size_t at = found - list.begin();
+        neighbour = grades::shown_next_to(list, at);
+        removal = remove_at(list, at);
         return ChangeVerdict::write();
     });
     if (!changed) return;
@@ -192,6 +195,11 @@ void Plumora::delete_grade(const json::Value& grade) {
         offer_undo(Screen::Gradebook, "Note supprimée.",
                    [this, removal = *removal] { put_back_grade(removal); });
     show_gradebook();
+    // Rows are named by their place in the file, which is not where they are
+    // shown: the keyboard goes to the grade shown next to the deleted one.
+    if (!neighbour) return;
+    if (auto* next = main_container->findChild<QWidget*>(QString("gradebook.grade.%1.delete").arg(*neighbour)))
+        next->setFocus();
 }
 
 void Plumora::put_back_grade(const Removal& removal) {

@@ -390,6 +390,24 @@ private slots:
         FOCUS_IS("agenda.add");
     }
 
+    // The gradebook shows grades by subject, not in file order: after a
+    // deletion the keyboard is on the grade shown next, not the next in the file.
+    void a_deleted_grade_leaves_the_keyboard_on_the_grade_shown_next() {
+        SignedInPupil pupil({{"user_lea/notes.json",
+                              R"([{"date": "01/03/2025", "value": 12, "scale": 20, "subject": "Maths"}, )"
+                              R"({"date": "02/03/2025", "value": 8, "scale": 20, "subject": "Anglais"}, )"
+                              R"({"date": "03/03/2025", "value": 15, "scale": 20, "subject": "Maths"}])"}});
+        Plumora& w = *pupil.w;
+        activate(w);
+        BACK_TO("dashboard.gradebook");
+        press(Qt::Key_Return);
+        TAB_TO("gradebook.grade.0.delete");
+        press(Qt::Key_Return);
+        QCOMPARE(array_in(pupil.home, "user_lea/notes.json").size(), std::size_t(2));
+        FOCUS_IS("gradebook.grade.1.delete");
+        QVERIFY(focused()->accessibleName().contains("03/03/2025"));
+    }
+
     void in_the_activity_review_tab_leaves_the_message_for_the_send_button() {
         TestHome home;
         home.write("settings.json", admin_settings());
