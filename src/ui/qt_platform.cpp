@@ -20,7 +20,11 @@ namespace {
 QMessageBox::StandardButton run_box(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                     const QString& text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton default_button) {
-    QMessageBox box(icon, title, text, buttons, parent);
+    // A box raised at start, before its window is first shown, would be
+    // centred on where that window has not been placed yet, the screen's
+    // corner: without it, the toolkit centres the box on the screen.
+    const bool over_window = parent && parent->window()->isVisible();
+    QMessageBox box(icon, title, text, buttons, over_window ? parent : nullptr);
     box.setObjectName("platform.box");
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(default_button);

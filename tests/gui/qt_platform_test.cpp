@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -76,6 +77,25 @@ private slots:
         QVERIFY(seen.shown);
         QCOMPARE(seen.text, text);
         QCOMPARE(seen.format, Qt::PlainText);
+    }
+
+    // At start, before the main window is first shown, a box stands in the
+    // middle of the screen, not at the corner where that window is not yet.
+    void a_box_before_its_window_is_shown_is_centred_on_the_screen() {
+        QWidget hidden;
+        hidden.resize(450, 600);
+        QRect box_frame;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            box_frame = box->frameGeometry();
+            QTest::keyClick(box, Qt::Key_Return);
+        });
+        QtPlatform().error(&hidden, "Erreur", "Le dossier de données est illisible.");
+        QVERIFY(box_frame.isValid());
+        const QPoint middle = hidden.screen()->availableGeometry().center();
+        QVERIFY2((box_frame.center() - middle).manhattanLength() <= 2,
+                 qPrintable(QString("box at %1,%2").arg(box_frame.x()).arg(box_frame.y())));
     }
 
     void a_question_defaults_to_the_answer_asked_for_data() {
