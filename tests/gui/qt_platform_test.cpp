@@ -5,11 +5,14 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -67,6 +70,13 @@ private slots:
         QDialogButtonBox buttons(QDialogButtonBox::Open | QDialogButtonBox::Cancel);
         QCOMPARE(buttons.button(QDialogButtonBox::Open)->text().remove('&'), QString("Ouvrir"));
         QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text().remove('&'), QString("Annuler"));
+    }
+
+    // A file's type is its MIME description, in the system's language; a
+    // folder's is the toolkit's own word.
+    void the_file_dialogs_folder_type_speaks_french() {
+        const QTemporaryDir folder;
+        QCOMPARE(QFileIconProvider().type(QFileInfo(folder.path())), QString("Dossier"));
     }
 
     void a_box_shows_its_text_as_it_is_data() { add_hostile_texts(); }
