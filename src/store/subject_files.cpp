@@ -372,6 +372,18 @@ std::vector<std::string> remove_for_good(const fs::path& entry) {
     return failures;
 }
 
+bool rename_without_replacing(const fs::path& from, const fs::path& to) {
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    if (errno != EINVAL && errno != ENOSYS) return false;
+    // A file system without the no-replace rename.
+    struct stat info {};
+    if (::lstat(to.c_str(), &info) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 RenameResult rename_folder(const fs::path& parent, const std::string& old_name,
                            const std::string& new_name) {
     const auto refused = [](std::string why) { return RenameResult{RenameResult::Status::Refused, std::move(why)}; };
@@ -382,13 +394,7 @@ RenameResult rename_folder(const fs::path& parent, const std::string& old_name,
     struct stat info {};
     if (::lstat(from.c_str(), &info) != 0 || !S_ISDIR(info.st_mode))
         return {RenameResult::Status::Untouched, {}};
-    // Never over an existing entry, even one that appears meanwhile.
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0)
-        return {RenameResult::Status::Renamed, {}};
-    if (errno == EINVAL || errno == ENOSYS) {  // a file system without the no-replace rename
-        if (::lstat(to.c_str(), &info) == 0) errno = EEXIST;
-        else if (::rename(from.c_str(), to.c_str()) == 0) return {RenameResult::Status::Renamed, {}};
-    }
+    if (rename_without_replacing(from, to)) return {RenameResult::Status::Renamed, {}};
     if (errno == EEXIST) return refused("un élément nommé « " + new_name + " » existe déjà");
     return refused(errno_text(errno));
 }

@@ -77,6 +77,12 @@ struct RenameResult {
     std::string error;  // the French reason when Refused
 };
 
+// Renames `from` to `to`, whatever kind of entry it is (a link is renamed as
+// itself), never over an entry already there, even one that appears meanwhile
+// where the file system can promise it. False with errno set (EEXIST when
+// `to` is taken).
+[[nodiscard]] bool rename_without_replacing(const std::filesystem::path& from, const std::filesystem::path& to);
+
 // Gives the folder `old_name` of `parent` the name `new_name`, with all its
 // content. Refused when the new name cannot stand as one entry (not path-safe,
 // too long), when an entry of that name exists, or when the system refuses.

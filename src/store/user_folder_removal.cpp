@@ -25,20 +25,6 @@ constexpr std::string_view leftover_prefix = ".plumora-supprime-";
 // back, lock wait included.
 constexpr std::chrono::minutes leftover_settle_time{1};
 
-// Renames `from` to `to`, whatever kind of entry it is (a link is renamed as
-// itself), never over an entry already there. False with errno set.
-bool rename_without_replacing(const fs::path& from, const fs::path& to) {
-    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
-    if (errno != EINVAL && errno != ENOSYS) return false;
-    // A file system without the no-replace rename.
-    struct stat info {};
-    if (::lstat(to.c_str(), &info) == 0) {
-        errno = EEXIST;
-        return false;
-    }
-    return ::rename(from.c_str(), to.c_str()) == 0;
-}
-
 }  // namespace
 
 bool is_leftover_name(std::string_view entry) {
