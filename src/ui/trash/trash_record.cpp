@@ -119,23 +119,6 @@ std::optional<Record> find_record(int info_folder, const fs::path& trash, const 
     return newest;
 }
 
-// Replaces `record` with `content` through a temporary file of the same
-// folder, which the trash does not take for a record, keeping its mode.
-bool replace_record(int info_folder, const Record& record, const std::string& content) {
-    const std::string temporary = record.name + ".plumora." + std::to_string(::getpid());
-    Descriptor fd(::openat(info_folder, temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600));
-    if (!fd) return false;
-    const bool written = ::fchmod(fd.get(), record.info.st_mode & 07777) == 0 && write_all(fd.get(), content) &&
-                         ::fsync(fd.get()) == 0 && fd.close() == 0 &&
-                         ::renameat(info_folder, temporary.c_str(), info_folder, record.name.c_str()) == 0;
-    if (!written) {
-        ::unlinkat(info_folder, temporary.c_str(), 0);
-        return false;
-    }
-    ::fsync(info_folder);
-    return true;
-}
-
 }  // namespace
 
 bool name_original_in_trash_record(const fs::path& trashed, const fs::path& original) {
@@ -152,7 +135,9 @@ bool name_original_in_trash_record(const fs::path& trashed, const fs::path& orig
         const std::size_t kept = record->path_size - escaped(shortened.filename().native()).size();
         std::string content = record->content;
         content.replace(record->path_at + kept, record->path_size - kept, escaped(original.filename().native()));
-        return replace_record(info.get(), *record, content);
+        // A temporary beside it does not end in ".trashinfo": the trash
+        // never takes it for a record.
+        return save_text_file(trash / "info" / record->name, content);
     }
     return false;
 }
