@@ -8,6 +8,8 @@
 
 using namespace plumora;
 
+namespace {
+
 QString left_out_tiles_text(const json::Array& tiles, const QString& shown_by) {
     const std::size_t left_out = tiles.size() - shown_tile_count(tiles);
     if (left_out == 0) return {};
@@ -15,6 +17,8 @@ QString left_out_tiles_text(const json::Array& tiles, const QString& shown_by) {
                                        : QString("%1 autres tuiles ne sont pas affichées").arg(left_out);
     return what + QString(" : %1 en montre %2 au plus.").arg(shown_by, QString::number(tile_limit));
 }
+
+}  // namespace
 
 QLabel* left_out_tiles_label(QWidget* parent, const json::Array& tiles, const QString& shown_by,
                              const char* object_name, int pixel_size) {

@@ -9,11 +9,8 @@ class QWidget;
 // Every window that lists the tiles lists the first of them only
 // (shown_tile_count) and says, in one grey line below, how many it leaves out.
 
-// "3 autres tuiles ne sont pas affichées : {shown_by} en montre 24 au plus.";
-// empty when `tiles` is listed whole.
-QString left_out_tiles_text(const plumora::json::Array& tiles, const QString& shown_by);
-
-// That line as a grey, wrapping label of `parent` named `object_name`, in
-// "Segoe UI" of `pixel_size`; nullptr when `tiles` is listed whole.
+// "3 autres tuiles ne sont pas affichées : {shown_by} en montre 24 au plus."
+// as a grey, wrapping label of `parent` named `object_name`, in "Segoe UI" of
+// `pixel_size`; nullptr when `tiles` is listed whole.
 QLabel* left_out_tiles_label(QWidget* parent, const plumora::json::Array& tiles, const QString& shown_by,
                              const char* object_name, int pixel_size);

@@ -1,7 +1,6 @@
 #include "workspace/rules/grades.h"
 
 #include <algorithm>
-
 #include <array>
 #include <charconv>
 #include <cmath>
