@@ -9,7 +9,7 @@
 #include "admin/admin_window.h"
 #include "admin/rules/account_row.h"
 #include "admin/rules/activity_summary.h"
-#include "app/data_files.h"
+#include "context/data_files.h"
 #include "app/plumora.h"
 #include "store/activity_recorder.h"
 #include "store/settings_file.h"

@@ -6,7 +6,7 @@
 #include "admin/account_list.h"
 #include "admin/admin_window.h"
 #include "admin/rules/account_row.h"
-#include "app/data_files.h"
+#include "context/data_files.h"
 #include "app/plumora.h"
 #include "store/settings_file.h"
 #include "store/subject_files.h"

@@ -1,6 +1,6 @@
 #include "admin/admin_window.h"
 
-#include "app/data_files.h"
+#include "context/data_files.h"
 #include "store/settings_file.h"
 
 using namespace plumora;

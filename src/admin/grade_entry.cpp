@@ -6,7 +6,7 @@
 #include "admin/admin_window.h"
 #include "admin/rules/account_row.h"
 #include "admin/rules/grade_reading.h"
-#include "app/data_files.h"
+#include "context/data_files.h"
 #include "app/plumora.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"

@@ -5,7 +5,8 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/data_files.h"
+#include "app/window_context.h"
+#include "context/data_files.h"
 #include "chat/chat_poll.h"
 #include "store/activity_recorder.h"
 #include "store/backup_restore.h"
@@ -29,6 +30,7 @@ Plumora::~Plumora() = default;
 Plumora::Plumora(Platform& platform, QWidget* parent)
     : QMainWindow(parent),
       files_(std::make_unique<DataFiles>(platform, *this, DataFolder::of_home(home_folder()))),
+      context_(std::make_unique<WindowContext>(*this)),
       chat_poll_(std::make_unique<ChatPoll>()),
       platform_(platform),
       // The log only serves the administrator's review: a pupil is not

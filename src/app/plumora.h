@@ -19,6 +19,7 @@
 
 class DataFiles;
 class Platform;
+class WindowContext;
 struct ChatPoll;
 namespace plumora {
 class ActivityRecorder;
@@ -97,7 +98,7 @@ public:
     // `box_parent` names it and says that nothing was read or changed.
     [[nodiscard]] bool user_folder_usable(const QString& username, QWidget* box_parent = nullptr);
     Platform& platform() { return platform_; }
-    // The data folder, its changes and their boxes (app/data_files.h).
+    // The data folder, its changes and their boxes (context/data_files.h).
     DataFiles& files() { return *files_; }
     const DataFiles& files() const { return *files_; }
 
@@ -327,6 +328,7 @@ private:
     std::optional<plumora::json::Array>
     change_messages(const std::function<plumora::ChangeVerdict(plumora::json::Array&)>& change);
     std::unique_ptr<DataFiles> files_;
+    std::unique_ptr<WindowContext> context_;
     // The reading of messages.json the poll keeps between ticks, its timer
     // and the chat's Escape binding (chat/chat_poll.h).
     std::unique_ptr<ChatPoll> chat_poll_;

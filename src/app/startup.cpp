@@ -1,4 +1,4 @@
-#include "app/data_files.h"
+#include "context/data_files.h"
 #include "app/plumora.h"
 #include "store/paths.h"
 #include "ui/platform.h"

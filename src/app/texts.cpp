@@ -2,15 +2,7 @@
 
 namespace {
 
-struct Row {
-    const char* key;
-    const char* fr;
-    const char* en;
-    const char* es;
-    const char* de;
-};
-
-constexpr Row label_rows[] = {
+constexpr TextRow label_rows[] = {
     {"u", "Utilisateur", "Username", "Usuario", "Benutzername"},
     {"p", "Mot de passe", "Password", "Contraseña", "Passwort"},
     {"b", "Connexion", "Log in", "Iniciar sesión", "Anmelden"},
@@ -31,7 +23,7 @@ constexpr Row label_rows[] = {
     {"remember", "Se souvenir de moi", "Remember me", "Recuérdame", "Angemeldet bleiben"},
 };
 
-constexpr Row subject_rows[] = {
+constexpr TextRow subject_rows[] = {
     {"Maths", "Maths", "Math", "Matemáticas", "Mathematik"},
     {"Français", "Français", "French", "Francés", "Französisch"},
     {"Anglais", "Anglais", "English", "Inglés", "Englisch"},
@@ -44,7 +36,7 @@ constexpr Row subject_rows[] = {
     {"Plumie", "Plumie", "Plumie", "Plumie", "Plumie"},
 };
 
-const char* column(const Row& row, int language) {
+const char* column(const TextRow& row, int language) {
     const char* columns[] = {row.fr, row.en, row.es, row.de};
     return columns[language];
 }
@@ -55,9 +47,9 @@ QHash<QString, LanguageTexts> build_text_table() {
     QHash<QString, LanguageTexts> table;
     for (int language = 0; language < interface_languages.size(); ++language) {
         LanguageTexts& texts = table[interface_languages[language]];
-        for (const Row& row : label_rows)
+        for (const TextRow& row : label_rows)
             texts.labels.insert(row.key, QString::fromUtf8(column(row, language)));
-        for (const Row& row : subject_rows)
+        for (const TextRow& row : subject_rows)
             texts.subjects.append({QString::fromUtf8(row.key),
                                    QString::fromUtf8(column(row, language))});
     }

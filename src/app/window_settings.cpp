@@ -1,17 +1,7 @@
-#include <QScreen>
-#include <QSize>
-#include <algorithm>
-#include <optional>
-
 #include "app/plumora.h"
+#include "context/window_settings.h"
 
 namespace {
-
-struct WindowSettings {
-    std::optional<QSize> size;       // nothing: kept
-    std::optional<bool> resizable;   // nothing: kept
-    std::optional<QString> title;    // nothing: kept
-};
 
 const QString sign_in_title = "Plumora v2.0";
 
@@ -33,35 +23,6 @@ WindowSettings settings_of(Screen screen) {
     return {};
 }
 
-// A window grows from where it stands, so a larger screen can reach past the
-// desktop's edge; it comes back inside, as far as it fits, as desktop windows do.
-void keep_on_screen(QWidget& window) {
-    const QScreen* screen = window.screen();
-    if (!screen || !window.isVisible()) return;
-    const QRect available = screen->availableGeometry();
-    const QRect frame = window.frameGeometry();
-    const QSize outer = window.size() + (frame.size() - window.geometry().size());
-    const auto within = [](int start, int length, int low, int high) {
-        return std::max(low, std::min(start, high + 1 - length));
-    };
-    const QPoint corner(within(frame.x(), outer.width(), available.left(), available.right()),
-                        within(frame.y(), outer.height(), available.top(), available.bottom()));
-    if (corner != frame.topLeft()) window.move(corner);
-}
-
 }  // namespace
 
-void Plumora::apply_window_settings(Screen screen) {
-    const WindowSettings s = settings_of(screen);
-    if (s.title) setWindowTitle(*s.title);
-    const bool fixed = s.resizable ? !*s.resizable : minimumSize() == maximumSize();
-    const QSize size = s.size.value_or(this->size());
-    if (fixed) {
-        setFixedSize(size);
-    } else {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (s.size) resize(size);
-    }
-    if (s.size) keep_on_screen(*this);
-}
+void Plumora::apply_window_settings(Screen screen) { ::apply_window_settings(*this, settings_of(screen)); }

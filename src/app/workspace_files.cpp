@@ -2,14 +2,14 @@
 #include <string>
 #include <vector>
 
-#include "app/data_files.h"
+#include "context/data_files.h"
 #include "app/plumora.h"
+#include "app/window_context.h"
 #include "store/activity_recorder.h"
 #include "store/json_file.h"
 #include "store/private_folder.h"
 #include "store/shared_file.h"
 #include "store/system_error_text.h"
-#include "store/user_folder_check.h"
 #include "store/workspace_files.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
@@ -40,16 +40,7 @@ ListFile read_list_file(const std::filesystem::path& file,
 }  // namespace
 
 bool Plumora::user_folder_usable(const QString& username, QWidget* box_parent) {
-    const std::filesystem::path folder = get_user_path(username);
-    const UserFolderCheck check = check_user_folder(folder);
-    if (check.status != UserFolderCheck::Status::Refused) return true;
-    platform_.error(box_parent ? box_parent : this, "Erreur",
-                    QString("Le dossier « %1 » de « %2 » est inutilisable : %3.\n\n"
-                            "Plumora n'y a rien lu et rien n'a été modifié. Remplacez-le par un "
-                            "vrai dossier ou retirez-le, puis réessayez.")
-                        .arg(QString::fromStdString(folder.string()), username,
-                             QString::fromStdString(check.reason)));
-    return false;
+    return context_->user_folder_usable(username, box_parent);
 }
 
 std::optional<Plumora::WorkspaceLists> Plumora::read_workspace_lists(const QString& username) {

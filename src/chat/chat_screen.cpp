@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <limits>
 
-#include "app/data_files.h"
+#include "context/data_files.h"
 #include "app/plumora.h"
 #include "chat/chat_poll.h"
 #include "chat/follow_newest.h"

@@ -2,7 +2,7 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "app/data_files.h"
+#include "context/data_files.h"
 #include "app/plumora.h"
 #include "signin/rules/ban.h"
 #include "store/passwords.h"

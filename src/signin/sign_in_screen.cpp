@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/data_files.h"
+#include "context/data_files.h"
 #include "app/plumora.h"
 #include "ui/look.h"
 

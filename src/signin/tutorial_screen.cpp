@@ -5,7 +5,7 @@
 #include <QVBoxLayout>
 #include <iostream>
 
-#include "app/data_files.h"
+#include "context/data_files.h"
 #include "app/plumora.h"
 #include "signin/rules/tutorial_texts.h"
 #include "store/settings_file.h"

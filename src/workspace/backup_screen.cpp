@@ -1,7 +1,7 @@
 #include <QFileInfo>
 #include <QPointer>
 
-#include "app/data_files.h"
+#include "context/data_files.h"
 #include "app/plumora.h"
 #include "plumora_version.h"
 #include "store/backup_archive.h"

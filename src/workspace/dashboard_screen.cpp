@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/data_files.h"
+#include "context/data_files.h"
 #include "app/plumora.h"
 #include "store/settings_file.h"
 #include "store/timestamp.h"

@@ -1,6 +1,6 @@
 #include <QStringList>
 
-#include "app/data_files.h"
+#include "context/data_files.h"
 #include "app/plumora.h"
 #include "store/json_file.h"
 #include "ui/clock.h"

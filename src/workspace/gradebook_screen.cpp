@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/data_files.h"
+#include "context/data_files.h"
 #include "app/plumora.h"
 #include "store/grade_value.h"
 #include "store/timestamp.h"

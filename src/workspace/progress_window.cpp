@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/data_files.h"
+#include "context/data_files.h"
 #include "app/plumora.h"
 #include "charts/chart_module.h"
 #include "store/paths.h"

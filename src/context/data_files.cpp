@@ -1,4 +1,4 @@
-#include "app/data_files.h"
+#include "context/data_files.h"
 
 #include <QString>
 
