@@ -5,7 +5,9 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "app/screens.h"
 #include "app/window_context.h"
+#include "context/window_settings.h"
 #include "context/data_files.h"
 #include "chat/chat_poll.h"
 #include "store/activity_recorder.h"
@@ -31,6 +33,7 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     : QMainWindow(parent),
       files_(std::make_unique<DataFiles>(platform, *this, DataFolder::of_home(home_folder()))),
       context_(std::make_unique<WindowContext>(*this)),
+      screens_(std::make_unique<Screens>(*context_, *this)),
       chat_poll_(std::make_unique<ChatPoll>()),
       platform_(platform),
       // The log only serves the administrator's review: a pupil is not
@@ -40,12 +43,13 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
       })) {
     look::use_keyboard_rules(*qApp);
     look::expose_plain_windows_as_windows();
-    apply_window_settings(Screen::Start);
+    // Before the first screen, the window is as the sign-in screen sets it.
+    ::apply_window_settings(*this, SignIn::spec.window);
 
     current_user.reset();
     current_lang = default_language;
     show_pass = false;
-    txt = build_text_table();
+    txt = build_text_table(Screens::texts());
 
     if (!load_settings() || !load_users() || !write_missing_start_files()) return;
     // What an interrupted or failed pupil deletion left set aside; what

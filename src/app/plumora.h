@@ -19,6 +19,7 @@
 
 class DataFiles;
 class Platform;
+struct Screens;
 class WindowContext;
 struct ChatPoll;
 namespace plumora {
@@ -36,8 +37,7 @@ struct UndoOffer;
 
 // Which screen a builder is putting up; decides the window's size, resizability and title.
 enum class Screen {
-    Start, Login, Locked, CreateAccount, Tutorial, Dashboard, Agenda, Chat, Gradebook,
-    Subject, Bot, Admin
+    Dashboard, Agenda, Chat, Gradebook, Subject, Bot, Admin
 };
 
 // The one main window. It owns all state of a running instance; each screen
@@ -329,6 +329,7 @@ private:
     change_messages(const std::function<plumora::ChangeVerdict(plumora::json::Array&)>& change);
     std::unique_ptr<DataFiles> files_;
     std::unique_ptr<WindowContext> context_;
+    std::unique_ptr<Screens> screens_;
     // The reading of messages.json the poll keeps between ticks, its timer
     // and the chat's Escape binding (chat/chat_poll.h).
     std::unique_ptr<ChatPoll> chat_poll_;

@@ -2,10 +2,8 @@
 
 namespace {
 
+// The rows of screens that do not declare their own yet.
 constexpr TextRow label_rows[] = {
-    {"u", "Utilisateur", "Username", "Usuario", "Benutzername"},
-    {"p", "Mot de passe", "Password", "Contraseña", "Passwort"},
-    {"b", "Connexion", "Log in", "Iniciar sesión", "Anmelden"},
     {"m", "Menu principal", "Main menu", "Menú principal", "Hauptmenü"},
     {"s", "⚙️ Paramètres", "⚙️ Settings", "⚙️ Ajustes", "⚙️ Einstellungen"},
     {"i", "📥 Importer", "📥 Import", "📥 Importar", "📥 Importieren"},
@@ -15,12 +13,7 @@ constexpr TextRow label_rows[] = {
     {"notes", "📝 Carnet de Notes", "📝 Gradebook", "📝 Cuaderno de notas", "📝 Notenheft"},
     {"agenda", "📅 Agenda", "📅 Agenda", "📅 Agenda", "📅 Agenda"},
     {"plumchat", "💬 PlumChat", "💬 PlumChat", "💬 PlumChat", "💬 PlumChat"},
-    {"create_account", "Créer un compte", "Create account", "Crear cuenta", "Konto erstellen"},
-    {"birth_year", "Année de naissance", "Birth year", "Año de nacimiento", "Geburtsjahr"},
-    {"next", "Suivant", "Next", "Siguiente", "Weiter"},
-    {"skip", "Passer", "Skip", "Omitir", "Überspringen"},
     {"logout", "Déconnexion", "Log out", "Cerrar sesión", "Abmelden"},
-    {"remember", "Se souvenir de moi", "Remember me", "Recuérdame", "Angemeldet bleiben"},
 };
 
 constexpr TextRow subject_rows[] = {
@@ -43,12 +36,15 @@ const char* column(const TextRow& row, int language) {
 
 }  // namespace
 
-QHash<QString, LanguageTexts> build_text_table() {
+QHash<QString, LanguageTexts> build_text_table(const std::vector<TextRows>& screens_rows) {
     QHash<QString, LanguageTexts> table;
     for (int language = 0; language < interface_languages.size(); ++language) {
         LanguageTexts& texts = table[interface_languages[language]];
         for (const TextRow& row : label_rows)
             texts.labels.insert(row.key, QString::fromUtf8(column(row, language)));
+        for (const TextRows& rows : screens_rows)
+            for (const TextRow& row : rows)
+                texts.labels.insert(row.key, QString::fromUtf8(column(row, language)));
         for (const TextRow& row : subject_rows)
             texts.subjects.append({QString::fromUtf8(row.key),
                                    QString::fromUtf8(column(row, language))});

@@ -1,8 +1,10 @@
 #pragma once
 #include <QHash>
 #include <QString>
+#include <vector>
 
 #include "context/text_table.h"
 
-// The text table, built once from constants.
-QHash<QString, LanguageTexts> build_text_table();
+// The text table, built once from the rows the screens declare and the
+// subjects' display names.
+QHash<QString, LanguageTexts> build_text_table(const std::vector<TextRows>& screens_rows);

@@ -7,11 +7,11 @@
 // What a screen declares about itself, beside its class; the builders' common
 // start (ScreenContext::start_screen) follows it.
 struct ScreenSpec {
-    QString name;            // "agenda": names its undo offer and prefixes the offer bar's objects
-    WindowSettings window;   // set on the main window at each build
-    QString section;         // recorded in the pupil's activity log at each build; empty: none
-    bool pupil = false;      // a pupil's screen: nothing is built for an account deleted meanwhile
-    bool sidebar = false;    // the tool screens' sidebar on the left
+    QString name{};           // "agenda": names its undo offer and prefixes the offer bar's objects
+    WindowSettings window{};  // set on the main window at each build
+    QString section{};        // recorded in the pupil's activity log at each build; empty: none
+    bool pupil = false;       // a pupil's screen: nothing is built for an account deleted meanwhile
+    bool sidebar = false;     // the tool screens' sidebar on the left
 };
 
 // A screen's button in the dashboard's sidebar, declared with the screen it opens.

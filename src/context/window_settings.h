@@ -9,9 +9,9 @@ class QWidget;
 // that the screen keeps what an earlier screen set (or the size the pupil
 // dragged a resizable window to).
 struct WindowSettings {
-    std::optional<QSize> size;
-    std::optional<bool> resizable;
-    std::optional<QString> title;
+    std::optional<QSize> size{};
+    std::optional<bool> resizable{};
+    std::optional<QString> title{};
 };
 
 // Sets `settings` on `window`; a window that grows past the desktop's edge is

@@ -1,0 +1,23 @@
+#pragma once
+#include <vector>
+
+#include "signin/create_account_screen.h"
+#include "signin/locked_screen.h"
+#include "signin/sign_in.h"
+#include "signin/tutorial_screen.h"
+
+class Plumora;
+class ScreenContext;
+
+// Every screen and secondary window of the main window, each over the
+// window's context; the window's builders forward to them.
+struct Screens {
+    Screens(ScreenContext& context, Plumora& window);
+    // The rows of the text table that the screens declare.
+    static std::vector<TextRows> texts();
+
+    SignIn sign_in;
+    LockedScreen locked;
+    CreateAccount create_account;
+    Tutorial tutorial;
+};

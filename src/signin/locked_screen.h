@@ -1,0 +1,20 @@
+#pragma once
+#include <QObject>
+#include <QString>
+
+#include "context/screen_spec.h"
+
+class ScreenContext;
+
+// The screen of a pupil whose access the administration has locked.
+class LockedScreen : public QObject {
+public:
+    static const ScreenSpec spec;
+
+    explicit LockedScreen(ScreenContext& context) : context_(context) {}
+
+    void show_app_locked_screen(const QString& username);
+
+private:
+    ScreenContext& context_;
+};
