@@ -9,7 +9,6 @@
 #include "app/window_context.h"
 #include "context/window_settings.h"
 #include "context/data_files.h"
-#include "chat/chat_poll.h"
 #include "store/activity_recorder.h"
 #include "store/backup_restore.h"
 #include "store/json_file.h"
@@ -34,7 +33,6 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
       files_(std::make_unique<DataFiles>(platform, *this, DataFolder::of_home(home_folder()))),
       context_(std::make_unique<WindowContext>(*this)),
       screens_(std::make_unique<Screens>(*context_, *this)),
-      chat_poll_(std::make_unique<ChatPoll>()),
       platform_(platform),
       // The log only serves the administrator's review: a pupil is not
       // stopped over it, but the failure is not hidden either.

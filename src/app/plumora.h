@@ -21,7 +21,6 @@ class DataFiles;
 class Platform;
 struct Screens;
 class WindowContext;
-struct ChatPoll;
 namespace plumora {
 class ActivityRecorder;
 }
@@ -37,7 +36,7 @@ struct UndoOffer;
 
 // Which screen a builder is putting up; decides the window's size, resizability and title.
 enum class Screen {
-    Dashboard, Agenda, Chat, Gradebook, Subject, Bot, Admin
+    Dashboard, Agenda, Gradebook, Subject, Bot, Admin
 };
 
 // The one main window. It owns all state of a running instance; each screen
@@ -323,16 +322,9 @@ private:
     std::optional<WorkspaceLists> read_workspace_lists(const QString& username);
     void resume_or_sign_in();
 
-    // The chat's one way to write messages.json: `change` applied to the
-    // stored list as it is now. What was written, or nothing with a box shown.
-    std::optional<plumora::json::Array>
-    change_messages(const std::function<plumora::ChangeVerdict(plumora::json::Array&)>& change);
     std::unique_ptr<DataFiles> files_;
     std::unique_ptr<WindowContext> context_;
     std::unique_ptr<Screens> screens_;
-    // The reading of messages.json the poll keeps between ticks, its timer
-    // and the chat's Escape binding (chat/chat_poll.h).
-    std::unique_ptr<ChatPoll> chat_poll_;
 
     Platform& platform_;
     bool started_ = false;

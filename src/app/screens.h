@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "chat/chat_screen.h"
 #include "signin/create_account_screen.h"
 #include "signin/locked_screen.h"
 #include "signin/sign_in.h"
@@ -14,10 +15,11 @@ class ScreenContext;
 struct Screens {
     Screens(ScreenContext& context, Plumora& window);
     // The rows of the text table that the screens declare.
-    static std::vector<TextRows> texts();
+    static std::vector<TextRow> texts();
 
     SignIn sign_in;
     LockedScreen locked;
     CreateAccount create_account;
     Tutorial tutorial;
+    ChatScreen chat;
 };

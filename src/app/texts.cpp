@@ -12,7 +12,6 @@ constexpr TextRow label_rows[] = {
      "Keine Dateien hier!"},
     {"notes", "📝 Carnet de Notes", "📝 Gradebook", "📝 Cuaderno de notas", "📝 Notenheft"},
     {"agenda", "📅 Agenda", "📅 Agenda", "📅 Agenda", "📅 Agenda"},
-    {"plumchat", "💬 PlumChat", "💬 PlumChat", "💬 PlumChat", "💬 PlumChat"},
     {"logout", "Déconnexion", "Log out", "Cerrar sesión", "Abmelden"},
 };
 
@@ -36,15 +35,14 @@ const char* column(const TextRow& row, int language) {
 
 }  // namespace
 
-QHash<QString, LanguageTexts> build_text_table(const std::vector<TextRows>& screens_rows) {
+QHash<QString, LanguageTexts> build_text_table(const std::vector<TextRow>& screens_rows) {
     QHash<QString, LanguageTexts> table;
     for (int language = 0; language < interface_languages.size(); ++language) {
         LanguageTexts& texts = table[interface_languages[language]];
         for (const TextRow& row : label_rows)
             texts.labels.insert(row.key, QString::fromUtf8(column(row, language)));
-        for (const TextRows& rows : screens_rows)
-            for (const TextRow& row : rows)
-                texts.labels.insert(row.key, QString::fromUtf8(column(row, language)));
+        for (const TextRow& row : screens_rows)
+            texts.labels.insert(row.key, QString::fromUtf8(column(row, language)));
         for (const TextRow& row : subject_rows)
             texts.subjects.append({QString::fromUtf8(row.key),
                                    QString::fromUtf8(column(row, language))});

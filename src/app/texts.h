@@ -7,4 +7,4 @@
 
 // The text table, built once from the rows the screens declare and the
 // subjects' display names.
-QHash<QString, LanguageTexts> build_text_table(const std::vector<TextRows>& screens_rows);
+QHash<QString, LanguageTexts> build_text_table(const std::vector<TextRow>& screens_rows);

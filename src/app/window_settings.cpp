@@ -6,8 +6,7 @@ namespace {
 WindowSettings settings_of(Screen screen) {
     switch (screen) {
     case Screen::Dashboard: return {QSize(900, 900), true, {}};
-    case Screen::Agenda:
-    case Screen::Chat: return {QSize(900, 700), {}, {}};
+    case Screen::Agenda: return {QSize(900, 700), {}, {}};
     case Screen::Gradebook:
     case Screen::Subject:
     case Screen::Bot: return {};

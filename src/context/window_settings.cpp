@@ -25,7 +25,7 @@ void keep_on_screen(QWidget& window) {
 }  // namespace
 
 void apply_window_settings(QWidget& window, const WindowSettings& s) {
-    if (s.title) window.setWindowTitle(*s.title);
+    if (!s.title.isEmpty()) window.setWindowTitle(s.title);
     const bool fixed = s.resizable ? !*s.resizable : window.minimumSize() == window.maximumSize();
     const QSize size = s.size.value_or(window.size());
     if (fixed) {

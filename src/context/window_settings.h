@@ -5,13 +5,13 @@
 
 class QWidget;
 
-// What a screen sets on the main window each time it is built; nothing means
-// that the screen keeps what an earlier screen set (or the size the pupil
-// dragged a resizable window to).
+// What a screen sets on the main window each time it is built; nothing (an
+// empty title) means that the screen keeps what an earlier screen set (or the
+// size the pupil dragged a resizable window to).
 struct WindowSettings {
     std::optional<QSize> size{};
     std::optional<bool> resizable{};
-    std::optional<QString> title{};
+    QString title{};
 };
 
 // Sets `settings` on `window`; a window that grows past the desktop's edge is
