@@ -1,8 +1,9 @@
 #include "context/data_files.h"
 #include "app/plumora.h"
+#include "app/screens.h"
 #include "ui/platform.h"
 
 void Plumora::admin_full_backup() {
-    save_backup(this, files().folder.root(), plumora::BackupScope::DataFolder,
+    screens_->backups.save_backup(this, files().folder.root(), plumora::BackupScope::DataFolder,
                 QString("plumora-sauvegarde-complete-%1.zip").arg(platform().now().toString("yyyy-MM-dd")));
 }

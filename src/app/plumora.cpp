@@ -73,7 +73,7 @@ void Plumora::clear_screen() {
     refocus_name_ = focused && main_container->isAncestorOf(focused) ? focused->objectName() : QString();
     if (leave_step) std::exchange(leave_step, {})();
     // A screen rebuilt over its own running offer took it beforehand.
-    undo_offer.reset();
+    context_->end_undo_offer();
     // Secondary windows are top-level children of the main window, not of the
     // container, so they survive. The old screen may be running the very click
     // that navigates: detach it now, delete it once that click has returned.

@@ -10,12 +10,9 @@
 #include <optional>
 
 #include "app/texts.h"
-#include "store/backup_manifest.h"
 #include "store/json.h"
 #include "store/shared_file.h"
 #include "store/workspace_files.h"
-#include "workspace/rules/put_back.h"
-#include "workspace/rules/reminders.h"
 
 class DataFiles;
 class Platform;
@@ -26,17 +23,15 @@ class ActivityRecorder;
 }
 class QCheckBox;
 class QComboBox;
-class QHBoxLayout;
 class QDialog;
 class QKeyEvent;
 class QLineEdit;
 class QScrollArea;
 class QTextEdit;
-struct UndoOffer;
 
 // Which screen a builder is putting up; decides the window's size, resizability and title.
 enum class Screen {
-    Dashboard, Agenda, Gradebook, Subject, Bot, Admin
+    Admin
 };
 
 // The one main window. It owns all state of a running instance; each screen
@@ -170,97 +165,21 @@ public:
     void open_bot();
     void bot_engine();
     void clear_chat();
-    // The administrator's notice while it is open.
-    QPointer<QDialog> admin_notice;
-    // The first dashboard of the day sends the current pupil one desktop
-    // notification of the tasks not done that are due today and tomorrow;
-    // `reminded_days` keeps it to once per pupil and day in this copy.
-    void remind_due_tasks();
-    plumora::agenda::RemindedDays reminded_days;
-
-    // After a deletion in the agenda or the gradebook, the offer to put the
-    // item back. Set before the screen is rebuilt, which shows it; a screen
-    // rebuilt while its offer runs keeps it; clear_screen ends it otherwise.
-    std::shared_ptr<UndoOffer> undo_offer;
-    void offer_undo(Screen screen, const QString& text, std::function<void()> put_back);
-    // The offer still running on `screen` (to ask for before clear_screen).
-    std::shared_ptr<UndoOffer> running_undo_offer(Screen screen) const;
-    // Puts `list` beside the sidebar in `row`, with the offer's bar (when there
-    // is one) below it; `screen_name` prefixes the bar's object names.
-    void show_content(QHBoxLayout* row, QWidget* list, std::shared_ptr<UndoOffer> offer,
-                      const QString& screen_name);
-
-    // Subject screens and imports. Names are stored tile names; a subject's
-    // folder is the user folder joined with it.
     void open_subject(const QString& name);
     void import_file(const QString& subject_name);
     void import_file_action();
-    // Copies `source` into that subject's folder of `user_folder`; false, with
-    // a French box over `box_parent` saying why, when nothing was copied (also
-    // onto itself), and false without a box when the pupil cancelled the copy.
-    [[nodiscard]] bool import_into(const std::filesystem::path& user_folder,
-                                   const QString& subject_name, const QString& source,
-                                   QWidget* box_parent);
-    // Files dropped on a subject screen, copied as one operation: one
-    // progress dialog for all of them, the folder synced once, then the
-    // screen rebuilt and one box for what was cancelled, stopped or skipped.
-    void import_batch(const QString& subject_name, const QStringList& files);
-    // Tile settings. Each row acts on the tile it shows, found in config.json
-    // as it is at the click (another window of the same pupil may have changed
-    // the list), with boxes over the settings `window`. True when the list was
-    // changed.
     void show_settings();
     bool rename_sub(plumora::TileRef& tile, const QString& new_name, QWidget* window);
     bool pick_color(plumora::TileRef& tile, QWidget* window);
     void del_sub(const plumora::TileRef& tile, QWidget* window);
     void add_subject(QWidget* window);
-    // Applies `edit` to that tile as config.json holds it now (the list and
-    // the tile's position in it). When no tile of the file is that tile any
-    // more, nothing happens and the "Info" box says so. True when the change
-    // was made; `tile` is then the tile as written.
-    using TileEdit = std::function<plumora::ChangeVerdict(plumora::json::Array& tiles, std::size_t position)>;
-    bool change_tile(plumora::TileRef& tile, const TileEdit& edit, QWidget* window);
-
-    // Backups: the current pupil's folder as one archive where the pupil
-    // chooses, and a restore of such an archive; boxes over `window`.
-    void backup_work(QWidget* window);
-    void restore_work(QWidget* window);
-    // Writes the archive of `source` (a pupil's folder or the data folder) to a
-    // file the user picks outside the data folder, showing the imports'
-    // progress dialog when it lasts.
-    void save_backup(QWidget* window, const std::filesystem::path& source,
-                     plumora::BackupScope scope, const QString& suggested_name);
-
-    // The agenda: agenda.json of the current pupil, read afresh by every build;
-    // add and delete are changes of the file as it is then.
     void show_agenda();
     void agenda_add();
     void agenda_delete(const plumora::json::Value& task);
-    // Ticks (or unticks) the first task of the file equal to the row's task.
-    void agenda_mark_done(const plumora::json::Value& task, bool done);
-    void agenda_put_back(const plumora::Removal& removal);
-    // The tasks whose dates read, as an iCalendar file where the pupil chooses.
-    void export_agenda(const plumora::json::Array& tasks);
-    // The list agenda.json holds after `change`; nothing, with a box shown,
-    // when it could not be read or written. A damaged file is moved aside
-    // (the pupil is told) and the agenda starts again from an empty list.
-    [[nodiscard]] std::optional<plumora::json::Array>
-    change_agenda(const plumora::FileChange& change, QWidget* box_parent = nullptr);
-
-    // The gradebook, over `notes_data`.
     void show_gradebook();
     void add_grade_window();
     void delete_grade(const plumora::json::Value& grade);
-    void put_back_grade(const plumora::Removal& removal);
     void calc_overall_average();
-    // The grades in list order as a CSV file where the pupil chooses.
-    void export_grades();
-    // The gradebook's secondary windows over `notes_data`, following its
-    // changes: the marks drawn over time, and what the next test needs with
-    // grades that are only imagined.
-    void show_progress_chart();
-    void show_objective_window();
-
     // --- shared chat (chat/) ---------------------------------------------
     void show_plumchat();
     // The messages younger than two hours, in order; the clock is read once.
@@ -300,16 +219,7 @@ public:
     // administrator's sign-out closes them.
     QList<QPointer<QWidget>> admin_windows;
 
-signals:
-    // `notes_data` is now what notes.json holds (after a change or a load).
-    void notes_changed();
-
 private:
-    // The subject's folder of `user_folder`; nothing, with a box saying that
-    // `what` was not imported, when the subject's name cannot be a folder.
-    std::optional<std::filesystem::path> import_folder(const std::filesystem::path& user_folder,
-                                                       const QString& subject_name, const QString& what,
-                                                       QWidget* box_parent);
     // Start-up checks both files before writing either; a missing one is then written.
     bool write_missing_start_files();
     bool settings_missing_ = false, users_missing_ = false;

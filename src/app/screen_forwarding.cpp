@@ -15,6 +15,35 @@ void Plumora::display_tutorial_step() { screens_->tutorial.display_tutorial_step
 void Plumora::next_page() { screens_->tutorial.next_page(); }
 void Plumora::skip_tutorial() { screens_->tutorial.skip_tutorial(); }
 
+void Plumora::show_dashboard() { screens_->dashboard.show_dashboard(); }
+void Plumora::check_admin_popup() { screens_->dashboard.check_admin_popup(); }
+void Plumora::close_popup() { screens_->dashboard.close_popup(); }
+
+void Plumora::open_subject(const QString& name) { screens_->subject.open_subject(name); }
+void Plumora::import_file(const QString& subject_name) { screens_->subject.import_file(subject_name); }
+void Plumora::import_file_action() { screens_->import_chooser.import_file_action(); }
+
+void Plumora::show_settings() { screens_->tile_settings.show_settings(); }
+bool Plumora::rename_sub(plumora::TileRef& tile, const QString& new_name, QWidget* window) {
+    return screens_->tile_settings.rename_sub(tile, new_name, window);
+}
+bool Plumora::pick_color(plumora::TileRef& tile, QWidget* window) { return screens_->tile_settings.pick_color(tile, window); }
+void Plumora::del_sub(const plumora::TileRef& tile, QWidget* window) { screens_->tile_settings.del_sub(tile, window); }
+void Plumora::add_subject(QWidget* window) { screens_->tile_settings.add_subject(window); }
+
+void Plumora::show_agenda() { screens_->agenda.show_agenda(); }
+void Plumora::agenda_add() { screens_->agenda.agenda_add(); }
+void Plumora::agenda_delete(const plumora::json::Value& task) { screens_->agenda.agenda_delete(task); }
+
+void Plumora::show_gradebook() { screens_->gradebook.show_gradebook(); }
+void Plumora::add_grade_window() { screens_->gradebook.add_grade_window(); }
+void Plumora::delete_grade(const plumora::json::Value& grade) { screens_->gradebook.delete_grade(grade); }
+void Plumora::calc_overall_average() { screens_->gradebook.calc_overall_average(); }
+
+void Plumora::open_bot() { screens_->bot.open_bot(); }
+void Plumora::bot_engine() { screens_->bot.bot_engine(); }
+void Plumora::clear_chat() { screens_->bot.clear_chat(); }
+
 void Plumora::show_plumchat() { screens_->chat.show_plumchat(); }
 plumora::json::Array Plumora::clean_old_messages(const plumora::json::Array& messages) const {
     return screens_->chat.clean_old_messages(messages);

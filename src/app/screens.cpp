@@ -8,12 +8,26 @@ Screens::Screens(ScreenContext& context, Plumora& window)
       locked(context),
       create_account(context),
       tutorial(context, window.tutorial_page),
+      backups(context),
+      // The sidebar's tools, from the top.
+      dashboard(context, {{ImportChooser::sidebar_entry, [w = &window] { w->import_file_action(); }},
+                          {GradebookScreen::sidebar_entry, [w = &window] { w->show_gradebook(); }},
+                          {AgendaScreen::sidebar_entry, [w = &window] { w->show_agenda(); }},
+                          {ChatScreen::sidebar_entry, [w = &window] { w->show_plumchat(); }},
+                          {TileSettings::sidebar_entry, [w = &window] { w->show_settings(); }}}),
+      subject(context),
+      import_chooser(context, subject),
+      tile_settings(context, backups),
+      agenda(context),
+      gradebook(context),
+      bot(context, {window.chat, window.entry_bot}),
       chat(context, {window.all_messages, window.auto_refresh_active, window.msg_entry, window.scroll_canvas}) {}
 
 std::vector<TextRow> Screens::texts() {
     std::vector<TextRow> rows;
-    for (const TextRows& screen : {SignIn::texts, CreateAccount::texts, Tutorial::texts})
+    for (const TextRows& screen : {SignIn::texts, CreateAccount::texts, Tutorial::texts, Dashboard::texts,
+                                   SubjectScreen::texts, TileSettings::texts, AgendaScreen::texts,
+                                   GradebookScreen::texts, ChatScreen::texts})
         rows.insert(rows.end(), screen.begin(), screen.end());
-    for (const SidebarEntry* entry : {&ChatScreen::sidebar_entry}) rows.push_back(entry->label);
     return rows;
 }

@@ -6,6 +6,14 @@
 #include "signin/locked_screen.h"
 #include "signin/sign_in.h"
 #include "signin/tutorial_screen.h"
+#include "workspace/agenda_screen.h"
+#include "workspace/backups.h"
+#include "workspace/bot_screen.h"
+#include "workspace/dashboard_screen.h"
+#include "workspace/gradebook_screen.h"
+#include "workspace/import_chooser.h"
+#include "workspace/subject_screen.h"
+#include "workspace/tile_settings_screen.h"
 
 class Plumora;
 class ScreenContext;
@@ -21,5 +29,13 @@ struct Screens {
     LockedScreen locked;
     CreateAccount create_account;
     Tutorial tutorial;
+    Backups backups;
+    Dashboard dashboard;
+    SubjectScreen subject;
+    ImportChooser import_chooser;
+    TileSettings tile_settings;
+    AgendaScreen agenda;
+    GradebookScreen gradebook;
+    BotScreen bot;
     ChatScreen chat;
 };

@@ -2,19 +2,6 @@
 
 namespace {
 
-// The rows of screens that do not declare their own yet.
-constexpr TextRow label_rows[] = {
-    {"m", "Menu principal", "Main menu", "Menú principal", "Hauptmenü"},
-    {"s", "⚙️ Paramètres", "⚙️ Settings", "⚙️ Ajustes", "⚙️ Einstellungen"},
-    {"i", "📥 Importer", "📥 Import", "📥 Importar", "📥 Importieren"},
-    {"add", "+ Ajouter", "+ Add", "+ Añadir", "+ Hinzufügen"},
-    {"empty", "Aucun fichier ici !", "No files here !", "¡No hay archivos aquí!",
-     "Keine Dateien hier!"},
-    {"notes", "📝 Carnet de Notes", "📝 Gradebook", "📝 Cuaderno de notas", "📝 Notenheft"},
-    {"agenda", "📅 Agenda", "📅 Agenda", "📅 Agenda", "📅 Agenda"},
-    {"logout", "Déconnexion", "Log out", "Cerrar sesión", "Abmelden"},
-};
-
 constexpr TextRow subject_rows[] = {
     {"Maths", "Maths", "Math", "Matemáticas", "Mathematik"},
     {"Français", "Français", "French", "Francés", "Französisch"},
@@ -39,8 +26,6 @@ QHash<QString, LanguageTexts> build_text_table(const std::vector<TextRow>& scree
     QHash<QString, LanguageTexts> table;
     for (int language = 0; language < interface_languages.size(); ++language) {
         LanguageTexts& texts = table[interface_languages[language]];
-        for (const TextRow& row : label_rows)
-            texts.labels.insert(row.key, QString::fromUtf8(column(row, language)));
         for (const TextRow& row : screens_rows)
             texts.labels.insert(row.key, QString::fromUtf8(column(row, language)));
         for (const TextRow& row : subject_rows)

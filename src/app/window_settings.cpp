@@ -5,11 +5,6 @@ namespace {
 
 WindowSettings settings_of(Screen screen) {
     switch (screen) {
-    case Screen::Dashboard: return {QSize(900, 900), true, {}};
-    case Screen::Agenda: return {QSize(900, 700), {}, {}};
-    case Screen::Gradebook:
-    case Screen::Subject:
-    case Screen::Bot: return {};
     case Screen::Admin: return {QSize(750, 750), true, QString("Plumora - Administration")};
     }
     return {};

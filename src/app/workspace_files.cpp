@@ -84,7 +84,7 @@ bool Plumora::load_user_config(std::optional<json::Array> stored) {
 
 void Plumora::load_user_notes(json::Array stored) {
     notes_data = std::move(stored);
-    emit notes_changed();
+    emit context_->notes_changed();
 }
 
 bool Plumora::change_user_config(const FileChange& change, QWidget* box_parent) {
@@ -100,7 +100,7 @@ bool Plumora::change_user_notes(const FileChange& change, QWidget* box_parent) {
     std::optional<json::Value> now = files().change(files().folder.grades(current_user->toStdString()), change, box_parent);
     if (!now) return false;
     notes_data = std::move(*now->as_array());
-    emit notes_changed();
+    emit context_->notes_changed();
     return true;
 }
 

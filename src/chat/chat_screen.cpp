@@ -64,6 +64,10 @@ QLabel* area_line(QWidget* parent, const QString& text, const QString& color) {
     return line;
 }
 
+constexpr TextRow text_rows[] = {
+    {"plumchat", "💬 PlumChat", "💬 PlumChat", "💬 PlumChat", "💬 PlumChat"},
+};
+
 }  // namespace
 
 const ScreenSpec ChatScreen::spec{.name = "chat",
@@ -71,8 +75,8 @@ const ScreenSpec ChatScreen::spec{.name = "chat",
                                   .section = "PlumChat",
                                   .pupil = true,
                                   .sidebar = true};
-const SidebarEntry ChatScreen::sidebar_entry{
-    {"plumchat", "💬 PlumChat", "💬 PlumChat", "💬 PlumChat", "💬 PlumChat"}, "dashboard.chat", "#4682B4", "#36648B"};
+const SidebarEntry ChatScreen::sidebar_entry{"plumchat", "dashboard.chat", "#4682B4", "#36648B"};
+const TextRows ChatScreen::texts = text_rows;
 
 json::Array ChatScreen::clean_old_messages(const json::Array& messages) const {
     return chat::clean_old_messages(messages, to_datetime(context_.platform().now()));

@@ -30,6 +30,7 @@ struct ChatFields {
 class ChatScreen : public QObject, private ChatFields {
 public:
     static const ScreenSpec spec;
+    static const TextRows texts;
     static const SidebarEntry sidebar_entry;
 
     ChatScreen(ScreenContext& context, ChatFields fields) : ChatFields(fields), context_(context) {}

@@ -3,6 +3,7 @@
 #include <QWidget>
 
 #include "context/data_files.h"
+#include "context/undo_offer.h"
 #include "store/user_folder_check.h"
 #include "ui/keyboard.h"
 #include "ui/look.h"
@@ -41,10 +42,10 @@ std::optional<ScreenStart> ScreenContext::start_screen(const ScreenSpec& spec,
                                                        const std::function<bool()>& before) {
     if (spec.pupil && sign_out_if_account_gone()) return std::nullopt;
     if (before && !before()) return std::nullopt;
+    ScreenStart start{main_container(), {}, running_undo_offer(spec)};
     clear_screen();
     apply_window_settings(window(), spec.window);
     if (!spec.section.isEmpty()) log_activity(spec.section);
-    ScreenStart start{main_container(), {}};
     if (spec.sidebar) start.sidebar = look::sidebar_layout(main_container(), 180, look::grey_1a);
     return start;
 }

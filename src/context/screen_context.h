@@ -6,6 +6,7 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include "context/screen_spec.h"
@@ -16,7 +17,9 @@
 
 class DataFiles;
 class Platform;
+class QHBoxLayout;
 class QWidget;
+struct UndoOffer;
 
 // The screens a screen can send the user to; each is one of the main window's
 // builders. SignOut is the pupil's sign-out.
@@ -31,7 +34,8 @@ enum class WindowOwner { Pupil, Administrator };
 // What a builder builds into, once the common start is done.
 struct ScreenStart {
     QWidget* container;
-    look::SidebarLayout sidebar;  // all null unless the screen has a sidebar
+    look::SidebarLayout sidebar;       // all null unless the screen has a sidebar
+    std::shared_ptr<UndoOffer> offer;  // the screen's undo offer, while it runs
 };
 
 // What every screen and secondary window is given instead of the main window:
@@ -112,8 +116,9 @@ public:
 
     // The start every builder shares, in this order: for a pupil's screen,
     // nothing more when the account is gone; `before` (false stops there
-    // too), still over the screen on show; that screen left; the window set
-    // as the screen declares; its visit recorded; its sidebar laid out.
+    // too), still over the screen on show; the screen's running undo offer
+    // taken; the screen on show left; the window set as the screen declares;
+    // its visit recorded; its sidebar laid out.
     std::optional<ScreenStart> start_screen(const ScreenSpec& spec,
                                             const std::function<bool()>& before = {});
     // A secondary window of `owner`: over the main window, always on top, not
@@ -121,7 +126,23 @@ public:
     QWidget* open_secondary_window(WindowOwner owner, const QString& object_name, const QString& title,
                                    QSize size);
 
+    // --- the undo offer ----------------------------------------------------------
+    // After a deletion on `screen`, the offer to put the item back. Set before
+    // the screen is rebuilt, which shows it; a screen rebuilt while its offer
+    // runs keeps it; leaving the screen ends it.
+    void offer_undo(const ScreenSpec& screen, const QString& text, std::function<void()> put_back);
+    // Puts `list` beside the sidebar in `row`, with the bar of the offer that
+    // `start` holds (when there is one) below it.
+    void show_content(QHBoxLayout* row, QWidget* list, const ScreenStart& start, const ScreenSpec& screen);
+    // No offer runs any more: its screen is left, or its item is back.
+    void end_undo_offer();
+
 signals:
     // `notes_data` is now what notes.json holds (after a change or a load).
     void notes_changed();
+
+private:
+    std::shared_ptr<UndoOffer> running_undo_offer(const ScreenSpec& screen) const;
+
+    std::shared_ptr<UndoOffer> undo_offer_;
 };

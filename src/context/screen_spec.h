@@ -16,7 +16,7 @@ struct ScreenSpec {
 
 // A screen's button in the dashboard's sidebar, declared with the screen it opens.
 struct SidebarEntry {
-    TextRow label;  // its key in the text table, and its text in each language
+    const char* key;  // of its text in the table; the screen declares the row
     const char* object_name;
     const char* color;
     const char* hover;

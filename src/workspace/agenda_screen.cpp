@@ -9,18 +9,18 @@
 #include <memory>
 
 #include "context/data_files.h"
-#include "app/plumora.h"
+#include "context/screen_context.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
 #include "ui/elided_text.h"
 #include "ui/look.h"
 #include "ui/record_text.h"
 #include "ui/platform.h"
+#include "workspace/agenda_screen.h"
 #include "workspace/rules/agenda.h"
 #include "workspace/rules/calendar_export.h"
 #include "workspace/rules/task_done.h"
 #include "workspace/tool_screen.h"
-#include "workspace/undo_offer.h"
 #include "ui/windowed_column.h"
 
 using namespace plumora;
@@ -33,14 +33,31 @@ enum RowKind { Heading, Empty, Task };
 
 agenda::Date date_of(const DateTime& t) { return {t.year, t.month, t.day}; }
 
+constexpr TextRow text_rows[] = {
+    {"agenda", "📅 Agenda", "📅 Agenda", "📅 Agenda", "📅 Agenda"},
+};
+
 }  // namespace
 
-std::optional<json::Array> Plumora::change_agenda(const FileChange& change, QWidget* box_parent) {
-    if (sign_out_if_account_gone(box_parent)) return std::nullopt;
-    const SharedFile target = files().folder.agenda(current_user->toStdString());
-    ChangeResult result = files().run(target, change, box_parent);
+const ScreenSpec AgendaScreen::spec{.name = "agenda",
+                                    .window = {.size = QSize(900, 700)},
+                                    .section = "Agenda",
+                                    .pupil = true,
+                                    .sidebar = true};
+const TextRows AgendaScreen::texts = text_rows;
+const SidebarEntry AgendaScreen::sidebar_entry{"agenda", "dashboard.agenda", "#8B0000", "#660000"};
+
+std::optional<json::Array> AgendaScreen::change_agenda(const FileChange& change, QWidget* box_parent) {
+    if (context_.sign_out_if_account_gone(box_parent)) return std::nullopt;
+    return write_agenda(change, box_parent);
+}
+
+std::optional<json::Array> AgendaScreen::write_agenda(const FileChange& change, QWidget* box_parent) {
+    DataFiles& files = context_.files();
+    const SharedFile target = files.folder.agenda(context_.current_user()->toStdString());
+    ChangeResult result = files.run(target, change, box_parent);
     if (result.moved_aside)
-        platform_.error(box_parent ? box_parent : this, "Erreur",
+        context_.platform().error(box_parent ? box_parent : &context_.window(), "Erreur",
                         QString("Le fichier « %1 » du dossier « %2 » était endommagé et n'a pas pu "
                                 "être lu.\n\nIl a été mis de côté dans ce dossier sous le nom "
                                 "« %1.damaged » (suivi d'un numéro si une copie plus ancienne s'y "
@@ -52,32 +69,31 @@ std::optional<json::Array> Plumora::change_agenda(const FileChange& change, QWid
     return std::move(*result.value.as_array());
 }
 
-void Plumora::show_agenda() {
+void AgendaScreen::show_agenda() {
     // Read before the screen is left: when the file cannot be used, the box
     // has said why and the pupil stays where they were.
-    std::optional<json::Array> read = change_agenda(keep_as_read);
-    if (!read) return;
-    const auto tasks = std::make_shared<json::Array>(std::move(*read));
+    const auto tasks = std::make_shared<json::Array>();
+    const std::optional<ScreenStart> start = context_.start_screen(spec, [&] {
+        std::optional<json::Array> read = write_agenda(keep_as_read, nullptr);
+        if (read) *tasks = std::move(*read);
+        return read.has_value();
+    });
+    if (!start) return;
 
-    const std::shared_ptr<UndoOffer> offer = running_undo_offer(Screen::Agenda);
-    clear_screen();
-    apply_window_settings(Screen::Agenda);
-    log_activity("Agenda");
-
-    const auto [sidebar, side, row] = look::sidebar_layout(main_container, 180, look::grey_1a);
+    const auto [sidebar, side, row] = start->sidebar;
     side->setContentsMargins(0, 0, 0, 0);
     side->setSpacing(0);
     auto* back = tool_screen::sidebar_button(side, "← Retour", {}, {}, "agenda.back", 20);
-    connect(back, &QPushButton::clicked, this, &Plumora::show_dashboard);
+    connect(back, &QPushButton::clicked, this, [this] { context_.go(Destination::Dashboard); });
     auto* add = tool_screen::sidebar_button(side, "+ Ajouter", "#006400", "#004d00", "agenda.add", 5);
-    connect(add, &QPushButton::clicked, this, &Plumora::agenda_add);
+    connect(add, &QPushButton::clicked, this, &AgendaScreen::agenda_add);
     auto* save = tool_screen::sidebar_button(side, "Exporter (.ics)", look::blue, look::blue_hover,
                                              "agenda.export", 5);
     connect(save, &QPushButton::clicked, this, [this, tasks] { export_agenda(*tasks); });
     side->addStretch();
 
     agenda::sort_by_due_date(*tasks);
-    const agenda::Date today = date_of(to_datetime(platform_.now()));
+    const agenda::Date today = date_of(to_datetime(context_.platform().now()));
 
     std::vector<WindowedColumn::Slot> places{{Heading, 20, 20}};
     if (tasks->empty()) places.push_back({Empty, 30, 30});
@@ -139,14 +155,14 @@ void Plumora::show_agenda() {
         connect(remove, &QPushButton::clicked, this, [this, task] { agenda_delete(task); });
         return frame;
     };
-    auto* list = new WindowedColumn(main_container, std::move(places), make_row, 20);
+    auto* list = new WindowedColumn(start->container, std::move(places), make_row, 20);
     look::name(list, "agenda.list", "Tâches de l'agenda");
-    show_content(row, list, offer, "agenda");
-    focus_start(add);
+    context_.show_content(row, list, *start, spec);
+    context_.focus_start(add);
 }
 
-void Plumora::agenda_add() {
-    const tool_screen::AddWindow form(this, "agenda.add_window", "Ajouter une tâche", QSize(320, 350));
+void AgendaScreen::agenda_add() {
+    const tool_screen::AddWindow form(&context_.window(), "agenda.add_window", "Ajouter une tâche", QSize(320, 350));
     QDialog* window = form.window();
     QVBoxLayout* column = form.column();
     column->setContentsMargins(0, 0, 0, 10);
@@ -157,9 +173,9 @@ void Plumora::agenda_add() {
     column->addSpacing(15);
     form.add_label("Date (JJ/MM/AAAA):");
     auto* date = look::entry(window);
-    date->setText(QString::fromStdString(day_text(to_datetime(platform_.now()))));
+    date->setText(QString::fromStdString(day_text(to_datetime(context_.platform().now()))));
     form.add_field(date, "agenda.add.date", "Date (JJ/MM/AAAA)");
-    QComboBox* subject = form.add_subject_menu(subjects_data, "agenda.add.subject", "agenda.add.left_out");
+    QComboBox* subject = form.add_subject_menu(context_.subjects_data(), "agenda.add.subject", "agenda.add.left_out");
     form.add_label("Tâche / Devoir:");
     auto* task = look::entry(window);
     form.add_field(task, "agenda.add.task", "Tâche / Devoir");
@@ -173,7 +189,7 @@ void Plumora::agenda_add() {
     connect(save, &QPushButton::clicked, window, [this, window, date, subject, task] {
         const QString description = task->text().trimmed();
         if (description.isEmpty()) {
-            platform_.error(window, "Erreur", "Veuillez décrire la tâche.");
+            context_.platform().error(window, "Erreur", "Veuillez décrire la tâche.");
             return;
         }
         const json::Value added = agenda::task_record(date->text().toStdString(),
@@ -194,7 +210,7 @@ void Plumora::agenda_add() {
     window->open();
 }
 
-void Plumora::agenda_delete(const json::Value& task) {
+void AgendaScreen::agenda_delete(const json::Value& task) {
     std::optional<Removal> removal;
     const bool changed = change_agenda([&](json::Value& content) {
         json::Array& list = *content.as_array();
@@ -205,12 +221,11 @@ void Plumora::agenda_delete(const json::Value& task) {
     }).has_value();
     if (!changed) return;
     if (removal)
-        offer_undo(Screen::Agenda, "Tâche supprimée.",
-                   [this, removal = *removal] { agenda_put_back(removal); });
+        context_.offer_undo(spec, "Tâche supprimée.", [this, removal = *removal] { agenda_put_back(removal); });
     show_agenda();
 }
 
-void Plumora::agenda_mark_done(const json::Value& task, bool done) {
+void AgendaScreen::agenda_mark_done(const json::Value& task, bool done) {
     const bool read = change_agenda([&](json::Value& content) {
         return agenda::set_done(*content.as_array(), task, done) ? ChangeVerdict::write()
                                                                  : ChangeVerdict::keep();
@@ -218,22 +233,23 @@ void Plumora::agenda_mark_done(const json::Value& task, bool done) {
     if (read) show_agenda();
 }
 
-void Plumora::agenda_put_back(const Removal& removal) {
+void AgendaScreen::agenda_put_back(const Removal& removal) {
     const bool back = change_agenda([&](json::Value& content) {
         // Where the list changed meanwhile, the task goes back as an added one does.
         put_back(*content.as_array(), removal, [](json::Array& list) { agenda::sort_by_due_date(list); });
         return ChangeVerdict::write();
     }).has_value();
     if (!back) return;  // the box has said why; the bar stays for another try
-    undo_offer.reset();
+    context_.end_undo_offer();
     show_agenda();
 }
 
-void Plumora::export_agenda(const json::Array& tasks) {
+void AgendaScreen::export_agenda(const json::Array& tasks) {
+    Platform& platform = context_.platform();
     const agenda::Calendar calendar =
-        agenda::calendar_of(tasks, current_user->toStdString(), to_datetime(platform_.now().toUTC()));
+        agenda::calendar_of(tasks, context_.current_user()->toStdString(), to_datetime(platform.now().toUTC()));
     if (calendar.events == 0) {
-        platform_.information(this, "Vide", "Aucune tâche datée à exporter.");
+        platform.information(&context_.window(), "Vide", "Aucune tâche datée à exporter.");
         return;
     }
     // A task whose date does not read has no day to go on: the pupil is told it is missing.
@@ -242,6 +258,6 @@ void Plumora::export_agenda(const json::Array& tasks) {
         : calendar.undated == 1
             ? QString("1 tâche sans date lisible n'a pas été exportée.")
             : QString("%1 tâches sans date lisible n'ont pas été exportées.").arg(calendar.undated);
-    tool_screen::save_export(platform_, this, files().folder.root(), "Exporter l'agenda", "agenda.ics",
+    tool_screen::save_export(platform, &context_.window(), context_.files().folder.root(), "Exporter l'agenda", "agenda.ics",
                              "iCalendar (*.ics)", calendar.text, left_out);
 }

@@ -2,7 +2,7 @@
 #include <QPointer>
 
 #include "context/data_files.h"
-#include "app/plumora.h"
+#include "context/screen_context.h"
 #include "plumora_version.h"
 #include "store/backup_archive.h"
 #include "store/backup_reading.h"
@@ -10,6 +10,7 @@
 #include "store/paths.h"
 #include "store/timestamp.h"
 #include "ui/platform.h"
+#include "workspace/backups.h"
 #include "workspace/copy_progress.h"
 #include "workspace/tool_screen.h"
 
@@ -28,16 +29,18 @@ QString text_of(const std::string& text) { return QString::fromStdString(text); 
 
 }  // namespace
 
-void Plumora::save_backup(QWidget* window, const fs::path& source, BackupScope scope,
+void Backups::save_backup(QWidget* window, const fs::path& source, BackupScope scope,
                           const QString& suggested_name) {
+    Platform& platform = context_.platform();
     const std::optional<QString> chosen =
-        platform_.save_file(window, "Sauvegarder", suggested_name, "Archive ZIP (*.zip)");
+        platform.save_file(window, "Sauvegarder", suggested_name, "Archive ZIP (*.zip)");
     if (!chosen || chosen->isEmpty()) return;
-    if (tool_screen::refuse_inside_data_folder(platform_, window, files().folder.root(), *chosen, "une sauvegarde"))
+    if (tool_screen::refuse_inside_data_folder(platform, window, context_.files().folder.root(), *chosen, "une sauvegarde"))
         return;
     const fs::path target = utf8_path(chosen->toStdString());
+    const std::optional<QString>& current_user = context_.current_user();
     BackupManifest manifest{scope, current_user && scope == BackupScope::Pupil ? current_user->toStdString() : std::string(),
-                            timestamp_of(platform_.now()), version, 0, 0};
+                            timestamp_of(platform.now()), version, 0, 0};
     BackupOutcome outcome;
     run_with_progress(window, {"Sauvegarde en cours…", "%p %"}, [&](const CopyProgress& progress) {
         outcome = write_backup(target, source, manifest, progress);
@@ -45,34 +48,37 @@ void Plumora::save_backup(QWidget* window, const fs::path& source, BackupScope s
     switch (outcome.status) {
     case BackupOutcome::Status::Cancelled: return;
     case BackupOutcome::Status::Written:
-        platform_.information(window, "Succès",
+        platform.information(window, "Succès",
                               QString("Sauvegarde enregistrée : « %1 » (%2 fichiers).")
                                   .arg(QFileInfo(*chosen).fileName())
                                   .arg(outcome.manifest.file_count));
         return;
     case BackupOutcome::Status::Failed: break;
     }
-    platform_.error(window, "Erreur",
+    platform.error(window, "Erreur",
                     QString("La sauvegarde n'a pas pu être enregistrée : %1. Aucun fichier n'a été "
                             "laissé.")
                         .arg(text_of(outcome.error)));
 }
 
-void Plumora::backup_work(QWidget* window) {
-    if (!current_user || sign_out_if_account_gone(window)) return;
-    save_backup(window, get_user_path(*current_user), BackupScope::Pupil,
-                QString("plumora-%1-%2.zip").arg(*current_user, platform_.now().toString("yyyy-MM-dd")));
+void Backups::backup_work(QWidget* window) {
+    const std::optional<QString>& current_user = context_.current_user();
+    if (!current_user || context_.sign_out_if_account_gone(window)) return;
+    save_backup(window, context_.get_user_path(*current_user), BackupScope::Pupil,
+                QString("plumora-%1-%2.zip").arg(*current_user, context_.platform().now().toString("yyyy-MM-dd")));
 }
 
-void Plumora::restore_work(QWidget* window) {
-    if (!current_user || sign_out_if_account_gone(window)) return;
+void Backups::restore_work(QWidget* window) {
+    const std::optional<QString>& current_user = context_.current_user();
+    if (!current_user || context_.sign_out_if_account_gone(window)) return;
+    Platform& platform = context_.platform();
     const QString user = *current_user;
-    const std::optional<QString> chosen = platform_.open_file(window, "Restaurer une sauvegarde");
+    const std::optional<QString> chosen = platform.open_file(window, "Restaurer une sauvegarde");
     if (!chosen || chosen->isEmpty()) return;
     const fs::path archive = utf8_path(chosen->toStdString());
-    const fs::path folder = get_user_path(user);
+    const fs::path folder = context_.get_user_path(user);
     const auto refuse = [&](const std::string& why) {
-        platform_.error(window, "Restauration impossible",
+        platform.error(window, "Restauration impossible",
                         QString("« %1 » ne peut pas être restaurée : %2.\n\nVotre travail actuel n'a "
                                 "pas été touché.")
                             .arg(QFileInfo(*chosen).fileName(), text_of(why)));
@@ -80,13 +86,13 @@ void Plumora::restore_work(QWidget* window) {
 
     ArchiveReading check;
     run_with_progress(window, {"Vérification de la sauvegarde…", "%p %"}, [&](const CopyProgress& progress) {
-        check = check_backup_archive(archive, free_space_of(files().folder.root()), progress);
+        check = check_backup_archive(archive, free_space_of(context_.files().folder.root()), progress);
     });
     if (check.status == ArchiveReading::Status::Cancelled) return;
     if (check.status != ArchiveReading::Status::Checked) return refuse(check.error);
     if (auto why = backup_owner_refusal(check.manifest, BackupScope::Pupil, user.toStdString()))
         return refuse(*why);
-    if (!platform_.ask_yes_no(window, "Restaurer une sauvegarde",
+    if (!platform.ask_yes_no(window, "Restaurer une sauvegarde",
                               QString("Remplacer votre travail actuel par la sauvegarde du %1 ?")
                                   .arg(text_of(manifest_date_text(check.manifest))),
                               Platform::DefaultAnswer::No))
@@ -94,8 +100,8 @@ void Plumora::restore_work(QWidget* window) {
 
     // The current work goes to the trash only once the whole archive lies
     // extracted beside it; the trash is asked from the worker, as GIO allows.
-    const DiscardFolder to_trash = [this](const fs::path& current, std::string& why) {
-        switch (platform_.move_to_trash(QString::fromStdString(current.string()))) {
+    const DiscardFolder to_trash = [&platform](const fs::path& current, std::string& why) {
+        switch (platform.move_to_trash(QString::fromStdString(current.string()))) {
         case Platform::TrashResult::Trashed: return true;
         case Platform::TrashResult::NoTrash:
             why = "le bureau n'a pas de corbeille où mettre votre travail actuel, qui reste en place";
@@ -113,7 +119,7 @@ void Plumora::restore_work(QWidget* window) {
     case RestoreOutcome::Status::Cancelled: return;
     case RestoreOutcome::Status::Refused: return refuse(outcome.error);
     case RestoreOutcome::Status::Failed:
-        platform_.error(window, "Erreur",
+        platform.error(window, "Erreur",
                         QString("La restauration a échoué : %1.").arg(text_of(outcome.error)));
         return;
     case RestoreOutcome::Status::Restored: break;
@@ -123,12 +129,12 @@ void Plumora::restore_work(QWidget* window) {
     const QString date = text_of(manifest_date_text(check.manifest));
     QPointer<QWidget> settings = window;
     if (settings) settings->close();
-    if (!open_workspace(user)) {
-        end_pupil_session();
+    if (!context_.open_workspace(user)) {
+        context_.end_pupil_session();
         return;
     }
-    show_dashboard();
-    platform_.information(this, "Succès",
+    context_.go(Destination::Dashboard);
+    platform.information(&context_.window(), "Succès",
                           QString("Votre travail a été restauré à partir de la sauvegarde du %1. "
                                   "Celui qu'il remplace est dans la corbeille.")
                               .arg(date));

@@ -1,0 +1,30 @@
+#pragma once
+#include <QLineEdit>
+#include <QObject>
+#include <QPointer>
+#include <QTextEdit>
+
+#include "context/screen_spec.h"
+
+class ScreenContext;
+
+// The main window's fields that the bot screen fills and reads, reached under their own names.
+struct BotFields {
+    QPointer<QTextEdit>& chat;  // the conversation
+    QPointer<QLineEdit>& entry_bot;
+};
+
+// Plumie: questions typed, answered at once by the bot's cascade.
+class BotScreen : public QObject, private BotFields {
+public:
+    static const ScreenSpec spec;
+
+    BotScreen(ScreenContext& context, BotFields fields) : BotFields(fields), context_(context) {}
+
+    void open_bot();
+    void bot_engine();
+    void clear_chat();
+
+private:
+    ScreenContext& context_;
+};
