@@ -6,11 +6,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "admin/activity_review.h"
 #include "admin/admin_window.h"
 #include "admin/rules/account_row.h"
 #include "admin/rules/activity_summary.h"
 #include "context/data_files.h"
-#include "app/plumora.h"
+#include "context/screen_context.h"
 #include "store/activity_recorder.h"
 #include "store/settings_file.h"
 #include "store/timestamp.h"
@@ -82,15 +83,15 @@ void add_summary(QWidget* sheet, QVBoxLayout* column, const ActivitySummary& sum
 
 }  // namespace
 
-void Plumora::admin_view_activity(const QString& username) {
+void ActivityReview::admin_view_activity(const QString& username) {
     if (!has_user_folder(username.toStdString())) return;  // such rows offer no file action
-    if (!user_folder_usable(username)) return;
+    if (!context_.user_folder_usable(username)) return;
     // Visits this process has recorded are in the file before it is read.
     ActivityRecorder::wait_for_all();
-    const ActivitySummary summary = read_activity_summary(get_user_path(username));
+    const ActivitySummary summary = read_activity_summary(context_.get_user_path(username));
 
-    QWidget* review = open_secondary_window(
-        admin_windows, "activity.window",
+    QWidget* review = context_.open_secondary_window(
+        WindowOwner::Administrator, "activity.window",
         QString("Activité de %1 — 30 derniers jours").arg(username), QSize(500, 600));
     auto* window_column = new QVBoxLayout(review);
     window_column->setContentsMargins(0, 0, 0, 0);
@@ -152,26 +153,27 @@ void Plumora::admin_view_activity(const QString& username) {
     message->setFocus();
 }
 
-void Plumora::send_popup(QWidget* review, const QString& username) {
+void ActivityReview::send_popup(QWidget* review, const QString& username) {
+    Platform& platform = context_.platform();
     const QString text = review->findChild<QTextEdit*>("activity.message")->toPlainText().trimmed();
     if (text.isEmpty()) {
-        platform_.warning(review, "Vide", "Veuillez écrire un message.");
+        platform.warning(review, "Vide", "Veuillez écrire un message.");
         return;
     }
     json::Object popup;
     popup.set("message", text.toStdString());
-    popup.set("sent_at", timestamp_text(to_datetime(platform_.now())));
+    popup.set("sent_at", timestamp_text(to_datetime(platform.now())));
     popup.set("read", false);
     const std::string key = username.toStdString();
     // Replaces any earlier message, read or not, of the record as the file holds it now.
-    const bool sent = files().change_users(users, [&](json::Value& file) {
+    const bool sent = context_.files().change_users(context_.users(), [&](json::Value& file) {
         json::Object* account = account_record(file, key);
         if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
         account->set("admin_popup", popup);
         return ChangeVerdict::write();
     }, review);
     if (!sent) return;
-    platform_.information(review, "Envoyé ",
+    platform.information(review, "Envoyé ",
                           QString("Message envoyé à %1 !\nIl verra le message à sa prochaine connexion.")
                               .arg(username));
 }

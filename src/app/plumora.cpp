@@ -97,18 +97,6 @@ void Plumora::focus_start(QWidget* start) {
     (kept && kept->isEnabled() && kept->focusPolicy() != Qt::NoFocus ? kept : start)->setFocus();
 }
 
-QWidget* Plumora::open_secondary_window(QList<QPointer<QWidget>>& owners, const QString& object_name,
-                                        const QString& title, QSize size) {
-    auto* window = new QWidget(this, Qt::Window | Qt::WindowStaysOnTopHint);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    look::name(window, object_name, title);
-    look::set_plain_title(window, title);
-    window->resize(size);
-    look::close_on_escape(window);
-    look::keep_with(owners, window);
-    return window;
-}
-
 QString Plumora::t(const QString& key) const {
     return txt.value(current_lang).labels.value(key);
 }

@@ -29,11 +29,6 @@ class QLineEdit;
 class QScrollArea;
 class QTextEdit;
 
-// Which screen a builder is putting up; decides the window's size, resizability and title.
-enum class Screen {
-    Admin
-};
-
 // The one main window. It owns all state of a running instance; each screen
 // builder empties the content container and builds its screen anew from
 // this state. Operations are defined in the file of their subsystem.
@@ -76,7 +71,6 @@ public:
     // focus then stays on the control of that name (the same row's button, or
     // the next row's after a deletion), so the keyboard keeps its place.
     void focus_start(QWidget* start);
-    void apply_window_settings(Screen screen);
     // The label of `key` in the current language.
     QString t(const QString& key) const;
     QString subject_display_name(const QString& stored_name) const;
@@ -145,11 +139,6 @@ public:
 
     // Secondary windows of the signed-in pupil that take no modal grab; sign-out closes them.
     QList<QPointer<QWidget>> pupil_windows;
-    // A secondary window of this one: always on top, not modal, deleted once
-    // closed, and listed in `owners` (pupil_windows or admin_windows) so that
-    // its owner's sign-out closes it.
-    QWidget* open_secondary_window(QList<QPointer<QWidget>>& owners, const QString& object_name,
-                                   const QString& title, QSize size);
 
     // --- account creation and tutorial (signin/) ---------------------------
     void show_create_account();
@@ -207,8 +196,6 @@ public:
     void admin_unban_user(const QString& username);
     void admin_view_files(const QString& username);
     void admin_logout();
-    // The whole data folder as one archive, each data file read under its lock.
-    void admin_full_backup();
     // The activity review; `send_popup` works on that window's user and text box.
     void admin_view_activity(const QString& username);
     void send_popup(QWidget* review, const QString& username);

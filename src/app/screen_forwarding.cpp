@@ -54,3 +54,15 @@ void Plumora::send_message() { screens_->chat.send_message(); }
 void Plumora::delete_full_conversation() { screens_->chat.delete_full_conversation(); }
 bool Plumora::handle_backspace_delete(const QKeyEvent& event) { return screens_->chat.handle_backspace_delete(event); }
 void Plumora::refresh_chat_display() { screens_->chat.refresh_chat_display(); }
+
+void Plumora::show_admin_panel() { screens_->admin.show_admin_panel(); }
+void Plumora::admin_delete_user(const QString& username) { screens_->admin.admin_delete_user(username); }
+void Plumora::admin_ban_user(const QString& username) { screens_->admin.admin_ban_user(username); }
+void Plumora::admin_unban_user(const QString& username) { screens_->admin.admin_unban_user(username); }
+void Plumora::admin_view_files(const QString& username) { screens_->admin.admin_view_files(username); }
+void Plumora::admin_view_activity(const QString& username) { screens_->activity_review.admin_view_activity(username); }
+void Plumora::send_popup(QWidget* review, const QString& username) { screens_->activity_review.send_popup(review, username); }
+void Plumora::admin_add_note(const QString& username) { screens_->grade_entry.admin_add_note(username); }
+void Plumora::save_admin_note(QWidget* entry_window, const QString& username) {
+    screens_->grade_entry.save_admin_note(entry_window, username);
+}

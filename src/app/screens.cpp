@@ -21,7 +21,10 @@ Screens::Screens(ScreenContext& context, Plumora& window)
       agenda(context),
       gradebook(context),
       bot(context, {window.chat, window.entry_bot}),
-      chat(context, {window.all_messages, window.auto_refresh_active, window.msg_entry, window.scroll_canvas}) {}
+      chat(context, {window.all_messages, window.auto_refresh_active, window.msg_entry, window.scroll_canvas}),
+      activity_review(context),
+      grade_entry(context),
+      admin(context, backups, activity_review, grade_entry) {}
 
 std::vector<TextRow> Screens::texts() {
     std::vector<TextRow> rows;

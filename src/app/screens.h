@@ -1,6 +1,9 @@
 #pragma once
 #include <vector>
 
+#include "admin/activity_review.h"
+#include "admin/admin_panel.h"
+#include "admin/grade_entry_window.h"
 #include "chat/chat_screen.h"
 #include "signin/create_account_screen.h"
 #include "signin/locked_screen.h"
@@ -38,4 +41,7 @@ struct Screens {
     GradebookScreen gradebook;
     BotScreen bot;
     ChatScreen chat;
+    ActivityReview activity_review;
+    GradeEntryWindow grade_entry;
+    AdminPanel admin;
 };

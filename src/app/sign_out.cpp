@@ -28,3 +28,9 @@ void Plumora::end_pupil_session() {
 void Plumora::logout() {
     if (forget_remembered_pupil()) end_pupil_session();
 }
+void Plumora::admin_logout() {
+    for (const QPointer<QWidget>& window : admin_windows)
+        if (window) window->close();
+    admin_windows.clear();
+    show_login();
+}

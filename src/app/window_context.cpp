@@ -66,5 +66,6 @@ void WindowContext::go(Destination destination, const QString& name) {
     case Destination::Chat: window_.show_plumchat(); return;
     case Destination::Admin: window_.show_admin_panel(); return;
     case Destination::SignOut: window_.logout(); return;
+    case Destination::AdminSignOut: window_.admin_logout(); return;
     }
 }

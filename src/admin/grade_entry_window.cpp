@@ -4,10 +4,11 @@
 #include <QVBoxLayout>
 
 #include "admin/admin_window.h"
+#include "admin/grade_entry_window.h"
 #include "admin/rules/account_row.h"
 #include "admin/rules/grade_reading.h"
 #include "context/data_files.h"
-#include "app/plumora.h"
+#include "context/screen_context.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
 #include "ui/centred_dialog.h"
@@ -47,11 +48,11 @@ QLineEdit* add_field(QWidget* window, QVBoxLayout* column, const QString& captio
 
 }  // namespace
 
-void Plumora::admin_add_note(const QString& username) {
+void GradeEntryWindow::admin_add_note(const QString& username) {
     if (!has_user_folder(username.toStdString())) return;  // such rows offer no file action
-    if (!user_folder_usable(username)) return;
-    QWidget* window =
-        open_secondary_window(admin_windows, "grade.window", "Noter " + username, QSize(300, 400));
+    if (!context_.user_folder_usable(username)) return;
+    QWidget* window = context_.open_secondary_window(WindowOwner::Administrator, "grade.window",
+                                                     "Noter " + username, QSize(300, 400));
     window->setAttribute(Qt::WA_StyledBackground, true);
     window->setStyleSheet(default_look_sheet());
     auto* column = new QVBoxLayout(window);
@@ -77,25 +78,27 @@ void Plumora::admin_add_note(const QString& username) {
     subject->setFocus();
 }
 
-void Plumora::save_admin_note(QWidget* entry_window, const QString& username) {
+void GradeEntryWindow::save_admin_note(QWidget* entry_window, const QString& username) {
+    Platform& platform = context_.platform();
     const auto field = [&](const char* name) {
         return entry_window->findChild<QLineEdit*>(name)->text().toStdString();
     };
-    const GradeEntry entry = build_admin_grade(day_text(to_datetime(platform_.now())),
+    const plumora::GradeEntry entry = build_admin_grade(day_text(to_datetime(platform.now())),
                                                field("grade.value"), field("grade.scale"),
                                                field("grade.subject"));
     if (!entry.grade) {
-        platform_.error(entry_window, "Erreur", QString::fromStdString(entry.error));
+        platform.error(entry_window, "Erreur", QString::fromStdString(entry.error));
         return;
     }
     // Straight into the pupil's file as it is now; no pupil is signed in here.
-    if (!account_still_exists(files(), users, username, entry_window)) return;
-    if (!user_folder_usable(username, entry_window)) return;
-    const auto written = files().change(files().folder.grades(username.toStdString()), [&](json::Value& grades) {
+    DataFiles& files = context_.files();
+    if (!account_still_exists(files, context_.users(), username, entry_window)) return;
+    if (!context_.user_folder_usable(username, entry_window)) return;
+    const auto written = files.change(files.folder.grades(username.toStdString()), [&](json::Value& grades) {
         grades.as_array()->push_back(*entry.grade);
         return ChangeVerdict::write();
     }, entry_window);
     if (!written) return;
-    platform_.information(entry_window, "Succès", "Note ajoutée.");
+    platform.information(entry_window, "Succès", "Note ajoutée.");
     entry_window->close();
 }
