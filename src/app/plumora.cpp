@@ -6,9 +6,10 @@
 #include <utility>
 
 #include "app/screens.h"
+#include "app/texts.h"
 #include "app/window_context.h"
-#include "context/window_settings.h"
 #include "context/data_files.h"
+#include "context/window_settings.h"
 #include "store/activity_recorder.h"
 #include "store/backup_restore.h"
 #include "store/json_file.h"
@@ -20,9 +21,7 @@
 #include "ui/accessible_windows.h"
 #include "ui/keyboard.h"
 #include "ui/look.h"
-#include "ui/plain_text.h"
 #include "ui/platform.h"
-#include "ui/window_list.h"
 
 using namespace plumora;
 
@@ -30,10 +29,10 @@ Plumora::~Plumora() = default;
 
 Plumora::Plumora(Platform& platform, QWidget* parent)
     : QMainWindow(parent),
+      platform_(platform),
       files_(std::make_unique<DataFiles>(platform, *this, DataFolder::of_home(home_folder()))),
       context_(std::make_unique<WindowContext>(*this)),
       screens_(std::make_unique<Screens>(*context_, *this)),
-      platform_(platform),
       // The log only serves the administrator's review: a pupil is not
       // stopped over it, but the failure is not hidden either.
       activity_recorder_(std::make_unique<ActivityRecorder>([](const std::string& reason) {
@@ -90,21 +89,6 @@ void Plumora::clear_screen() {
     auto* layout = new QVBoxLayout(main_container);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-}
-
-void Plumora::focus_start(QWidget* start) {
-    QWidget* kept = refocus_name_.isEmpty() ? nullptr : main_container->findChild<QWidget*>(refocus_name_);
-    (kept && kept->isEnabled() && kept->focusPolicy() != Qt::NoFocus ? kept : start)->setFocus();
-}
-
-QString Plumora::t(const QString& key) const {
-    return txt.value(current_lang).labels.value(key);
-}
-
-QString Plumora::subject_display_name(const QString& stored_name) const {
-    for (const auto& [stored, shown] : txt.value(current_lang).subjects)
-        if (stored == stored_name) return shown;
-    return stored_name;
 }
 
 std::filesystem::path Plumora::get_user_path(const QString& username) const {

@@ -1,37 +1,36 @@
 #pragma once
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
-#include <QSize>
 #include <QString>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 
-#include "app/texts.h"
+#include "context/text_table.h"
 #include "store/json.h"
 #include "store/shared_file.h"
 #include "store/workspace_files.h"
 
 class DataFiles;
 class Platform;
+class QCheckBox;
+class QComboBox;
+class QKeyEvent;
+class QLineEdit;
+class QScrollArea;
+class QTextEdit;
 struct Screens;
 class WindowContext;
 namespace plumora {
 class ActivityRecorder;
 }
-class QCheckBox;
-class QComboBox;
-class QDialog;
-class QKeyEvent;
-class QLineEdit;
-class QScrollArea;
-class QTextEdit;
 
-// The one main window. It owns all state of a running instance; each screen
-// builder empties the content container and builds its screen anew from
-// this state. Operations are defined in the file of their subsystem.
+// The one main window. It owns all state of a running instance and the
+// content container every screen is built in; each builder below has its
+// screen (app/screens.h) empty the container and build anew from this state.
 class Plumora : public QMainWindow {
     Q_OBJECT
 
@@ -57,23 +56,28 @@ public:
     int tutorial_page = 0;
     plumora::json::Array subjects_data;
     plumora::json::Array notes_data;
+    // The conversation as this window last read or wrote it, after expiry.
+    plumora::json::Array all_messages;
+    bool auto_refresh_active = false;
+    QPointer<QLineEdit> msg_entry;
+    QPointer<QScrollArea> scroll_canvas;
     QPointer<QTextEdit> chat;
     QPointer<QLineEdit> entry_bot;
+    // The data folder with base_path, settings_file and users_file, its
+    // changes and their boxes (context/data_files.h).
+    DataFiles& files() { return *files_; }
+    const DataFiles& files() const { return *files_; }
 
-    // --- main window (app/) ----------------------------------------------
+    // --- screen switching ----------------------------------------------------
     // Empties the container. The screen on show is left first: its leave
     // step (set by its builder, e.g. the chat stops its poll and drops its
     // Escape binding) runs once, whoever asked for the new screen.
     void clear_screen();
     std::function<void()> leave_step;
-    // Gives the focus to `start`, the screen's first control, unless this
-    // build follows a key or click on one of the screen's own controls: the
-    // focus then stays on the control of that name (the same row's button, or
-    // the next row's after a deletion), so the keyboard keeps its place.
-    void focus_start(QWidget* start);
-    // The label of `key` in the current language.
-    QString t(const QString& key) const;
-    QString subject_display_name(const QString& stored_name) const;
+
+    // --- start-up and the current pupil's files -------------------------------
+    bool load_settings();
+    bool load_users();
     std::filesystem::path get_user_path(const QString& username) const;
     // Makes `username` the current pupil, runs `once_current` (sign-in writes
     // its remember-me settings there; false when that failed), then loads the
@@ -81,20 +85,6 @@ public:
     // workspace cannot be opened safely.
     [[nodiscard]] bool open_workspace(const QString& username,
                                       const std::function<bool()>& once_current = {});
-    // True when the pupil's user_<name> is a folder, or nothing yet. Anything
-    // else there (a symbolic link, a file) is never followed: a French box over
-    // `box_parent` names it and says that nothing was read or changed.
-    [[nodiscard]] bool user_folder_usable(const QString& username, QWidget* box_parent = nullptr);
-    Platform& platform() { return platform_; }
-    // The data folder, its changes and their boxes (context/data_files.h).
-    DataFiles& files() { return *files_; }
-    const DataFiles& files() const { return *files_; }
-
-    // --- start-up files (app/) --------------------------------------------
-    bool load_settings();
-    bool load_users();
-
-    // --- the current pupil's workspace files (app/) ------------------------
     // Workspace opening reads and checks both lists before the pupil becomes
     // current, then hands them over here. `stored` is nothing when config.json
     // is missing: the ten default tiles are then written at once (false, with
@@ -116,44 +106,36 @@ public:
     // Returns at once: the log is written by a worker of this window, which
     // writes what is pending before the window goes.
     void log_activity(const QString& section);
-    // When the current pupil's account was deleted meanwhile (by the
-    // administrator, in another window): says so in French, closes the pupil's
-    // windows and shows the sign-in screen, and returns true. Every action
-    // that would write the pupil's folder asks first, so that nothing makes
-    // that folder again for an account that no longer exists.
-    bool sign_out_if_account_gone(QWidget* box_parent = nullptr);
 
-    // --- sign-in (signin/) -----------------------------------------------
+    // --- sign-out --------------------------------------------------------------
+    void logout();
+    // The pupil's sign-out in two steps: remember_me and saved_user cleared
+    // (false, with a box, when settings.json could not be written), then the
+    // pupil's windows closed and the sign-in screen shown.
+    [[nodiscard]] bool forget_remembered_pupil();
+    void end_pupil_session();
+    void admin_logout();
+    // The open secondary windows of the signed-in pupil that take no modal
+    // grab, and of the administrator; their owner's sign-out closes them.
+    QList<QPointer<QWidget>> pupil_windows;
+    QList<QPointer<QWidget>> admin_windows;
+
+    // --- builders and operations, each done by its screen ----------------------
     void show_login();
     void change_lang(const QString& language);
     void toggle_pass();
     void check_auth();
     bool is_banned(const QString& username);
     void show_app_locked_screen(const QString& username);
-    void logout();
-    // Sign-out's two steps: remember_me and saved_user cleared (false, with a
-    // box, when settings.json could not be written), then the pupil's windows
-    // closed and the sign-in screen shown.
-    [[nodiscard]] bool forget_remembered_pupil();
-    void end_pupil_session();
-
-    // Secondary windows of the signed-in pupil that take no modal grab; sign-out closes them.
-    QList<QPointer<QWidget>> pupil_windows;
-
-    // --- account creation and tutorial (signin/) ---------------------------
     void show_create_account();
     void show_tutorial();
     void display_tutorial_step();
     void next_page();
     void skip_tutorial();
 
-    // --- workspace (workspace/) ------------------------------------------
     void show_dashboard();
     void check_admin_popup();
     void close_popup();
-    void open_bot();
-    void bot_engine();
-    void clear_chat();
     void open_subject(const QString& name);
     void import_file(const QString& subject_name);
     void import_file_action();
@@ -169,44 +151,32 @@ public:
     void add_grade_window();
     void delete_grade(const plumora::json::Value& grade);
     void calc_overall_average();
-    // --- shared chat (chat/) ---------------------------------------------
+    void open_bot();
+    void bot_engine();
+    void clear_chat();
+
     void show_plumchat();
-    // The messages younger than two hours, in order; the clock is read once.
     plumora::json::Array clean_old_messages(const plumora::json::Array& messages) const;
-    // The poll's change test; true when the held list was replaced. Never
-    // writes and never shows a box.
     bool check_for_new_messages();
     void auto_refresh_loop();
     void send_message();
     void delete_full_conversation();
-    // True when the key was the chat's and must go no further.
     bool handle_backspace_delete(const QKeyEvent& event);
     void refresh_chat_display();
-    // The conversation as this window last read or wrote it, after expiry.
-    plumora::json::Array all_messages;
-    bool auto_refresh_active = false;
-    QPointer<QLineEdit> msg_entry;
-    QPointer<QScrollArea> scroll_canvas;
 
-    // --- administration (admin/) ----------------------------------------
-    // The panel lists the accounts as users.json holds them at each build.
     void show_admin_panel();
     void admin_delete_user(const QString& username);
     void admin_ban_user(const QString& username);
     void admin_unban_user(const QString& username);
     void admin_view_files(const QString& username);
-    void admin_logout();
-    // The activity review; `send_popup` works on that window's user and text box.
     void admin_view_activity(const QString& username);
     void send_popup(QWidget* review, const QString& username);
-    // The grade entry; `save_admin_note` works on that window's user and fields.
     void admin_add_note(const QString& username);
     void save_admin_note(QWidget* entry_window, const QString& username);
-    // Activity reviews and grade entries opened from the panel; the
-    // administrator's sign-out closes them.
-    QList<QPointer<QWidget>> admin_windows;
 
 private:
+    friend class WindowContext;
+
     // Start-up checks both files before writing either; a missing one is then written.
     bool write_missing_start_files();
     bool settings_missing_ = false, users_missing_ = false;
@@ -219,11 +189,10 @@ private:
     std::optional<WorkspaceLists> read_workspace_lists(const QString& username);
     void resume_or_sign_in();
 
+    Platform& platform_;
     std::unique_ptr<DataFiles> files_;
     std::unique_ptr<WindowContext> context_;
     std::unique_ptr<Screens> screens_;
-
-    Platform& platform_;
     bool started_ = false;
     QString refocus_name_;  // the control that had the focus when the last screen was left
     // Writes the pupil's visits on a thread of its own (store/activity_recorder.h).

@@ -1,12 +1,12 @@
-#include <QtGlobal>
 #include <string>
 #include <vector>
 
-#include "context/data_files.h"
 #include "app/plumora.h"
 #include "app/window_context.h"
+#include "context/data_files.h"
 #include "store/activity_recorder.h"
 #include "store/json_file.h"
+#include "store/paths.h"
 #include "store/private_folder.h"
 #include "store/shared_file.h"
 #include "store/system_error_text.h"
@@ -39,8 +39,27 @@ ListFile read_list_file(const std::filesystem::path& file,
 
 }  // namespace
 
-bool Plumora::user_folder_usable(const QString& username, QWidget* box_parent) {
-    return context_->user_folder_usable(username, box_parent);
+bool Plumora::open_workspace(const QString& username, const std::function<bool()>& once_current) {
+    if (!is_path_safe(username.toStdString())) {
+        platform_.error(this, "Erreur",
+                        QString("Le nom d'utilisateur « %1 » ne peut pas servir de nom de dossier : "
+                                "son espace de travail ne peut pas être ouvert.")
+                            .arg(username));
+        return false;
+    }
+    if (!context_->user_folder_usable(username)) return false;
+    // Both lists are checked before anything changes: a damaged one keeps the
+    // pupil out of a half-loaded workspace, and nothing has been written.
+    std::optional<WorkspaceLists> lists = read_workspace_lists(username);
+    if (!lists) return false;
+    current_user = username;
+    if ((once_current && !once_current()) || !load_user_config(std::move(lists->tiles))) {
+        current_user.reset();
+        return false;
+    }
+    load_user_notes(std::move(lists->grades));
+    setup_user_folders();
+    return true;
 }
 
 std::optional<Plumora::WorkspaceLists> Plumora::read_workspace_lists(const QString& username) {
@@ -88,7 +107,7 @@ void Plumora::load_user_notes(json::Array stored) {
 }
 
 bool Plumora::change_user_config(const FileChange& change, QWidget* box_parent) {
-    if (sign_out_if_account_gone(box_parent)) return false;
+    if (context_->sign_out_if_account_gone(box_parent)) return false;
     ChangeResult result = files().run(files().folder.tiles(current_user->toStdString()), change, box_parent);
     if (DataFiles::tells_content(result))
         subjects_data = std::move(*result.value.as_array());
@@ -96,7 +115,7 @@ bool Plumora::change_user_config(const FileChange& change, QWidget* box_parent) 
 }
 
 bool Plumora::change_user_notes(const FileChange& change, QWidget* box_parent) {
-    if (sign_out_if_account_gone(box_parent)) return false;
+    if (context_->sign_out_if_account_gone(box_parent)) return false;
     std::optional<json::Value> now = files().change(files().folder.grades(current_user->toStdString()), change, box_parent);
     if (!now) return false;
     notes_data = std::move(*now->as_array());
@@ -118,25 +137,4 @@ void Plumora::log_activity(const QString& section) {
     if (!current_user) return;
     activity_recorder_->record(get_user_path(*current_user),
                               {section.toStdString(), to_datetime(platform_.now())});
-}
-
-bool Plumora::sign_out_if_account_gone(QWidget* box_parent) {
-    if (!current_user) return false;
-    // The deletion moves the folder away before the account goes: while the
-    // folder is in place, there is no need to read users.json.
-    std::error_code error;
-    if (std::filesystem::is_directory(std::filesystem::symlink_status(get_user_path(*current_user), error)))
-        return false;
-    files().refresh_users(users);
-    if (users.contains(current_user->toStdString())) return false;
-    platform_.error(box_parent ? box_parent : this, "Erreur",
-                    QString("Le compte « %1 » n'existe plus : il a été supprimé par "
-                            "l'administration. Rien n'a été enregistré.\n\nVous revenez à "
-                            "l'écran de connexion.")
-                        .arg(*current_user));
-    // Signed out even when the settings cannot be written (a box says so):
-    // the account is gone either way.
-    (void)forget_remembered_pupil();
-    end_pupil_session();
-    return true;
 }
