@@ -36,12 +36,3 @@ function(plumora_qtests folder)
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FATAL_WARNINGS=0" TIMEOUT 120)
   endforeach()
 endfunction()
-
-# A screen folder defines members of the main window, so its objects go into
-# the application library rather than into an archive of their own.
-function(plumora_screens name folder)
-  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
-  add_library(${name} OBJECT ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARGN})
-endfunction()

@@ -11,8 +11,8 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include "ui/desktop_notification.h"
-#include "ui/trash/desktop_trash.h"
+#include "desktop/desktop_notification.h"
+#include "desktop/desktop_trash.h"
 
 namespace {
 

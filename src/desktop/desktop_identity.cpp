@@ -1,4 +1,4 @@
-#include "app/desktop_identity.h"
+#include "desktop/desktop_identity.h"
 
 #include <QApplication>
 #include <QIcon>

@@ -1,4 +1,4 @@
-#include "ui/trash/trash_record.h"
+#include "desktop/trash_record.h"
 
 #include <dirent.h>
 #include <fcntl.h>

@@ -1,4 +1,4 @@
-#include "ui/desktop_notification.h"
+#include "desktop/desktop_notification.h"
 
 #include <QDBusConnection>
 #include <QDBusMessage>

@@ -1,4 +1,4 @@
-#include "ui/trash/desktop_trash.h"
+#include "desktop/desktop_trash.h"
 
 #include <fcntl.h>
 #include <gio/gio.h>
@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "store/system_error_text.h"
-#include "ui/trash/trash_record.h"
+#include "desktop/trash_record.h"
 
 namespace plumora {
 

@@ -10,7 +10,7 @@
 #include <functional>
 
 #include "../store/temp_folder.h"
-#include "ui/trash/desktop_trash.h"
+#include "desktop/desktop_trash.h"
 
 namespace fs = std::filesystem;
 using plumora::TrashOutcome;
