@@ -6,14 +6,12 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "admin/account_change.h"
 #include "admin/activity_review.h"
-#include "admin/admin_window.h"
 #include "admin/rules/account_row.h"
 #include "admin/rules/activity_summary.h"
-#include "context/data_files.h"
 #include "context/screen_context.h"
 #include "store/activity_recorder.h"
-#include "store/settings_file.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
 #include "ui/centred_dialog.h"
@@ -164,12 +162,9 @@ void ActivityReview::send_popup(QWidget* review, const QString& username) {
     popup.set("message", text.toStdString());
     popup.set("sent_at", timestamp_text(to_datetime(platform.now())));
     popup.set("read", false);
-    const std::string key = username.toStdString();
     // Replaces any earlier message, read or not, of the record as the file holds it now.
-    const bool sent = context_.files().change_users(context_.users(), [&](json::Value& file) {
-        json::Object* account = account_record(file, key);
-        if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
-        account->set("admin_popup", popup);
+    const bool sent = change_account(context_, username, [&](json::Object& account) {
+        account.set("admin_popup", popup);
         return ChangeVerdict::write();
     }, review);
     if (!sent) return;

@@ -3,15 +3,14 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "admin/account_change.h"
 #include "admin/account_list.h"
 #include "admin/activity_review.h"
 #include "admin/admin_panel.h"
-#include "admin/admin_window.h"
 #include "admin/grade_entry_window.h"
 #include "admin/rules/account_row.h"
 #include "context/data_files.h"
 #include "context/screen_context.h"
-#include "store/settings_file.h"
 #include "store/subject_files.h"
 #include "store/user_folder_removal.h"
 #include "ui/look.h"
@@ -127,11 +126,8 @@ void AdminPanel::admin_delete_user(const QString& username) {
 }
 
 void AdminPanel::admin_ban_user(const QString& username) {
-    const std::string key = username.toStdString();
-    const bool locked = context_.files().change_users(context_.users(), [&](json::Value& file) {
-        json::Object* account = account_record(file, key);
-        if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
-        account->set("app_banned", true);
+    const bool locked = change_account(context_, username, [](json::Object& account) {
+        account.set("app_banned", true);
         return ChangeVerdict::write();
     });
     if (locked)
@@ -141,13 +137,10 @@ void AdminPanel::admin_ban_user(const QString& username) {
 }
 
 void AdminPanel::admin_unban_user(const QString& username) {
-    const std::string key = username.toStdString();
-    const bool lifted = context_.files().change_users(context_.users(), [&](json::Value& file) {
-        json::Object* account = account_record(file, key);
-        if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
-        account->erase("banned_until");
-        account->erase("ban_reason");
-        account->set("app_banned", false);
+    const bool lifted = change_account(context_, username, [](json::Object& account) {
+        account.erase("banned_until");
+        account.erase("ban_reason");
+        account.set("app_banned", false);
         return ChangeVerdict::write();
     });
     if (lifted) context_.platform().information(&context_.window(), "Admin", QString("%1 a été débanni.").arg(username));
@@ -157,7 +150,7 @@ void AdminPanel::admin_unban_user(const QString& username) {
 void AdminPanel::admin_view_files(const QString& username) {
     if (!has_user_folder(username.toStdString())) return;  // such rows offer no file action
     QWidget* window = &context_.window();
-    if (!account_still_exists(context_.files(), context_.users(), username, window)) {
+    if (!account_still_exists(context_, username, window)) {
         show_admin_panel();  // the row of the deleted account goes
         return;
     }

@@ -3,7 +3,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "admin/admin_window.h"
+#include "admin/account_change.h"
 #include "admin/grade_entry_window.h"
 #include "admin/rules/account_row.h"
 #include "admin/rules/grade_reading.h"
@@ -92,7 +92,7 @@ void GradeEntryWindow::save_admin_note(QWidget* entry_window, const QString& use
     }
     // Straight into the pupil's file as it is now; no pupil is signed in here.
     DataFiles& files = context_.files();
-    if (!account_still_exists(files, context_.users(), username, entry_window)) return;
+    if (!account_still_exists(context_, username, entry_window)) return;
     if (!context_.user_folder_usable(username, entry_window)) return;
     const auto written = files.change(files.folder.grades(username.toStdString()), [&](json::Value& grades) {
         grades.as_array()->push_back(*entry.grade);

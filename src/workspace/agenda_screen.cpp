@@ -27,7 +27,9 @@ using namespace plumora;
 
 namespace {
 
-const QString delete_red = "#8B0000";
+// The delete buttons wear the red of a task due today.
+const QString delete_red = QString::fromUtf8(agenda::due_today_color.data(),
+                                             static_cast<qsizetype>(agenda::due_today_color.size()));
 
 enum RowKind { Heading, Empty, Task };
 
@@ -144,7 +146,7 @@ void AgendaScreen::show_agenda() {
         connect(tick, &QPushButton::clicked, this, [this, task, done] { agenda_mark_done(task, !done); });
         auto* remove = look::button(frame, "✕", delete_red, "#660000");
         // On a row of its own red, a light edge shows where the button is.
-        if (urgency.color == delete_red.toStdString())
+        if (urgency.color == agenda::due_today_color)
             remove->setStyleSheet(remove->styleSheet() +
                                   " QPushButton { border: 1px solid #e08080; }");
         look::name(remove, QString("agenda.task.%1.delete").arg(at),
