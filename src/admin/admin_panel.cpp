@@ -19,12 +19,12 @@
 
 using namespace plumora;
 
-const ScreenSpec AdminPanel::spec{
+const ScreenTraits AdminPanel::traits{
     .name = "admin",
     .window = {.size = QSize(750, 750), .resizable = true, .title = "Plumora - Administration"}};
 
 void AdminPanel::show_admin_panel() {
-    const std::optional<ScreenStart> start = context_.start_screen(spec);
+    const std::optional<ScreenStart> start = context_.start_screen(traits);
     if (!start) return;
     json::Object& users = context_.users();
     context_.files().refresh_users(users);  // accounts created or changed by another window show up now

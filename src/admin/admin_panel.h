@@ -2,7 +2,7 @@
 #include <QObject>
 #include <QString>
 
-#include "context/screen_spec.h"
+#include "context/screen_traits.h"
 
 class ActivityReview;
 class Backups;
@@ -14,7 +14,7 @@ class ScreenContext;
 // users.json holds them at each build.
 class AdminPanel : public QObject {
 public:
-    static const ScreenSpec spec;
+    static const ScreenTraits traits;
 
     AdminPanel(ScreenContext& context, Backups& backups, ActivityReview& activity, GradeEntryWindow& grade_entry)
         : context_(context), backups_(backups), activity_(activity), grade_entry_(grade_entry) {}

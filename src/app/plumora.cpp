@@ -41,7 +41,7 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     look::use_keyboard_rules(*qApp);
     look::expose_plain_windows_as_windows();
     // Before the first screen, the window is as the sign-in screen sets it.
-    ::apply_window_settings(*this, SignIn::spec.window);
+    ::apply_window_settings(*this, SignIn::traits.window);
 
     current_user.reset();
     current_lang = default_language;

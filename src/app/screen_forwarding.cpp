@@ -1,4 +1,4 @@
-// The window's described builders and operations, each done by its screen.
+// The window's builders and operations, each done by its screen.
 #include "app/plumora.h"
 #include "app/screens.h"
 

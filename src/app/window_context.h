@@ -3,8 +3,8 @@
 
 class Plumora;
 
-// The screens' context over the main window: its described state and
-// builders, its data folder and its platform.
+// The screens' context over the main window: its state and builders, its
+// data folder and its platform.
 class WindowContext final : public ScreenContext {
 public:
     explicit WindowContext(Plumora& window) : window_(window) {}

@@ -70,7 +70,7 @@ constexpr TextRow text_rows[] = {
 
 }  // namespace
 
-const ScreenSpec ChatScreen::spec{.name = "chat",
+const ScreenTraits ChatScreen::traits{.name = "chat",
                                   .window = {.size = QSize(900, 700)},
                                   .section = "PlumChat",
                                   .pupil = true,
@@ -102,7 +102,7 @@ std::optional<json::Array> ChatScreen::change_messages(
 }
 
 void ChatScreen::show_plumchat() {
-    const std::optional<ScreenStart> start = context_.start_screen(spec);
+    const std::optional<ScreenStart> start = context_.start_screen(traits);
     if (!start) return;
 
     watch_ = chat::MessageFileWatch(context_.files().folder.messages_file());

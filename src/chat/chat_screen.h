@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "chat/rules/message_file_watch.h"
-#include "context/screen_spec.h"
+#include "context/screen_traits.h"
 #include "store/json.h"
 #include "store/shared_file.h"
 
@@ -29,7 +29,7 @@ struct ChatFields {
 // polled once a second while the screen is shown.
 class ChatScreen : public QObject, private ChatFields {
 public:
-    static const ScreenSpec spec;
+    static const ScreenTraits traits;
     static const TextRows texts;
     static const SidebarEntry sidebar_entry;
 

@@ -38,15 +38,15 @@ QString ScreenContext::subject_display_name(const QString& stored_name) const {
     return stored_name;
 }
 
-std::optional<ScreenStart> ScreenContext::start_screen(const ScreenSpec& spec,
+std::optional<ScreenStart> ScreenContext::start_screen(const ScreenTraits& traits,
                                                        const std::function<bool()>& before) {
-    if (spec.pupil && sign_out_if_account_gone()) return std::nullopt;
+    if (traits.pupil && sign_out_if_account_gone()) return std::nullopt;
     if (before && !before()) return std::nullopt;
-    ScreenStart start{main_container(), {}, running_undo_offer(spec)};
+    ScreenStart start{main_container(), {}, running_undo_offer(traits)};
     clear_screen();
-    apply_window_settings(window(), spec.window);
-    if (!spec.section.isEmpty()) log_activity(spec.section);
-    if (spec.sidebar) start.sidebar = look::sidebar_layout(main_container(), 180, look::grey_1a);
+    apply_window_settings(window(), traits.window);
+    if (!traits.section.isEmpty()) log_activity(traits.section);
+    if (traits.sidebar) start.sidebar = look::sidebar_layout(main_container(), 180, look::grey_1a);
     return start;
 }
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <optional>
 
-#include "context/screen_spec.h"
+#include "context/screen_traits.h"
 #include "context/text_table.h"
 #include "store/json.h"
 #include "store/shared_file.h"
@@ -119,7 +119,7 @@ public:
     // too), still over the screen on show; the screen's running undo offer
     // taken; the screen on show left; the window set as the screen declares;
     // its visit recorded; its sidebar laid out.
-    std::optional<ScreenStart> start_screen(const ScreenSpec& spec,
+    std::optional<ScreenStart> start_screen(const ScreenTraits& traits,
                                             const std::function<bool()>& before = {});
     // A secondary window of `owner`: over the main window, always on top, not
     // modal, closed by Escape and deleted once closed.
@@ -130,10 +130,10 @@ public:
     // After a deletion on `screen`, the offer to put the item back. Set before
     // the screen is rebuilt, which shows it; a screen rebuilt while its offer
     // runs keeps it; leaving the screen ends it.
-    void offer_undo(const ScreenSpec& screen, const QString& text, std::function<void()> put_back);
+    void offer_undo(const ScreenTraits& screen, const QString& text, std::function<void()> put_back);
     // Puts `list` beside the sidebar in `row`, with the bar of the offer that
     // `start` holds (when there is one) below it.
-    void show_content(QHBoxLayout* row, QWidget* list, const ScreenStart& start, const ScreenSpec& screen);
+    void show_content(QHBoxLayout* row, QWidget* list, const ScreenStart& start, const ScreenTraits& screen);
     // No offer runs any more: its screen is left, or its item is back.
     void end_undo_offer();
 
@@ -142,7 +142,7 @@ signals:
     void notes_changed();
 
 private:
-    std::shared_ptr<UndoOffer> running_undo_offer(const ScreenSpec& screen) const;
+    std::shared_ptr<UndoOffer> running_undo_offer(const ScreenTraits& screen) const;
 
     std::shared_ptr<UndoOffer> undo_offer_;
 };

@@ -10,19 +10,19 @@
 #include "context/screen_context.h"
 #include "ui/look.h"
 
-void ScreenContext::offer_undo(const ScreenSpec& screen, const QString& text, std::function<void()> put_back) {
+void ScreenContext::offer_undo(const ScreenTraits& screen, const QString& text, std::function<void()> put_back) {
     undo_offer_ = std::make_shared<UndoOffer>(UndoOffer{screen.name, text, std::move(put_back)});
 }
 
 void ScreenContext::end_undo_offer() { undo_offer_.reset(); }
 
-std::shared_ptr<UndoOffer> ScreenContext::running_undo_offer(const ScreenSpec& screen) const {
+std::shared_ptr<UndoOffer> ScreenContext::running_undo_offer(const ScreenTraits& screen) const {
     if (!undo_offer_ || undo_offer_->screen != screen.name || undo_offer_->deadline.hasExpired()) return nullptr;
     return undo_offer_;
 }
 
 void ScreenContext::show_content(QHBoxLayout* row, QWidget* list, const ScreenStart& start,
-                                 const ScreenSpec& screen) {
+                                 const ScreenTraits& screen) {
     auto* content = new QVBoxLayout;
     content->setContentsMargins(0, 0, 0, 0);
     content->setSpacing(0);

@@ -41,11 +41,11 @@ constexpr TextRow text_rows[] = {
 
 }  // namespace
 
-const ScreenSpec CreateAccount::spec{.name = "create_account", .window = {.size = QSize(450, 600)}};
+const ScreenTraits CreateAccount::traits{.name = "create_account", .window = {.size = QSize(450, 600)}};
 const TextRows CreateAccount::texts = text_rows;
 
 void CreateAccount::show_create_account() {
-    const std::optional<ScreenStart> start = context_.start_screen(spec);
+    const std::optional<ScreenStart> start = context_.start_screen(traits);
     if (!start) return;
 
     const auto [background, column] = look::filled_column(start->container, look::grey_111);

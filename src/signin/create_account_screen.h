@@ -1,7 +1,7 @@
 #pragma once
 #include <QObject>
 
-#include "context/screen_spec.h"
+#include "context/screen_traits.h"
 
 class ScreenContext;
 
@@ -9,7 +9,7 @@ class ScreenContext;
 // whose workspace then opens on the tutorial.
 class CreateAccount : public QObject {
 public:
-    static const ScreenSpec spec;
+    static const ScreenTraits traits;
     static const TextRows texts;
 
     explicit CreateAccount(ScreenContext& context) : context_(context) {}

@@ -5,11 +5,11 @@
 #include "signin/locked_screen.h"
 #include "ui/look.h"
 
-const ScreenSpec LockedScreen::spec{.name = "locked", .window = {.size = QSize(450, 600)}};
+const ScreenTraits LockedScreen::traits{.name = "locked", .window = {.size = QSize(450, 600)}};
 
 void LockedScreen::show_app_locked_screen(const QString& username) {
     Q_UNUSED(username);  // the screen shows no name
-    const std::optional<ScreenStart> start = context_.start_screen(spec);
+    const std::optional<ScreenStart> start = context_.start_screen(traits);
     if (!start) return;
 
     const auto [background, column] = look::filled_column(start->container, look::grey_111);

@@ -2,14 +2,14 @@
 #include <QObject>
 #include <QString>
 
-#include "context/screen_spec.h"
+#include "context/screen_traits.h"
 
 class ScreenContext;
 
 // The screen of a pupil whose access the administration has locked.
 class LockedScreen : public QObject {
 public:
-    static const ScreenSpec spec;
+    static const ScreenTraits traits;
 
     explicit LockedScreen(ScreenContext& context) : context_(context) {}
 

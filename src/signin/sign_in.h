@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "context/screen_spec.h"
+#include "context/screen_traits.h"
 
 class ScreenContext;
 
@@ -26,7 +26,7 @@ struct SignInFields {
 // and locks.
 class SignIn : public QObject, private SignInFields {
 public:
-    static const ScreenSpec spec;
+    static const ScreenTraits traits;
     static const TextRows texts;
 
     SignIn(ScreenContext& context, SignInFields fields) : SignInFields(fields), context_(context) {}

@@ -38,12 +38,12 @@ constexpr TextRow text_rows[] = {
 
 }  // namespace
 
-const ScreenSpec SignIn::spec{
+const ScreenTraits SignIn::traits{
     .name = "login", .window = {.size = QSize(450, 600), .resizable = false, .title = "Plumora v2.0"}};
 const TextRows SignIn::texts = text_rows;
 
 void SignIn::show_login() {
-    const std::optional<ScreenStart> start = context_.start_screen(spec);
+    const std::optional<ScreenStart> start = context_.start_screen(traits);
     if (!start) return;
     show_pass = false;
 

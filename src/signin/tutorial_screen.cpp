@@ -54,7 +54,7 @@ constexpr TextRow text_rows[] = {
 
 }  // namespace
 
-const ScreenSpec Tutorial::spec{.name = "tutorial",
+const ScreenTraits Tutorial::traits{.name = "tutorial",
                                 .window = {.size = QSize(800, 600), .resizable = false}};
 const TextRows Tutorial::texts = text_rows;
 
@@ -64,7 +64,7 @@ void Tutorial::show_tutorial() {
 }
 
 void Tutorial::display_tutorial_step() {
-    const std::optional<ScreenStart> start = context_.start_screen(spec);
+    const std::optional<ScreenStart> start = context_.start_screen(traits);
     if (!start) return;
 
     const QString& current_lang = context_.current_lang();

@@ -1,7 +1,7 @@
 #pragma once
 #include <QObject>
 
-#include "context/screen_spec.h"
+#include "context/screen_traits.h"
 
 class ScreenContext;
 
@@ -9,7 +9,7 @@ class ScreenContext;
 // skipping it records that the pupil has seen it.
 class Tutorial : public QObject {
 public:
-    static const ScreenSpec spec;
+    static const ScreenTraits traits;
     static const TextRows texts;
 
     // `tutorial_page` is the main window's field of the page on show.

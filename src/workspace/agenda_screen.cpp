@@ -41,7 +41,7 @@ constexpr TextRow text_rows[] = {
 
 }  // namespace
 
-const ScreenSpec AgendaScreen::spec{.name = "agenda",
+const ScreenTraits AgendaScreen::traits{.name = "agenda",
                                     .window = {.size = QSize(900, 700)},
                                     .section = "Agenda",
                                     .pupil = true,
@@ -75,7 +75,7 @@ void AgendaScreen::show_agenda() {
     // Read before the screen is left: when the file cannot be used, the box
     // has said why and the pupil stays where they were.
     const auto tasks = std::make_shared<json::Array>();
-    const std::optional<ScreenStart> start = context_.start_screen(spec, [&] {
+    const std::optional<ScreenStart> start = context_.start_screen(traits, [&] {
         std::optional<json::Array> read = write_agenda(keep_as_read, nullptr);
         if (read) *tasks = std::move(*read);
         return read.has_value();
@@ -159,7 +159,7 @@ void AgendaScreen::show_agenda() {
     };
     auto* list = new WindowedColumn(start->container, std::move(places), make_row, 20);
     look::name(list, "agenda.list", "Tâches de l'agenda");
-    context_.show_content(row, list, *start, spec);
+    context_.show_content(row, list, *start, traits);
     context_.focus_start(add);
 }
 
@@ -223,7 +223,7 @@ void AgendaScreen::agenda_delete(const json::Value& task) {
     }).has_value();
     if (!changed) return;
     if (removal)
-        context_.offer_undo(spec, "Tâche supprimée.", [this, removal = *removal] { agenda_put_back(removal); });
+        context_.offer_undo(traits, "Tâche supprimée.", [this, removal = *removal] { agenda_put_back(removal); });
     show_agenda();
 }
 

@@ -2,7 +2,7 @@
 #include <QObject>
 #include <optional>
 
-#include "context/screen_spec.h"
+#include "context/screen_traits.h"
 #include "store/json.h"
 #include "store/shared_file.h"
 #include "workspace/rules/put_back.h"
@@ -14,7 +14,7 @@ class ScreenContext;
 // add, tick and delete are changes of the file as it is then.
 class AgendaScreen : public QObject {
 public:
-    static const ScreenSpec spec;
+    static const ScreenTraits traits;
     static const TextRows texts;
     static const SidebarEntry sidebar_entry;
 

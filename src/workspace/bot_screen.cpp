@@ -22,10 +22,10 @@ void append(QTextEdit* transcript, const QString& text) {
 
 }  // namespace
 
-const ScreenSpec BotScreen::spec{.name = "bot", .section = "Plumie", .pupil = true, .sidebar = true};
+const ScreenTraits BotScreen::traits{.name = "bot", .section = "Plumie", .pupil = true, .sidebar = true};
 
 void BotScreen::open_bot() {
-    const std::optional<ScreenStart> start = context_.start_screen(spec);
+    const std::optional<ScreenStart> start = context_.start_screen(traits);
     if (!start) return;
 
     const auto [sidebar, side, row] = start->sidebar;

@@ -4,7 +4,7 @@
 #include <QPointer>
 #include <QTextEdit>
 
-#include "context/screen_spec.h"
+#include "context/screen_traits.h"
 
 class ScreenContext;
 
@@ -17,7 +17,7 @@ struct BotFields {
 // Plumie: questions typed, answered at once by the bot's cascade.
 class BotScreen : public QObject, private BotFields {
 public:
-    static const ScreenSpec spec;
+    static const ScreenTraits traits;
 
     BotScreen(ScreenContext& context, BotFields fields) : BotFields(fields), context_(context) {}
 

@@ -81,7 +81,7 @@ json::Object* admin_popup_of(json::Object& users, const std::optional<QString>& 
 
 }  // namespace
 
-const ScreenSpec Dashboard::spec{.name = "dashboard",
+const ScreenTraits Dashboard::traits{.name = "dashboard",
                                  .window = {.size = QSize(900, 900), .resizable = true},
                                  .section = "Menu Principal",
                                  .pupil = true,
@@ -89,7 +89,7 @@ const ScreenSpec Dashboard::spec{.name = "dashboard",
 const TextRows Dashboard::texts = text_rows;
 
 void Dashboard::show_dashboard() {
-    const std::optional<ScreenStart> start = context_.start_screen(spec, [this] {
+    const std::optional<ScreenStart> start = context_.start_screen(traits, [this] {
         check_admin_popup();
         return true;
     });

@@ -5,7 +5,7 @@
 #include <functional>
 #include <vector>
 
-#include "context/screen_spec.h"
+#include "context/screen_traits.h"
 #include "workspace/rules/reminders.h"
 
 class ScreenContext;
@@ -14,7 +14,7 @@ class ScreenContext;
 // unread message, and once a day a reminder of the tasks due soon.
 class Dashboard : public QObject {
 public:
-    static const ScreenSpec spec;
+    static const ScreenTraits traits;
     static const TextRows texts;
 
     // A sidebar button: the entry its screen declares, and what opens that screen.

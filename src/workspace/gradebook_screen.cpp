@@ -46,12 +46,12 @@ constexpr TextRow text_rows[] = {
 
 }  // namespace
 
-const ScreenSpec GradebookScreen::spec{.name = "gradebook", .section = "Carnet de Notes", .pupil = true, .sidebar = true};
+const ScreenTraits GradebookScreen::traits{.name = "gradebook", .section = "Carnet de Notes", .pupil = true, .sidebar = true};
 const TextRows GradebookScreen::texts = text_rows;
 const SidebarEntry GradebookScreen::sidebar_entry{"notes", "dashboard.gradebook", "#B8860B", "#997008"};
 
 void GradebookScreen::show_gradebook() {
-    const std::optional<ScreenStart> start = context_.start_screen(spec);
+    const std::optional<ScreenStart> start = context_.start_screen(traits);
     if (!start) return;
 
     const auto [sidebar, side, row] = start->sidebar;
@@ -125,7 +125,7 @@ void GradebookScreen::show_gradebook() {
     };
     auto* list = new WindowedColumn(start->container, std::move(places), make_row, 20);
     look::name(list, "gradebook.list", "Notes par matière");
-    context_.show_content(row, list, *start, spec);
+    context_.show_content(row, list, *start, traits);
     context_.focus_start(add);
 }
 
@@ -198,7 +198,7 @@ void GradebookScreen::delete_grade(const json::Value& grade) {
     });
     if (!changed) return;
     if (removal)
-        context_.offer_undo(spec, "Note supprimée.", [this, removal = *removal] { put_back_grade(removal); });
+        context_.offer_undo(traits, "Note supprimée.", [this, removal = *removal] { put_back_grade(removal); });
     show_gradebook();
     // Rows are named by their place in the file, which is not where they are
     // shown: the keyboard goes to the grade shown next to the deleted one.

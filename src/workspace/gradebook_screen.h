@@ -1,7 +1,7 @@
 #pragma once
 #include <QObject>
 
-#include "context/screen_spec.h"
+#include "context/screen_traits.h"
 #include "store/json.h"
 #include "workspace/objective_window.h"
 #include "workspace/progress_window.h"
@@ -13,7 +13,7 @@ class ScreenContext;
 // added in a window of their own, deleted from their row, and exported.
 class GradebookScreen : public QObject {
 public:
-    static const ScreenSpec spec;
+    static const ScreenTraits traits;
     static const TextRows texts;
     static const SidebarEntry sidebar_entry;
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <QObject>
 
-#include "context/screen_spec.h"
+#include "context/screen_traits.h"
 
 class ScreenContext;
 class SubjectScreen;

@@ -82,11 +82,11 @@ constexpr TextRow text_rows[] = {
 
 }  // namespace
 
-const ScreenSpec SubjectScreen::spec{.name = "subject", .pupil = true, .sidebar = true};
+const ScreenTraits SubjectScreen::traits{.name = "subject", .pupil = true, .sidebar = true};
 const TextRows SubjectScreen::texts = text_rows;
 
 void SubjectScreen::open_subject(const QString& name) {
-    ScreenSpec visit = spec;
+    ScreenTraits visit = traits;
     visit.section = "Matière: " + name;
     const std::optional<ScreenStart> start = context_.start_screen(visit);
     if (!start) return;

@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "context/screen_spec.h"
+#include "context/screen_traits.h"
 
 class QWidget;
 class ScreenContext;
@@ -16,7 +16,7 @@ class ScreenContext;
 class SubjectScreen : public QObject {
 public:
     // Its section in the activity log is "Matière: " and the subject's name.
-    static const ScreenSpec spec;
+    static const ScreenTraits traits;
     static const TextRows texts;
 
     explicit SubjectScreen(ScreenContext& context) : context_(context) {}

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <functional>
 
-#include "context/screen_spec.h"
+#include "context/screen_traits.h"
 #include "store/json.h"
 #include "store/shared_file.h"
 #include "store/workspace_files.h"

@@ -6,7 +6,7 @@
 
 // What a screen declares about itself, beside its class; the builders' common
 // start (ScreenContext::start_screen) follows it.
-struct ScreenSpec {
+struct ScreenTraits {
     QString name{};           // "agenda": names its undo offer and prefixes the offer bar's objects
     WindowSettings window{};  // set on the main window at each build
     QString section{};        // recorded in the pupil's activity log at each build; empty: none
