@@ -20,7 +20,7 @@ json::Object Grade::write() const {
     return std::move(out).done();
 }
 
-std::string value_text(const Grade& grade) {
+std::optional<std::string> value_text(const Grade& grade) {
     const json::Object written = grade.write();
     return record::number_spelling(*written.find("value"));
 }

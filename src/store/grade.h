@@ -27,8 +27,8 @@ struct Grade {
 };
 
 // `value` as the gradebook shows it: as stored (an integer as written), a real
-// in number text, "?" when it is not a finite number.
-std::string value_text(const Grade& grade);
+// in number text; nothing when it is not a finite number.
+std::optional<std::string> value_text(const Grade& grade);
 
 // The same date, value, scale and subject, as stored (a NaN value equals a NaN
 // value; a value stored 15 is not one stored 15.0).

@@ -31,11 +31,10 @@ bool same_message(const Message& a, const Message& b) {
     return true;
 }
 
-bool is_message(const json::Value& value) {
-    // Asked of every message at each reading of the file: no copy is made.
-    const json::Object* fields = value.as_object();
+std::optional<DateTime> sent_at(const json::Value& message) {
+    const json::Object* fields = message.as_object();
     const std::string* stamp = fields ? fields->find_string("timestamp") : nullptr;
-    return stamp && parse_timestamp(*stamp).has_value();
+    return stamp ? parse_timestamp(*stamp) : std::nullopt;
 }
 
 std::optional<std::string> messages_shape_error(const json::Value& content) {

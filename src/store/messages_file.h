@@ -30,8 +30,12 @@ std::optional<DateTime> sent_at(const Message& message);
 // are not compared; a missing member equals only a missing one).
 bool same_message(const Message& a, const Message& b);
 
+// The same for a message as the file holds it, read without a copy: the poll
+// asks it of every message at each reading of the file.
+std::optional<DateTime> sent_at(const json::Value& message);
+
 // An object holding a `timestamp` that reads as timestamp text.
-bool is_message(const json::Value& value);
+inline bool is_message(const json::Value& value) { return sent_at(value).has_value(); }
 
 // Nothing when `content` is a list of messages; else the French reason.
 std::optional<std::string> messages_shape_error(const json::Value& content);

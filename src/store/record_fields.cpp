@@ -65,10 +65,10 @@ void Writer::put_optional(std::string_view key, bool changed, std::optional<json
     out_ = json::Object::from_distinct_members(std::move(members));
 }
 
-std::string number_spelling(const json::Value& number) {
+std::optional<std::string> number_spelling(const json::Value& number) {
     if (const json::Integer* integer = number.as_integer()) return integer->text;
     if (const double* real = number.as_real(); real && std::isfinite(*real)) return number_text(*real);
-    return "?";
+    return std::nullopt;
 }
 
 }  // namespace plumora::record

@@ -66,7 +66,7 @@ json::Array write_list(const std::vector<Record>& records) {
 }
 
 // A number as the gradebook and its exports show it: an integer as written,
-// a real in number text; "?" for anything that is not a finite number.
-std::string number_spelling(const json::Value& number);
+// a real in number text; nothing for anything that is not a finite number.
+std::optional<std::string> number_spelling(const json::Value& number);
 
 }  // namespace plumora::record

@@ -24,6 +24,12 @@ json::Object Task::write() const {
 
 bool operator==(const Task& a, const Task& b) { return a.write() == b.write(); }
 
+Task with_done(Task task, bool done) {
+    task.stored.erase("done");
+    task.done = done;
+    return task;
+}
+
 std::optional<std::string> agenda_shape_error(const json::Value& value) {
     using record::Kind;
     return record::list_shape_error(value, "la tâche",

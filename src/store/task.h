@@ -25,6 +25,10 @@ struct Task {
 // Every member equal as it would be written, unknown ones included.
 bool operator==(const Task& a, const Task& b);
 
+// The task ticked or set to do. Set to do, it keeps no "done" member at all,
+// not even a falsy one, so that a task ticked and unticked is as it was.
+Task with_done(Task task, bool done);
+
 // Nothing when `value` is a usable agenda.json: a list of tasks each with a
 // text `date`, `subject` and `task`. Otherwise the French reason.
 std::optional<std::string> agenda_shape_error(const json::Value& value);

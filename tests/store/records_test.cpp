@@ -111,7 +111,8 @@ TEST(Records, NewRecordsHaveTheDescribedMembersInOrder) {
 
 TEST(Records, AGradeValueIsShownAsStored) {
     const std::vector<Grade> grades = record::read_list<Grade>(list_of(fixture("notes.json")));
-    const std::vector<std::string> shown = {"15", "1.25e-05", "?", "123456789012345678901234567890"};
+    const std::vector<std::optional<std::string>> shown = {"15", "1.25e-05", std::nullopt,
+                                                           "123456789012345678901234567890"};
     for (std::size_t i = 0; i < grades.size(); ++i) EXPECT_EQ(value_text(grades[i]), shown[i]) << i;
     EXPECT_EQ(value_text(Grade{"d", 15, 20, "Maths", {}}), "15.0");
 }
