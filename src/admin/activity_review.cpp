@@ -158,16 +158,14 @@ void Plumora::send_popup(QWidget* review, const QString& username) {
         platform_.warning(review, "Vide", "Veuillez écrire un message.");
         return;
     }
-    json::Object popup;
-    popup.set("message", text.toStdString());
-    popup.set("sent_at", timestamp_text(to_datetime(platform_.now())));
-    popup.set("read", false);
+    const AdminMessage popup{text.toStdString(), timestamp_text(to_datetime(platform_.now())), false, {}};
     const std::string key = username.toStdString();
     // Replaces any earlier message, read or not, of the record as the file holds it now.
     const bool sent = files().change_users(users, [&](json::Value& file) {
-        json::Object* account = account_record(file, key);
+        std::optional<Account> account = find_account(*file.as_object(), key);
         if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
-        account->set("admin_popup", popup);
+        account->admin_popup = popup;
+        put_account(*file.as_object(), key, *account);
         return ChangeVerdict::write();
     }, review);
     if (!sent) return;

@@ -128,9 +128,10 @@ void Plumora::skip_tutorial() {
     if (current_user) {
         const std::string key = current_user->toStdString();
         const bool saved = files().change_users(users, [&](json::Value& file) {
-            json::Object* account = account_record(file, key);
+            std::optional<Account> account = find_account(*file.as_object(), key);
             if (!account) return ChangeVerdict::keep();
-            account->set("tutorial_done", true);
+            account->tutorial_done = true;
+            put_account(*file.as_object(), key, *account);
             return ChangeVerdict::write();
         });
         if (!saved) return;  // the box has said why; the tutorial stays on show

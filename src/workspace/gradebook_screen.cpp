@@ -10,6 +10,7 @@
 
 #include "app/data_files.h"
 #include "app/plumora.h"
+#include "store/record_change.h"
 #include "store/grade_value.h"
 #include "store/timestamp.h"
 #include "store/workspace_files.h"
@@ -28,7 +29,7 @@ using namespace plumora;
 
 namespace {
 
-enum RowKind { Heading, GroupHeading, Grade };
+enum RowKind { Heading, GroupHeading, GradeRow };
 
 // What the column shows at one place: the title, a group's heading or one grade.
 struct Line {
@@ -71,7 +72,7 @@ void Plumora::show_gradebook() {
     side->addStretch();
 
     // The screen shows the list as it is now, whatever changes it later.
-    const auto grades = std::make_shared<const json::Array>(notes_data);
+    const auto grades = std::make_shared<const std::vector<Grade>>(notes_data);
     const auto groups = std::make_shared<const std::vector<grades::SubjectGroup>>(
         grades::subject_groups(*grades));
     std::vector<WindowedColumn::Slot> places{{Heading, 20, 20}};
@@ -81,8 +82,8 @@ void Plumora::show_gradebook() {
         places.push_back({GroupHeading, 15, 5});
         lines->push_back({GroupHeading, g});
         for (const std::size_t member : (*groups)[g].members) {
-            places.push_back({Grade, 2, 2});
-            lines->push_back({Grade, member});
+            places.push_back({GradeRow, 2, 2});
+            lines->push_back({GradeRow, member});
         }
     }
 
@@ -101,7 +102,7 @@ void Plumora::show_gradebook() {
             heading->setObjectName(QString("gradebook.group.%1").arg(line.index));
             return heading;
         }
-        const json::Value& grade = (*grades)[line.index];
+        const Grade& grade = (*grades)[line.index];
         auto* frame = look::frame(parent, look::grey_222);
         frame->setObjectName(QString("gradebook.grade.%1").arg(line.index));
         auto* layout = new QHBoxLayout(frame);
@@ -158,13 +159,12 @@ void Plumora::add_grade_window() {
             platform_.error(window, "Erreur", "Veuillez entrer une note valide.");
             return;
         }
-        const json::Value added = grade_record(date->text().toStdString(), *number,
-                                               scale->currentText().toInt(),
-                                               subject->currentText().toStdString());
-        const bool saved = change_user_notes([&](json::Value& content) {
-            content.as_array()->push_back(added);
+        const Grade added{date->text().toStdString(), *number, scale->currentText().toInt(),
+                          subject->currentText().toStdString(), {}};
+        const bool saved = change_user_notes(change_records<Grade>([&](std::vector<Grade>& list) {
+            list.push_back(added);
             return ChangeVerdict::write();
-        }, window);
+        }), window);
         if (!saved) return;  // the box has said why; what was typed stays
         window->close();
         // Whatever screen is shown now is left as its own way back would leave it.
@@ -176,20 +176,19 @@ void Plumora::add_grade_window() {
     date->setFocus();
 }
 
-void Plumora::delete_grade(const json::Value& grade) {
-    std::optional<Removal> removal;
+void Plumora::delete_grade(const Grade& grade) {
+    std::optional<Removal<Grade>> removal;
     std::optional<std::size_t> neighbour;
-    const bool changed = change_user_notes([&](json::Value& content) {
-        json::Array& list = *content.as_array();
-        const auto found = std::find_if(list.begin(), list.end(), [&](const json::Value& stored) {
-            return grades::same_grade(stored, grade);
+    const bool changed = change_user_notes(change_records<Grade>([&](std::vector<Grade>& list) {
+        const auto found = std::find_if(list.begin(), list.end(), [&](const Grade& stored) {
+            return same_grade(stored, grade);
         });
         if (found == list.end()) return ChangeVerdict::keep();
         const std::size_t at = found - list.begin();
         neighbour = grades::shown_next_to(list, at);
         removal = remove_at(list, at);
         return ChangeVerdict::write();
-    });
+    }));
     if (!changed) return;
     if (removal)
         offer_undo(Screen::Gradebook, "Note supprimée.",
@@ -202,11 +201,11 @@ void Plumora::delete_grade(const json::Value& grade) {
         next->setFocus();
 }
 
-void Plumora::put_back_grade(const Removal& removal) {
-    const bool back = change_user_notes([&](json::Value& content) {
-        put_back(*content.as_array(), removal);
+void Plumora::put_back_grade(const Removal<Grade>& removal) {
+    const bool back = change_user_notes(change_records<Grade>([&](std::vector<Grade>& list) {
+        put_back(list, removal);
         return ChangeVerdict::write();
-    });
+    }));
     if (!back) return;  // the box has said why; the bar stays for another try
     undo_offer.reset();
     show_gradebook();
@@ -214,7 +213,7 @@ void Plumora::put_back_grade(const Removal& removal) {
 
 void Plumora::calc_overall_average() {
     grades::Average average;
-    for (const json::Value& grade : notes_data) average.add(grade);
+    for (const Grade& grade : notes_data) average.add(grade);
     if (!average.value()) {
         platform_.information(this, "Moyenne", "Aucune note pour calculer.");
         return;

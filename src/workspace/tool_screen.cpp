@@ -50,7 +50,7 @@ void AddWindow::add_field(QWidget* field, const char* object_name, const QString
     add_centred(field);
 }
 
-QComboBox* AddWindow::add_subject_menu(const plumora::json::Array& tiles, const char* object_name,
+QComboBox* AddWindow::add_subject_menu(const std::vector<plumora::Tile>& tiles, const char* object_name,
                                        const char* left_out_name) const {
     add_label("Matière:");
     auto* menu = new QComboBox(window_);
