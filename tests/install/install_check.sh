@@ -60,9 +60,9 @@ help=$("${headless[@]}" "$usr/bin/plumora" --help) || fail "plumora --help faile
 status=0
 "${headless[@]}" "$usr/bin/plumora" --plein-ecran >"$stage/out" 2>"$stage/err" || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option ends plumora with $status, not 2"
-[ ! -s "$stage/out" ] && grep -q "option inconnue « --plein-ecran »" "$stage/err" &&
-  grep -q "^Utilisation : plumora " "$stage/err" ||
-  fail "an unknown option is not answered with the usage on the error output"
+[ ! -s "$stage/out" ] && [ "$(cat "$stage/err")" = "plumora : option inconnue « --plein-ecran »
+Voir « plumora --help »." ] ||
+  fail "an unknown option is not answered with its line and the help's name: $(cat "$stage/err")"
 
 answer=$(HOME="$stage" "$usr/bin/plumie" "Table de 7") || fail "the installed plumie failed"
 [ -n "$answer" ] && [ "$answer" = "$("$build/bin/plumie" "Table de 7")" ] ||
