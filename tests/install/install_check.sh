@@ -48,6 +48,18 @@ for page in plumora plumie plumora-passwd; do
   [ -z "$warnings" ] || fail "the manual page of $page has faults: $warnings"
 done
 
+# Where Debian looks for a package's licence and changes.
+doc="$usr/share/doc/plumora"
+head -n1 "$doc/copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in Debian's machine-readable format"
+# gzip -9n: no name, no time, the best compression (flags, time and extra flags of the header).
+[ "$(od -An -tx1 -j3 -N6 "$doc/changelog.gz" | tr -d ' \n')" = 000000000002 ] ||
+  fail "the changelog is not compressed as gzip -9n compresses"
+newest=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version) ||
+  fail "the changelog is not in Debian's format"
+[ "$newest" = "$version" ] || fail "the changelog's newest entry is $newest, not the program's $version"
+
 # No display at all: these must answer before any window system is reached.
 headless=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb HOME="$stage")
 for program in plumora plumie plumora-passwd; do
