@@ -12,6 +12,7 @@
 #include "app/data_files.h"
 #include "app/plumora.h"
 #include "store/activity_recorder.h"
+#include "store/count_text.h"
 #include "store/settings_file.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
@@ -55,8 +56,8 @@ void add_summary(QWidget* sheet, QVBoxLayout* column, const ActivitySummary& sum
         column->addWidget(row);
     }
     if (const std::size_t unlisted = summary.sections.size() - listed) {
-        auto* rest = look::label(sheet, QString("  … et %1 autres sections").arg(unlisted),
-                                 section_font, "gray");
+        const std::string others = "  … et " + count_text(unlisted, "autre section", "autres sections");
+        auto* rest = look::label(sheet, QString::fromStdString(others), section_font, "gray");
         rest->setObjectName("activity.unlisted");
         column->addWidget(rest);
     }

@@ -1,5 +1,6 @@
 #include "workspace/rules/reminders.h"
 
+#include "store/count_text.h"
 #include "store/timestamp.h"
 
 namespace plumora::agenda {
@@ -22,7 +23,7 @@ Date day_after(const Date& day) {
 }
 
 std::string others_line(std::size_t count) {
-    return "… et " + std::to_string(count) + (count == 1 ? " autre" : " autres");
+    return "… et " + count_text(count, "autre", "autres");
 }
 
 }  // namespace
