@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "bot/query.h"
 
@@ -16,5 +17,9 @@ std::optional<std::string> unit_conversion_rule(const Query& q);      // 4
 std::optional<std::string> multiplication_table_rule(const Query& q); // 28
 std::optional<std::string> gcd_lcm_rule(const Query& q);              // 29
 std::optional<std::string> fraction_rule(const Query& q);             // 30
+
+inline constexpr std::string_view conversion_help =
+    "Plumie: Je peux convertir : km/m/cm/mm, kg/g/mg, h/min/s, L/mL, etc.\n"
+    "  Exemple : 'convertir 5 km en m'";
 
 }  // namespace plumora::bot
