@@ -6,6 +6,7 @@
 
 #include "bot/keywords.h"
 #include "bot/lookup_rules.h"
+#include "bot/lookup_tables.h"
 #include "bot/numeric_rules.h"
 #include "bot/query.h"
 #include "bot/sheet_choice.h"
@@ -106,14 +107,25 @@ std::optional<std::string> later_answer(const Query& q, const PickOne& pick) {
     return std::nullopt;
 }
 
+bool is_help_text(std::string_view answer) {
+    return answer == conversion_help || answer == tables::capital_help || answer == tables::translation_help;
+}
+
 }  // namespace
 
+// The written-maths rule stands right after the calculator rule, but takes
+// only what the later rules leave to the fallback or to a help text: so no
+// answer that a later rule gives («pi ?», «sqrt(16) ?») is ever taken from it.
 std::string compute_response(std::string_view query, const PickOne& pick) {
     const std::string_view typed = trim_white_space(query);
     const std::string lower = lower_case(typed);
     const Query q{typed, trim_white_space(lower)};
     if (auto a = calculator_rule(q)) return *std::move(a);
-    if (auto a = later_answer(q, pick)) return *std::move(a);
+    std::optional<std::string> later = later_answer(q, pick);
+    if (later && !is_help_text(*later)) return *std::move(later);
+    if (auto a = written_maths_rule(q)) return *std::move(a);
+    if (later) return *std::move(later);
+    if (calculation_without_result(q)) return std::string(no_result_answer);
     return std::string(sheets::fallback);
 }
 

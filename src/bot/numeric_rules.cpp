@@ -9,6 +9,7 @@
 #include "bot/calc_result_text.h"
 #include "bot/calc_scan.h"
 #include "bot/calc_units.h"
+#include "bot/calc_written_maths.h"
 #include "bot/keywords.h"
 #include "bot/unicode_text.h"
 
@@ -77,6 +78,16 @@ std::optional<std::string> calculator_rule(const Query& q) {
     const auto expression = calculator_expression(q.typed);
     if (!expression) return std::nullopt;
     return calculated(*expression);
+}
+
+std::optional<std::string> written_maths_rule(const Query& q) {
+    return calculated(calc::from_written_maths(q.typed));
+}
+
+bool calculation_without_result(const Query& q) {
+    const auto expression = calculator_expression(q.typed);
+    return (expression && calc::is_expression(*expression)) ||
+           calc::is_expression(calc::from_written_maths(q.typed));
 }
 
 std::optional<std::string> square_root_rule(const Query& q) {

@@ -107,6 +107,30 @@ TEST(Cascade, MendedExamplesGetTheirAnswer) {
     }
 }
 
+// Maths as pupils write it is read only where no later rule answers, or
+// only with a help text; a calculation without a result says so only where
+// the fallback would have answered.
+TEST(Cascade, WrittenMathsTakesOnlyWhatNoOtherRuleAnswers) {
+    const std::string conversion_help =
+        "Plumie: Je peux convertir : km/m/cm/mm, kg/g/mg, h/min/s, L/mL, etc.\n"
+        "  Exemple : 'convertir 5 km en m'";
+    const MendedExample cases[] = {
+        {"pi ?", "Plumie: π (Pi) ≈ 3.1415926536\n"
+                 "  π est le rapport de la circonférence d'un cercle à son diamètre."},
+        {"sqrt(16) ?", "Plumie: √16 = 4.0000"},
+        {"racine de 16 =", "Plumie: √16 = 4.0000"},
+        {"3 x 4 ?", "Plumie: Le résultat est 12"},
+        {"combien font 2 x 3 ?", "Plumie: Le résultat est 6"},  // over the conversion help
+        {"combien font 1/0 ?", conversion_help},  // "no result" stands in for the fallback only
+        {"1/0 ?", kNoResult},
+        {"1/0 stp", bot_text("fallback")},
+        {"sqrt(1,2,3)", kNoResult},
+    };
+    for (const MendedExample& c : cases) {
+        EXPECT_EQ(compute_response(c.question, first_of), c.answer) << c.question;
+    }
+}
+
 TEST(Cascade, SmallTalkGivesThePickedText) {
     for (std::size_t i = 0; i < 4; ++i) {
         auto pick = [i](std::size_t count) {

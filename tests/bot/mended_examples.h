@@ -12,6 +12,9 @@ struct MendedExample {
     std::string answer;
 };
 
+inline const std::string kNoResult =
+    "Plumie: Ce calcul n'a pas de résultat (division par zéro, valeur hors du domaine ou nombre "
+    "trop grand).";
 inline const std::string kNegativeRoot = "Plumie: Un nombre négatif n'a pas de racine carrée réelle.";
 
 inline std::vector<MendedExample> mended_examples() {
@@ -53,5 +56,23 @@ inline std::vector<MendedExample> mended_examples() {
         {"Combien d'habitants en France ?", bot_text("population | france")},
         {"ma moyenne en maths", bot_text("fallback")},
         {"traduire bonjour en anglais", bot_text("translation | bonjour")},
+        // Maths as pupils write it.
+        {"Calcule 345 * 67", "Plumie: Le résultat est 23115"},
+        {"2,5 × 4", "Plumie: Le résultat est 10"},
+        {"7 ÷ 2", "Plumie: Le résultat est 3.5"},
+        {"3 x 4", "Plumie: Le résultat est 12"},
+        {"2²", "Plumie: Le résultat est 4"},
+        {"√16", "Plumie: Le résultat est 4"},
+        {"10 000 + 5", "Plumie: Le résultat est 10005"},
+        {"5!", "Plumie: Le résultat est 120"},
+        {"15 % de 80", "Plumie: Le résultat est 12"},
+        {"combien font 2+2 ?", "Plumie: Le résultat est 4"},
+        {"calcule 345 * 67 =", "Plumie: Le résultat est 23115"},
+        {"42", "Plumie: Le résultat est 42"},
+        {"pi", "Plumie: Le résultat est 3.141592653589793"},
+        {"√-4", kNoResult},
+        {"1/0", kNoResult},
+        {"log(0)", kNoResult},
+        {"9**9**9", kNoResult},
     };
 }
