@@ -16,4 +16,9 @@ void expose_plain_windows_as_windows();
 QWidget* screen_pane(QWidget* parent);
 void name_screen(QWidget* pane, const QString& heading);
 
+// A row of a list (a plain frame holding a row's texts and buttons) that the
+// keyboard stops on before its buttons, read whole as `text`: what a sighted
+// pupil takes in at a glance.
+void make_readable_row(QWidget* row, const QString& text);
+
 }  // namespace look

@@ -76,9 +76,12 @@ std::string fixed_decimals(double value, int digits) {
     return std::string(buffer.data(), result.ptr);
 }
 
+std::string mark_text(const json::Value& grade) {
+    return number_member_text(grade, "value") + "/" + number_member_text(grade, "scale");
+}
+
 std::string row_text(const json::Value& grade) {
-    std::string text = text_member(grade, "date") + " | Note: " + number_member_text(grade, "value") +
-                       "/" + number_member_text(grade, "scale");
+    std::string text = text_member(grade, "date") + " | Note: " + mark_text(grade);
     if (!normalised_mark(grade)) text += " (non comptée)";
     return text;
 }
