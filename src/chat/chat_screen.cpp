@@ -225,9 +225,10 @@ void Plumora::show_plumchat() {
 bool Plumora::check_for_new_messages() {
     chat::MessageFileWatch& watch = chat_poll_->watch;
     watch.refresh();
+    const json::Array before = watch.count_differs(all_messages) && look::accessibility_heard() ? all_messages : json::Array();
     auto fresh = watch.reload_if_count_changed(all_messages, to_datetime(platform_.now()));
     if (!fresh) return false;
-    announce_arrivals(*scroll_canvas, all_messages, *fresh, current_user.value_or(QString()));
+    announce_arrivals(*scroll_canvas, before, *fresh, current_user.value_or(QString()));
     all_messages = std::move(*fresh);
     return true;
 }
