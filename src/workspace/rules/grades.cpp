@@ -46,8 +46,12 @@ std::string fixed_decimals(double value, int digits) {
     return std::string(buffer.data(), result.ptr);
 }
 
+std::string mark_text(const Grade& grade) {
+    return value_text(grade).value_or("?") + "/" + std::to_string(grade.scale);
+}
+
 std::string row_text(const Grade& grade) {
-    std::string text = grade.date + " | Note: " + value_text(grade).value_or("?") + "/" + std::to_string(grade.scale);
+    std::string text = grade.date + " | Note: " + mark_text(grade);
     if (!normalised_mark(grade)) text += " (non comptée)";
     return text;
 }

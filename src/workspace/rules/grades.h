@@ -34,6 +34,9 @@ private:
 // exact tie going to the even digit (12.25 → "12.2").
 std::string fixed_decimals(double value, int digits);
 
+// "{value}/{scale}", each in number text ("?" when not a finite number).
+std::string mark_text(const Grade& grade);
+
 // "{date} | Note: {value}/{scale}", the value in number text ("?" when it is
 // not a finite number), followed by " (non comptée)" for a grade left out of
 // the averages.
