@@ -17,14 +17,18 @@ QString account_gone_text(const QString& username) {
 }  // namespace
 
 bool change_account(ScreenContext& context, const QString& username,
-                    const std::function<ChangeVerdict(json::Object& account)>& edit, QWidget* box_parent) {
+                    const std::function<ChangeVerdict(Account& account)>& edit, QWidget* box_parent) {
+    const std::string key = username.toStdString();
     // A refusal is shown like any other: the reason is the whole message.
     return context.files().change_users(context.users(), [&](json::Value& file) {
-        json::Object* account = account_record(file, username.toStdString());
-        return account ? edit(*account) : ChangeVerdict::refuse(account_gone_text(username).toStdString());
+        std::optional<Account> account = find_account(*file.as_object(), key);
+        if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
+        const ChangeVerdict verdict = edit(*account);
+        if (verdict.kind == ChangeVerdict::Kind::Write) put_account(*file.as_object(), key, *account);
+        return verdict;
     }, box_parent);
 }
 
 bool account_still_exists(ScreenContext& context, const QString& username, QWidget* box_parent) {
-    return change_account(context, username, [](json::Object&) { return ChangeVerdict::keep(); }, box_parent);
+    return change_account(context, username, [](Account&) { return ChangeVerdict::keep(); }, box_parent);
 }

@@ -12,6 +12,7 @@
 #include "admin/rules/activity_summary.h"
 #include "context/screen_context.h"
 #include "store/activity_recorder.h"
+#include "store/count_text.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
 #include "ui/centred_dialog.h"
@@ -54,8 +55,8 @@ void add_summary(QWidget* sheet, QVBoxLayout* column, const ActivitySummary& sum
         column->addWidget(row);
     }
     if (const std::size_t unlisted = summary.sections.size() - listed) {
-        auto* rest = look::label(sheet, QString("  … et %1 autres sections").arg(unlisted),
-                                 section_font, "gray");
+        const std::string others = "  … et " + count_text(unlisted, "autre section", "autres sections");
+        auto* rest = look::label(sheet, QString::fromStdString(others), section_font, "gray");
         rest->setObjectName("activity.unlisted");
         column->addWidget(rest);
     }
@@ -158,13 +159,10 @@ void ActivityReview::send_popup(QWidget* review, const QString& username) {
         platform.warning(review, "Vide", "Veuillez écrire un message.");
         return;
     }
-    json::Object popup;
-    popup.set("message", text.toStdString());
-    popup.set("sent_at", timestamp_text(to_datetime(platform.now())));
-    popup.set("read", false);
+    const AdminMessage popup{text.toStdString(), timestamp_text(to_datetime(platform.now())), false, {}};
     // Replaces any earlier message, read or not, of the record as the file holds it now.
-    const bool sent = change_account(context_, username, [&](json::Object& account) {
-        account.set("admin_popup", popup);
+    const bool sent = change_account(context_, username, [&](Account& account) {
+        account.admin_popup = popup;
         return ChangeVerdict::write();
     }, review);
     if (!sent) return;

@@ -126,8 +126,8 @@ void AdminPanel::admin_delete_user(const QString& username) {
 }
 
 void AdminPanel::admin_ban_user(const QString& username) {
-    const bool locked = change_account(context_, username, [](json::Object& account) {
-        account.set("app_banned", true);
+    const bool locked = change_account(context_, username, [](Account& account) {
+        account.app_banned = true;
         return ChangeVerdict::write();
     });
     if (locked)
@@ -137,10 +137,10 @@ void AdminPanel::admin_ban_user(const QString& username) {
 }
 
 void AdminPanel::admin_unban_user(const QString& username) {
-    const bool lifted = change_account(context_, username, [](json::Object& account) {
-        account.erase("banned_until");
-        account.erase("ban_reason");
-        account.set("app_banned", false);
+    const bool lifted = change_account(context_, username, [](Account& account) {
+        account.banned_until.reset();
+        account.ban_reason.reset();
+        account.app_banned = false;
         return ChangeVerdict::write();
     });
     if (lifted) context_.platform().information(&context_.window(), "Admin", QString("%1 a été débanni.").arg(username));

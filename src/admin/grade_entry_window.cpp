@@ -9,6 +9,7 @@
 #include "admin/rules/grade_reading.h"
 #include "context/data_files.h"
 #include "context/screen_context.h"
+#include "store/record_change.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
 #include "ui/centred_dialog.h"
@@ -94,10 +95,11 @@ void GradeEntryWindow::save_admin_note(QWidget* entry_window, const QString& use
     DataFiles& files = context_.files();
     if (!account_still_exists(context_, username, entry_window)) return;
     if (!context_.user_folder_usable(username, entry_window)) return;
-    const auto written = files.change(files.folder.grades(username.toStdString()), [&](json::Value& grades) {
-        grades.as_array()->push_back(*entry.grade);
+    const auto written = files.change(files.folder.grades(username.toStdString()),
+                                      change_records<Grade>([&](std::vector<Grade>& grades) {
+        grades.push_back(*entry.grade);
         return ChangeVerdict::write();
-    }, entry_window);
+    }), entry_window);
     if (!written) return;
     platform.information(entry_window, "Succès", "Note ajoutée.");
     entry_window->close();

@@ -10,8 +10,11 @@
 #include <optional>
 
 #include "context/text_table.h"
+#include "store/grade.h"
 #include "store/json.h"
 #include "store/shared_file.h"
+#include "store/task.h"
+#include "store/tile.h"
 #include "store/workspace_files.h"
 
 class DataFiles;
@@ -54,8 +57,8 @@ public:
     QPointer<QLineEdit> u_entry, p_entry;
     QPointer<QCheckBox> remember_check;
     int tutorial_page = 0;
-    plumora::json::Array subjects_data;
-    plumora::json::Array notes_data;
+    std::vector<plumora::Tile> subjects_data;
+    std::vector<plumora::Grade> notes_data;
     // The conversation as this window last read or wrote it, after expiry.
     plumora::json::Array all_messages;
     bool auto_refresh_active = false;
@@ -89,8 +92,8 @@ public:
     // current, then hands them over here. `stored` is nothing when config.json
     // is missing: the ten default tiles are then written at once (false, with
     // a box shown, when they cannot be).
-    [[nodiscard]] bool load_user_config(std::optional<plumora::json::Array> stored);
-    void load_user_notes(plumora::json::Array stored);
+    [[nodiscard]] bool load_user_config(std::optional<std::vector<plumora::Tile>> stored);
+    void load_user_notes(std::vector<plumora::Grade> stored);
     // config.json of the current pupil (who may work in two windows at once):
     // `subjects_data` becomes what config.json holds now whenever it could be
     // read (also when the change asked for no write). False, with a box shown,
@@ -146,10 +149,10 @@ public:
     void add_subject(QWidget* window);
     void show_agenda();
     void agenda_add();
-    void agenda_delete(const plumora::json::Value& task);
+    void agenda_delete(const plumora::Task& task);
     void show_gradebook();
     void add_grade_window();
-    void delete_grade(const plumora::json::Value& grade);
+    void delete_grade(const plumora::Grade& grade);
     void calc_overall_average();
     void open_bot();
     void bot_engine();
@@ -179,10 +182,12 @@ private:
 
     // Start-up checks both files before writing either; a missing one is then written.
     bool write_missing_start_files();
+    // A new, empty content container in the window, named by the next screen.
+    void put_up_container();
     bool settings_missing_ = false, users_missing_ = false;
     struct WorkspaceLists {
-        std::optional<plumora::json::Array> tiles;  // nothing: config.json missing
-        plumora::json::Array grades;
+        std::optional<std::vector<plumora::Tile>> tiles;  // nothing: config.json missing
+        std::vector<plumora::Grade> grades;
     };
     // Both lists of the pupil's folder, checked; nothing, with an error box
     // naming the file, when one of them is damaged.

@@ -33,11 +33,11 @@ void Plumora::add_subject(QWidget* window) { screens_->tile_settings.add_subject
 
 void Plumora::show_agenda() { screens_->agenda.show_agenda(); }
 void Plumora::agenda_add() { screens_->agenda.agenda_add(); }
-void Plumora::agenda_delete(const plumora::json::Value& task) { screens_->agenda.agenda_delete(task); }
+void Plumora::agenda_delete(const plumora::Task& task) { screens_->agenda.agenda_delete(task); }
 
 void Plumora::show_gradebook() { screens_->gradebook.show_gradebook(); }
 void Plumora::add_grade_window() { screens_->gradebook.add_grade_window(); }
-void Plumora::delete_grade(const plumora::json::Value& grade) { screens_->gradebook.delete_grade(grade); }
+void Plumora::delete_grade(const plumora::Grade& grade) { screens_->gradebook.delete_grade(grade); }
 void Plumora::calc_overall_average() { screens_->gradebook.calc_overall_average(); }
 
 void Plumora::open_bot() { screens_->bot.open_bot(); }

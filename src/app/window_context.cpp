@@ -5,6 +5,7 @@
 
 #include "app/plumora.h"
 #include "context/data_files.h"
+#include "ui/focus_return.h"
 #include "ui/platform.h"
 
 using namespace plumora;
@@ -15,8 +16,8 @@ json::Object& WindowContext::users() { return window_.users; }
 Platform& WindowContext::platform() { return window_.platform_; }
 
 const std::optional<QString>& WindowContext::current_user() const { return window_.current_user; }
-const json::Array& WindowContext::subjects_data() const { return window_.subjects_data; }
-const json::Array& WindowContext::notes_data() const { return window_.notes_data; }
+const std::vector<Tile>& WindowContext::subjects_data() const { return window_.subjects_data; }
+const std::vector<Grade>& WindowContext::notes_data() const { return window_.notes_data; }
 
 bool WindowContext::change_user_config(const FileChange& change, QWidget* box_parent) {
     return window_.change_user_config(change, box_parent);
@@ -72,6 +73,7 @@ void WindowContext::set_leave_step(std::function<void()> step) { window_.leave_s
 void WindowContext::focus_start(QWidget* start) {
     const QString& kept_name = window_.refocus_name_;
     QWidget* kept = kept_name.isEmpty() ? nullptr : window_.main_container->findChild<QWidget*>(kept_name);
+    look::set_screen_start(start);
     (kept && kept->isEnabled() && kept->focusPolicy() != Qt::NoFocus ? kept : start)->setFocus();
 }
 

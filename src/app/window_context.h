@@ -15,8 +15,8 @@ public:
     Platform& platform() override;
 
     const std::optional<QString>& current_user() const override;
-    const plumora::json::Array& subjects_data() const override;
-    const plumora::json::Array& notes_data() const override;
+    const std::vector<plumora::Tile>& subjects_data() const override;
+    const std::vector<plumora::Grade>& notes_data() const override;
     bool change_user_config(const plumora::FileChange& change, QWidget* box_parent) override;
     bool change_user_notes(const plumora::FileChange& change, QWidget* box_parent) override;
     void setup_user_folders() override;

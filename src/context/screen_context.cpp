@@ -5,6 +5,8 @@
 #include "context/data_files.h"
 #include "context/undo_offer.h"
 #include "store/user_folder_check.h"
+#include "ui/accessible_windows.h"
+#include "ui/focus_return.h"
 #include "ui/keyboard.h"
 #include "ui/look.h"
 #include "ui/plain_text.h"
@@ -42,11 +44,13 @@ std::optional<ScreenStart> ScreenContext::start_screen(const ScreenTraits& trait
                                                        const std::function<bool()>& before) {
     if (traits.pupil && sign_out_if_account_gone()) return std::nullopt;
     if (before && !before()) return std::nullopt;
-    ScreenStart start{main_container(), {}, running_undo_offer(traits)};
+    std::shared_ptr<UndoOffer> offer = running_undo_offer(traits);
     clear_screen();
+    ScreenStart start{main_container(), {}, std::move(offer)};
+    look::name_screen(start.container, traits.heading_key ? t(traits.heading_key) : traits.heading);
     apply_window_settings(window(), traits.window);
     if (!traits.section.isEmpty()) log_activity(traits.section);
-    if (traits.sidebar) start.sidebar = look::sidebar_layout(main_container(), 180, look::grey_1a);
+    if (traits.sidebar) start.sidebar = look::sidebar_layout(start.container, 180, look::grey_1a);
     return start;
 }
 
@@ -59,5 +63,6 @@ QWidget* ScreenContext::open_secondary_window(WindowOwner owner, const QString& 
     secondary->resize(size);
     look::close_on_escape(secondary);
     look::keep_with(windows_of(owner), secondary);
+    look::return_focus_when_closed(secondary);
     return secondary;
 }

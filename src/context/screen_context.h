@@ -8,11 +8,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "context/screen_traits.h"
 #include "context/text_table.h"
+#include "store/grade.h"
 #include "store/json.h"
 #include "store/shared_file.h"
+#include "store/tile.h"
 #include "ui/look.h"
 
 class DataFiles;
@@ -57,8 +60,8 @@ public:
     // --- the current pupil ---------------------------------------------------
     // Nobody while the sign-in screens or the administration are on show.
     virtual const std::optional<QString>& current_user() const = 0;
-    virtual const plumora::json::Array& subjects_data() const = 0;
-    virtual const plumora::json::Array& notes_data() const = 0;
+    virtual const std::vector<plumora::Tile>& subjects_data() const = 0;
+    virtual const std::vector<plumora::Grade>& notes_data() const = 0;
     // config.json and notes.json of the current pupil changed as they are now;
     // the lists above then hold what the files hold. False, with a box over
     // `box_parent`, when that could not be done.

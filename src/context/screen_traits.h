@@ -8,6 +8,11 @@
 // start (ScreenContext::start_screen) follows it.
 struct ScreenTraits {
     QString name{};           // "agenda": names its undo offer and prefixes the offer bar's objects
+    // What a screen reader names the screen by, as the screen shows it: the
+    // text of `heading_key` in the table where it follows the language, else
+    // `heading`; neither where the screen names itself (a tutorial page).
+    const char* heading_key = nullptr;
+    QString heading{};
     WindowSettings window{};  // set on the main window at each build
     QString section{};        // recorded in the pupil's activity log at each build; empty: none
     bool pupil = false;       // a pupil's screen: nothing is built for an account deleted meanwhile

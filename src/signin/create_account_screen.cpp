@@ -10,6 +10,7 @@
 #include "signin/create_account_screen.h"
 #include "signin/rules/account_rules.h"
 #include "store/passwords.h"
+#include "store/settings_file.h"
 #include "store/subject_files.h"
 #include "store/user_folder_removal.h"
 #include "ui/look.h"
@@ -41,7 +42,8 @@ constexpr TextRow text_rows[] = {
 
 }  // namespace
 
-const ScreenTraits CreateAccount::traits{.name = "create_account", .window = {.size = QSize(450, 600)}};
+const ScreenTraits CreateAccount::traits{
+    .name = "create_account", .heading_key = "create_account", .window = {.size = QSize(450, 600)}};
 const TextRows CreateAccount::texts = text_rows;
 
 void CreateAccount::show_create_account() {
@@ -136,11 +138,11 @@ void CreateAccount::show_create_account() {
                             "autre nom, ou demandez à l'administration de le retirer.")
                         .arg(name, QString::fromStdString(leftover.error))
                         .toStdString());
-            json::Object record;
-            record.set("password_hash", *hash);
-            record.set("birth_year", *read_birth_year(year_text));
-            record.set("tutorial_done", false);
-            accounts.set(key, std::move(record));
+            Account account;
+            account.password_hash = *hash;
+            account.birth_year = json::Integer{std::to_string(*read_birth_year(year_text))};
+            account.tutorial_done = false;
+            put_account(accounts, key, account);
             return ChangeVerdict::write();
         });
         if (leftover.status == SetAside::Status::Moved) {

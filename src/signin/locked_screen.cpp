@@ -5,7 +5,8 @@
 #include "signin/locked_screen.h"
 #include "ui/look.h"
 
-const ScreenTraits LockedScreen::traits{.name = "locked", .window = {.size = QSize(450, 600)}};
+const ScreenTraits LockedScreen::traits{
+    .name = "locked", .heading = "Application bloquée", .window = {.size = QSize(450, 600)}};
 
 void LockedScreen::show_app_locked_screen(const QString& username) {
     Q_UNUSED(username);  // the screen shows no name

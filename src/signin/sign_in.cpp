@@ -47,9 +47,8 @@ void SignIn::check_auth() {
         return;
     }
 
-    const json::Value* record_value = users.find(key);
-    const json::Object* record = record_value ? record_value->as_object() : nullptr;
-    const PasswordCheck check = check_account_password(record, password.toStdString());
+    const std::optional<Account> record = find_account(users, key);
+    const PasswordCheck check = check_account_password(record ? &*record : nullptr, password.toStdString());
     if (check == PasswordCheck::Damaged) {
         context_.platform().error(&context_.window(), "Erreur",
                         "Le mot de passe enregistré pour ce compte est illisible : la connexion "
@@ -74,23 +73,24 @@ void SignIn::check_auth() {
     if (check == PasswordCheck::AcceptedOutdated) {
         // Hashed before the lock is taken: the slow part never holds up another copy.
         const std::optional<std::string> hash = hash_password(password.toStdString());
-        const json::Object checked = *record;  // `users` is replaced by the change below
+        const Account checked = *record;  // `users` is replaced by the change below
         if (hash && !files.change_users(users, [&](json::Value& file) {
-                json::Object* account = account_record(file, key);
+                std::optional<Account> account = find_account(*file.as_object(), key);
                 // Only the credential that was accepted is replaced, and only once.
-                return account && replace_checked_credential(*account, checked, *hash)
-                           ? ChangeVerdict::write()
-                           : ChangeVerdict::keep();
+                if (!account || !replace_checked_credential(*account, checked, *hash))
+                    return ChangeVerdict::keep();
+                put_account(*file.as_object(), key, *account);
+                return ChangeVerdict::write();
             }))
             return;
     }
     if (is_banned(name)) return;
-    const json::Value* now_value = users.find(key);
-    if (!now_value) {  // removed by another copy while the password was checked
+    const std::optional<Account> now_account = find_account(users, key);
+    if (!now_account) {  // removed by another copy while the password was checked
         context_.platform().error(&context_.window(), "Erreur", "Nom d'utilisateur ou mot de passe incorrect!");
         return;
     }
-    if (now_value->as_object()->flag("app_banned")) {
+    if (now_account->app_banned.value_or(false)) {
         context_.go(Destination::Locked, name);
         return;
     }
@@ -105,16 +105,14 @@ void SignIn::check_auth() {
         });
     });
     if (!opened) return;
-    const json::Value* account = users.find(key);
-    context_.go(account && account->as_object()->flag("tutorial_done") ? Destination::Dashboard
-                                                                       : Destination::Tutorial);
+    const std::optional<Account> account = find_account(users, key);
+    context_.go(account && account->tutorial_done.value_or(false) ? Destination::Dashboard : Destination::Tutorial);
 }
 
 bool SignIn::is_banned(const QString& username) {
     const std::string key = username.toStdString();
     json::Object& users = context_.users();
-    const json::Value* value = users.find(key);
-    const json::Object* record = value ? value->as_object() : nullptr;
+    const std::optional<Account> record = find_account(users, key);
     if (!record) return false;
     const DateTime now = to_datetime(context_.platform().now());
     const BanVerdict verdict = ban_verdict(*record, now);
@@ -127,11 +125,12 @@ bool SignIn::is_banned(const QString& username) {
     case BanVerdict::State::Ended: {
         // The ban is lifted in the file only if the file still holds an ended one.
         const bool lifted = context_.files().change_users(users, [&](json::Value& file) {
-            json::Object* account = account_record(file, key);
+            std::optional<Account> account = find_account(*file.as_object(), key);
             if (!account || ban_verdict(*account, now).state != BanVerdict::State::Ended)
                 return ChangeVerdict::keep();
-            account->erase("banned_until");
-            account->erase("ban_reason");
+            account->banned_until.reset();
+            account->ban_reason.reset();
+            put_account(*file.as_object(), key, *account);
             return ChangeVerdict::write();
         });
         // Not lifted on disk: the box has said why, and the pupil is kept out

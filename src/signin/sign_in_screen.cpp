@@ -39,7 +39,9 @@ constexpr TextRow text_rows[] = {
 }  // namespace
 
 const ScreenTraits SignIn::traits{
-    .name = "login", .window = {.size = QSize(450, 600), .resizable = false, .title = "Plumora v2.0"}};
+    .name = "login",
+    .heading_key = "b",
+    .window = {.size = QSize(450, 600), .resizable = false, .title = "Plumora v2.0"}};
 const TextRows SignIn::texts = text_rows;
 
 void SignIn::show_login() {

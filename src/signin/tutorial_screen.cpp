@@ -10,6 +10,7 @@
 #include "signin/rules/tutorial_texts.h"
 #include "signin/tutorial_screen.h"
 #include "store/settings_file.h"
+#include "ui/accessible_windows.h"
 #include "ui/look.h"
 
 using namespace plumora;
@@ -54,8 +55,9 @@ constexpr TextRow text_rows[] = {
 
 }  // namespace
 
+// Each page names itself.
 const ScreenTraits Tutorial::traits{.name = "tutorial",
-                                .window = {.size = QSize(800, 600), .resizable = false}};
+                                    .window = {.size = QSize(800, 600), .resizable = false}};
 const TextRows Tutorial::texts = text_rows;
 
 void Tutorial::show_tutorial() {
@@ -83,6 +85,7 @@ void Tutorial::display_tutorial_step() {
         return;
     }
     const TutorialPage& page = pages[static_cast<std::size_t>(tutorial_page)];
+    look::name_screen(start->container, from_utf8(page.title) + ". " + from_utf8(page.text));
 
     const auto [background, column] = look::filled_column(start->container, "#0d0d0d");
     column->setContentsMargins(0, 40, 0, 30);
@@ -139,9 +142,10 @@ void Tutorial::skip_tutorial() {
     if (const std::optional<QString>& current_user = context_.current_user()) {
         const std::string key = current_user->toStdString();
         const bool saved = context_.files().change_users(context_.users(), [&](json::Value& file) {
-            json::Object* account = account_record(file, key);
+            std::optional<Account> account = find_account(*file.as_object(), key);
             if (!account) return ChangeVerdict::keep();
-            account->set("tutorial_done", true);
+            account->tutorial_done = true;
+            put_account(*file.as_object(), key, *account);
             return ChangeVerdict::write();
         });
         if (!saved) return;  // the box has said why; the tutorial stays on show

@@ -1,10 +1,11 @@
 #pragma once
 #include <QObject>
 #include <optional>
+#include <vector>
 
 #include "context/screen_traits.h"
-#include "store/json.h"
 #include "store/shared_file.h"
+#include "store/task.h"
 #include "workspace/rules/put_back.h"
 
 class QWidget;
@@ -22,22 +23,22 @@ public:
 
     void show_agenda();
     void agenda_add();
-    void agenda_delete(const plumora::json::Value& task);
+    void agenda_delete(const plumora::Task& task);
 
 private:
     // Ticks (or unticks) the first task of the file equal to the row's task.
-    void agenda_mark_done(const plumora::json::Value& task, bool done);
-    void agenda_put_back(const plumora::Removal& removal);
+    void agenda_mark_done(const plumora::Task& task, bool done);
+    void agenda_put_back(const plumora::Removal<plumora::Task>& removal);
     // The tasks whose dates read, as an iCalendar file where the pupil chooses.
-    void export_agenda(const plumora::json::Array& tasks);
+    void export_agenda(const std::vector<plumora::Task>& tasks);
     // The list agenda.json holds after `change`; nothing, with a box shown,
     // when it could not be read or written. A damaged file is moved aside
     // (the pupil is told) and the agenda starts again from an empty list.
     // change_agenda first makes sure the account is still there.
-    [[nodiscard]] std::optional<plumora::json::Array> change_agenda(const plumora::FileChange& change,
-                                                                    QWidget* box_parent = nullptr);
-    [[nodiscard]] std::optional<plumora::json::Array> write_agenda(const plumora::FileChange& change,
-                                                                   QWidget* box_parent);
+    [[nodiscard]] std::optional<std::vector<plumora::Task>> change_agenda(const plumora::FileChange& change,
+                                                                          QWidget* box_parent = nullptr);
+    [[nodiscard]] std::optional<std::vector<plumora::Task>> write_agenda(const plumora::FileChange& change,
+                                                                         QWidget* box_parent);
 
     ScreenContext& context_;
 };

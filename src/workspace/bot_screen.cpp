@@ -9,6 +9,7 @@
 #include "bot/welcome_text.h"
 #include "context/screen_context.h"
 #include "ui/look.h"
+#include "ui/spoken.h"
 #include "workspace/bot_screen.h"
 
 namespace {
@@ -22,7 +23,8 @@ void append(QTextEdit* transcript, const QString& text) {
 
 }  // namespace
 
-const ScreenTraits BotScreen::traits{.name = "bot", .section = "Plumie", .pupil = true, .sidebar = true};
+const ScreenTraits BotScreen::traits{
+    .name = "bot", .heading = "Plumie", .section = "Plumie", .pupil = true, .sidebar = true};
 
 void BotScreen::open_bot() {
     const std::optional<ScreenStart> start = context_.start_screen(traits);
@@ -56,6 +58,7 @@ void BotScreen::open_bot() {
     chat->setFont(look::font(look::Face::Regular, 12));
     append(chat, QString::fromUtf8(plumora::bot::welcome_text.data(), plumora::bot::welcome_text.size()));
     chat->setReadOnly(true);
+    chat->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);  // read line by line
     column->addWidget(chat, 1);
 
     entry_bot = look::entry(view, "Posez votre question ou tapez un calcul...");
@@ -73,6 +76,7 @@ void BotScreen::bot_engine() {
     const std::string answer = plumora::bot::compute_response(query.toStdString());
     append(chat, "Vous: " + query + "\n");
     append(chat, QString::fromStdString(answer) + "\n");
+    look::announce(entry_bot, QString::fromStdString(answer));
     chat->verticalScrollBar()->setValue(chat->verticalScrollBar()->maximum());
     entry_bot->clear();
 }

@@ -3,6 +3,7 @@
 #include "context/data_files.h"
 #include "context/screen_context.h"
 #include "store/json_file.h"
+#include "store/record_fields.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
 #include "workspace/dashboard_screen.h"
@@ -24,7 +25,7 @@ void Dashboard::remind_due_tasks() {
     const LoadedJson loaded = load_json_file(agenda_file.file);
     if (loaded.status != LoadedJson::Status::Ok || agenda_file.shape(loaded.value)) return;
     QStringList lines;
-    for (const std::string& line : agenda::reminder_lines(*loaded.value.as_array(), today))
+    for (const std::string& line : agenda::reminder_lines(record::read_list<Task>(*loaded.value.as_array()), today))
         lines << QString::fromStdString(line);
     if (!lines.isEmpty()) platform.show_notification(agenda::reminder_summary, lines);
 }

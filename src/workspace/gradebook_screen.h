@@ -2,7 +2,7 @@
 #include <QObject>
 
 #include "context/screen_traits.h"
-#include "store/json.h"
+#include "store/grade.h"
 #include "workspace/objective_window.h"
 #include "workspace/progress_window.h"
 #include "workspace/rules/put_back.h"
@@ -21,11 +21,11 @@ public:
 
     void show_gradebook();
     void add_grade_window();
-    void delete_grade(const plumora::json::Value& grade);
+    void delete_grade(const plumora::Grade& grade);
     void calc_overall_average();
 
 private:
-    void put_back_grade(const plumora::Removal& removal);
+    void put_back_grade(const plumora::Removal<plumora::Grade>& removal);
     // The grades in list order as a CSV file where the pupil chooses.
     void export_grades();
 

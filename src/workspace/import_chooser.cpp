@@ -43,11 +43,10 @@ void ImportChooser::import_file_action() {
     column->setSpacing(0);
 
     QPushButton* first = nullptr;
-    const json::Array& subjects_data = context_.subjects_data();
+    const std::vector<Tile>& subjects_data = context_.subjects_data();
     for (std::size_t index = 0; index < shown_tile_count(subjects_data); ++index) {
-        const json::Object* tile = subjects_data[index].as_object();
-        const std::string* stored = tile ? tile->find_string("name") : nullptr;
-        if (!stored || *stored == bot_tile_name) continue;
+        const std::string* stored = &subjects_data[index].name;
+        if (*stored == bot_tile_name) continue;
         const QString name = QString::fromStdString(*stored);
         const QString shown = context_.subject_display_name(name);
         auto* button = look::elided_button(sheet, shown);

@@ -162,7 +162,7 @@ void ObjectiveWindow::show_objective_window() {
         }
         const QVariant stored = subject->currentData();
         const bool overall = !stored.isValid();
-        const json::Array& notes_data = context_.notes_data();
+        const std::vector<Grade>& notes_data = context_.notes_data();
         const grades::Average current =
             overall ? grades::overall_average(notes_data)
                     : grades::subject_average(notes_data, stored.toString().toStdString());

@@ -16,6 +16,7 @@
 #include "store/workspace_files.h"
 #include "ui/elided_text.h"
 #include "ui/look.h"
+#include "ui/spoken.h"
 #include "ui/platform.h"
 #include "workspace/copy_progress.h"
 #include "workspace/entry_list.h"
@@ -87,6 +88,7 @@ const TextRows SubjectScreen::texts = text_rows;
 
 void SubjectScreen::open_subject(const QString& name) {
     ScreenTraits visit = traits;
+    visit.heading = context_.subject_display_name(name);
     visit.section = "Matière: " + name;
     const std::optional<ScreenStart> start = context_.start_screen(visit);
     if (!start) return;
@@ -171,7 +173,9 @@ void SubjectScreen::open_subject(const QString& name) {
                                 QString("« %1 » n'a pas pu être supprimé : %2.").arg(names[entry], *failure));
                 return;
             }
+            const QString gone = names[entry];
             open_subject(name);
+            look::announce(&context_.window(), "Fichier mis à la corbeille : " + gone);
         };
         column->addWidget(new EntryList(area, sheet, names, {open, remove}));
     }

@@ -39,8 +39,8 @@ public:
     Platform& platform() override { return scripted; }
 
     const std::optional<QString>& current_user() const override { return pupil_; }
-    const plumora::json::Array& subjects_data() const override { return tiles_; }
-    const plumora::json::Array& notes_data() const override { return grades_; }
+    const std::vector<plumora::Tile>& subjects_data() const override { return tiles_; }
+    const std::vector<plumora::Grade>& notes_data() const override { return grades_; }
     // The pupil stays signed in, and the lists stay as they are.
     bool change_user_config(const plumora::FileChange&, QWidget*) override { return false; }
     bool change_user_notes(const plumora::FileChange&, QWidget*) override { return false; }
@@ -77,7 +77,8 @@ private:
     QWidget* container_;
     DataFiles files_;
     plumora::json::Object settings_, users_;
-    plumora::json::Array tiles_, grades_;
+    std::vector<plumora::Tile> tiles_;
+    std::vector<plumora::Grade> grades_;
     QString language_ = "Français";
     LanguageTexts texts_;
     std::function<void()> leave_step_;
