@@ -45,10 +45,10 @@ const RowButton delete_button{"delete", "🗑️ Supprimer", "Supprimer", 90, "#
 const QString no_folder_note =
     "\n⚠️ Ce nom ne peut pas servir de dossier : aucune action sur ses fichiers.";
 
-using Accounts = std::vector<std::pair<std::string, json::Object>>;
+using Accounts = std::vector<std::pair<std::string, Account>>;
 
 // Row kinds of the column; rows of one kind share a height.
-enum RowKind { Heading, Empty, Account, AccountWithoutFolder };
+enum RowKind { Heading, Empty, AccountRow, AccountWithoutFolder };
 
 // One sheet for the whole list: a sheet of its own per widget would cost a
 // parse and a style each.
@@ -142,14 +142,14 @@ QWidget* make_account_row(const Accounts& accounts, std::size_t index, int butto
 
 QWidget* make_account_list(QWidget* parent, const json::Object& users, Plumora& app) {
     auto accounts = std::make_shared<Accounts>();
-    for (const auto& [key, value] : users) accounts->emplace_back(key, *value.as_object());
+    for (const auto& [key, value] : users) accounts->emplace_back(key, Account::read(*value.as_object()));
 
     // The heading, then one place per account (5 above and 5 below each row)
     // or the note that there is none.
     std::vector<WindowedColumn::Slot> places{{Heading, 10, 5}};
     if (accounts->empty()) places.push_back({Empty, 5, 5});
     for (const auto& account : *accounts)
-        places.push_back({has_user_folder(account.first) ? Account : AccountWithoutFolder, 5, 5});
+        places.push_back({has_user_folder(account.first) ? AccountRow : AccountWithoutFolder, 5, 5});
     places.back().below += 10;
 
     // The buttons' height, measured once under the list's sheet rather than by every row.

@@ -8,6 +8,7 @@
 #include "admin/rules/grade_reading.h"
 #include "app/data_files.h"
 #include "app/plumora.h"
+#include "store/record_change.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
 #include "ui/centred_dialog.h"
@@ -91,10 +92,11 @@ void Plumora::save_admin_note(QWidget* entry_window, const QString& username) {
     // Straight into the pupil's file as it is now; no pupil is signed in here.
     if (!account_still_exists(files(), users, username, entry_window)) return;
     if (!user_folder_usable(username, entry_window)) return;
-    const auto written = files().change(files().folder.grades(username.toStdString()), [&](json::Value& grades) {
-        grades.as_array()->push_back(*entry.grade);
+    const auto written = files().change(files().folder.grades(username.toStdString()),
+                                        change_records<Grade>([&](std::vector<Grade>& grades) {
+        grades.push_back(*entry.grade);
         return ChangeVerdict::write();
-    }, entry_window);
+    }), entry_window);
     if (!written) return;
     platform_.information(entry_window, "Succès", "Note ajoutée.");
     entry_window->close();

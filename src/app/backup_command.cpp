@@ -2,13 +2,18 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "store/backup_archive.h"
 #include "store/backup_reading.h"
 #include "store/backup_restore.h"
+#include "store/count_text.h"
 #include "store/paths.h"
 #include "store/system_error_text.h"
 #include "store/timestamp.h"
@@ -41,6 +46,29 @@ fs::path nearest_existing(fs::path path) {
     return path.empty() ? fs::path(".") : path;
 }
 
+// The window's save dialog gives every backup the .zip its content is; a name
+// typed in a terminal must say so as well (in any letter case).
+bool has_zip_name(const fs::path& archive) {
+    const std::string name = archive.filename().string();
+    constexpr std::string_view suffix = ".zip";
+    return name.size() >= suffix.size() &&
+           std::equal(suffix.begin(), suffix.end(), name.end() - suffix.size(), [](char wanted, char given) {
+               return wanted == std::tolower(static_cast<unsigned char>(given));
+           });
+}
+
+// Why no file can be made in `folder`, named, or nothing when one can.
+std::optional<std::string> unwritable_folder(const fs::path& folder) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error))
+        return "le dossier « " + folder.string() + " » " +
+               (fs::exists(folder, error) ? "n'est pas un dossier" : "n'existe pas");
+    if (::access(folder.c_str(), W_OK | X_OK) != 0)
+        return "le dossier « " + folder.string() + " » n'accepte pas de nouveau fichier (" +
+               errno_text(errno) + ")";
+    return std::nullopt;
+}
+
 bool is_empty_folder(const fs::path& folder) {
     std::error_code error;
     return fs::is_empty(folder, error) && !error;
@@ -49,19 +77,24 @@ bool is_empty_folder(const fs::path& folder) {
 }  // namespace
 
 int run_backup_command(const fs::path& data, const fs::path& archive, std::string_view program_version) {
+    if (!has_zip_name(archive))
+        return refuse("le nom « " + archive.string() + " » ne finit pas par .zip : une sauvegarde est une "
+                      "archive ZIP");
     std::error_code error;
     if (!fs::is_directory(data, error))
         return refuse("le dossier de données « " + data.string() + " » n'existe pas : rien à sauvegarder");
     if (is_inside_folder(data, archive))
         return refuse("« " + archive.string() + " » est dans le dossier de données : la sauvegarde "
                       "doit être écrite ailleurs");
+    if (auto why = unwritable_folder(archive.has_parent_path() ? archive.parent_path() : fs::path(".")))
+        return refuse(*why + " : la sauvegarde ne peut pas y être écrite");
     const BackupOutcome outcome = write_backup(
         archive, data, {BackupScope::DataFolder, {}, local_time_now(), std::string(program_version), 0, 0});
     if (outcome.status != BackupOutcome::Status::Written)
         return refuse("la sauvegarde n'a pas pu être écrite : " + outcome.error);
-    std::printf("Sauvegarde écrite dans « %s » : %llu fichiers, %llu octets.\n", archive.c_str(),
-                static_cast<unsigned long long>(outcome.manifest.file_count),
-                static_cast<unsigned long long>(outcome.manifest.total_size));
+    std::printf("Sauvegarde écrite dans « %s » : %s, %s.\n", archive.c_str(),
+                count_text(outcome.manifest.file_count, "fichier", "fichiers").c_str(),
+                count_text(outcome.manifest.total_size, "octet", "octets").c_str());
     return 0;
 }
 
@@ -91,8 +124,8 @@ int run_restore_command(const fs::path& data, const fs::path& archive) {
     const RestoreOutcome outcome = restore_backup(archive, check.manifest, data, remove_empty);
     if (outcome.status != RestoreOutcome::Status::Restored)
         return refuse("la restauration a échoué : " + outcome.error);
-    std::printf("Dossier de données restauré dans « %s » : sauvegarde du %s, %llu fichiers.\n",
-                data.c_str(), manifest_date_text(check.manifest).c_str(),
-                static_cast<unsigned long long>(check.manifest.file_count));
+    std::printf("Dossier de données restauré dans « %s » : sauvegarde du %s, %s.\n", data.c_str(),
+                manifest_date_text(check.manifest).c_str(),
+                count_text(check.manifest.file_count, "fichier", "fichiers").c_str());
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "store/archive_names.h"
+#include "store/count_text.h"
 #include "store/json_file.h"
 #include "store/paths.h"
 #include "store/system_error_text.h"
@@ -27,6 +28,10 @@ namespace {
 
 // A member that expands more than this is an archive bomb.
 constexpr std::uint64_t bomb_ratio = 1000;
+
+std::string files_and_bytes(std::uint64_t files, std::uint64_t bytes) {
+    return count_text(files, "fichier", "fichiers") + " de " + count_text(bytes, "octet", "octets");
+}
 
 // A member's name in a reason, cut (on a character boundary) when it is long
 // enough to drown the box.
@@ -161,10 +166,8 @@ private:
         const std::optional<BackupManifest> manifest = parse_manifest(*manifest_text_, reason);
         if (!manifest) return refused(reason);
         if (manifest->file_count != files_ || manifest->total_size != bytes_)
-            return refused("son contenu ne correspond pas à sa description (" +
-                           std::to_string(files_) + " fichiers de " + std::to_string(bytes_) +
-                           " octets au lieu de " + std::to_string(manifest->file_count) +
-                           " fichiers de " + std::to_string(manifest->total_size) + " octets)");
+            return refused("son contenu ne correspond pas à sa description (" + files_and_bytes(files_, bytes_) +
+                           " au lieu de " + files_and_bytes(manifest->file_count, manifest->total_size) + ")");
         if (!sink.finish(error)) return failed(error);
         return {ArchiveReading::Status::Checked, {}, *manifest};
     }

@@ -93,21 +93,19 @@ RestoreOutcome restore_backup(const fs::path& archive, const BackupManifest& che
 }
 
 void finish_interrupted_restores(const fs::path& parent) {
-    std::error_code error;
-    for (fs::directory_iterator it(parent, error), end; !error && it != end; it.increment(error)) {
-        const std::string entry = it->path().filename().string();
-        if (!is_restore_holder_name(entry)) continue;
-        const std::optional<pid_t> owner = holder_owner(entry);
-        if (owner && !process_has_ended(*owner)) continue;
+    const auto owner = [](std::string_view entry) {
+        return is_restore_holder_name(entry) ? holder_owner(entry) : std::nullopt;
+    };
+    sweep_leftovers_of_ended_processes(parent, owner, [&](const fs::path& holder) {
         std::error_code inner;
-        for (fs::directory_iterator copy(it->path(), inner), done; !inner && copy != done;
+        for (fs::directory_iterator copy(holder, inner), done; !inner && copy != done;
              copy.increment(inner)) {
             const fs::path name = copy->path().filename();
             if (name == extraction_name || is_there(parent / name)) continue;
             if (::rename(copy->path().c_str(), (parent / name).c_str()) == 0) sync_folder(parent);
         }
-        static_cast<void>(remove_for_good(it->path()));
-    }
+        static_cast<void>(remove_for_good(holder));
+    });
 }
 
 }  // namespace plumora

@@ -1,8 +1,11 @@
 #include "store/data_folder.h"
 
+#include "store/grade.h"
 #include "store/messages_file.h"
 #include "store/paths.h"
+#include "store/record_fields.h"
 #include "store/settings_file.h"
+#include "store/task.h"
 #include "store/timetable_file.h"
 #include "store/workspace_files.h"
 
@@ -34,7 +37,7 @@ SharedFile DataFolder::messages(json::Array start) const {
 }
 
 SharedFile DataFolder::tiles(std::string_view user_name) const {
-    return {user_folder(user_name) / tiles_name, json::Value(default_tiles()), tiles_shape_error,
+    return {user_folder(user_name) / tiles_name, json::Value(record::write_list(default_tiles())), tiles_shape_error,
             WhenDamaged::Refuse};
 }
 

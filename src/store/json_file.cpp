@@ -56,11 +56,9 @@ std::optional<pid_t> temporary_owner(std::string_view entry, std::string_view fi
 // a number the system has given to a new process keeps its file for later.
 void remove_stale_temporaries(const fs::path& file, const fs::path& folder) {
     const std::string name = file.filename().string();
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::optional<pid_t> owner = temporary_owner(it->path().filename().string(), name);
-        if (owner && process_has_ended(*owner)) ::unlink(it->path().c_str());
-    }
+    sweep_leftovers_of_ended_processes(
+        folder, [&](std::string_view entry) { return temporary_owner(entry, name); },
+        [](const fs::path& stale) { ::unlink(stale.c_str()); });
 }
 
 // A new file beside `file`, created exclusively so that two instances saving

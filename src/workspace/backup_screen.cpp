@@ -7,6 +7,7 @@
 #include "store/backup_archive.h"
 #include "store/backup_reading.h"
 #include "store/backup_restore.h"
+#include "store/count_text.h"
 #include "store/paths.h"
 #include "store/timestamp.h"
 #include "ui/platform.h"
@@ -46,9 +47,9 @@ void Plumora::save_backup(QWidget* window, const fs::path& source, BackupScope s
     case BackupOutcome::Status::Cancelled: return;
     case BackupOutcome::Status::Written:
         platform_.information(window, "Succès",
-                              QString("Sauvegarde enregistrée : « %1 » (%2 fichiers).")
-                                  .arg(QFileInfo(*chosen).fileName())
-                                  .arg(outcome.manifest.file_count));
+                              QString("Sauvegarde enregistrée : « %1 » (%2).")
+                                  .arg(QFileInfo(*chosen).fileName(),
+                                       text_of(count_text(outcome.manifest.file_count, "fichier", "fichiers"))));
         return;
     case BackupOutcome::Status::Failed: break;
     }

@@ -26,13 +26,13 @@ TEST(GradeReading, Scales) {
 TEST(GradeReading, TheRecordIsWrittenInItsOrderWithARealValueAndAWholeScale) {
     const GradeEntry entry = build_admin_grade("05/03/2025", "15", "20", " maths ");
     ASSERT_TRUE(entry.grade);
-    EXPECT_EQ(json::write(*entry.grade),
+    EXPECT_EQ(json::write(entry.grade->write()),
               "{\n  \"date\": \"05/03/2025\",\n  \"value\": 15.0,\n  \"scale\": 20,\n"
               "  \"subject\": \" maths \"\n}");
     const GradeEntry above = build_admin_grade("05/03/2025", "25", "20", "");
     ASSERT_TRUE(above.grade);
-    EXPECT_EQ(*above.grade->find("value"), json::Value(25.0));
-    EXPECT_EQ(*above.grade->find("subject"), json::Value(""));
+    EXPECT_EQ(*above.grade->write().find("value"), json::Value(25.0));
+    EXPECT_EQ(*above.grade->write().find("subject"), json::Value(""));
 }
 
 TEST(GradeReading, RefusedEntriesSayWhy) {

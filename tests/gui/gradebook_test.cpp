@@ -14,6 +14,7 @@
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
 #include "store/json.h"
+#include "store/record_fields.h"
 #include "test_home.h"
 #include "ui/look.h"
 #include "widgets.h"
@@ -118,12 +119,13 @@ private slots:
         QCOMPARE(pupil.platform.boxes[0].text, QString("Votre moyenne générale est de : 15.88/20"));
 
         // Only such grades: nothing to average.
-        w.notes_data = *json::parse(list_of({grade_json("d", "10.0", 0, "Maths")}).toStdString())->as_array();
+        w.notes_data = plumora::record::read_list<plumora::Grade>(
+            *json::parse(list_of({grade_json("d", "10.0", 0, "Maths")}).toStdString())->as_array());
         w.calc_overall_average();
         QCOMPARE(pupil.platform.boxes[1].title, QString("Moyenne"));
         QCOMPARE(pupil.platform.boxes[1].text, QString("Aucune note pour calculer."));
         // The NaN grade can still be deleted.
-        w.notes_data = pupil.file();
+        w.notes_data = plumora::record::read_list<plumora::Grade>(pupil.file());
         w.show_gradebook();
         QTest::mouseClick(widget<QPushButton>(w, "gradebook.grade.4.delete"), Qt::LeftButton);
         QCOMPARE(pupil.file().size(), std::size_t(6));
@@ -218,7 +220,7 @@ private slots:
         // The tiles change while the first window is open; each keeps its own list.
         json::Object renamed;
         renamed.set("name", "Physique");
-        w.subjects_data = json::Array{json::Value(renamed)};
+        w.subjects_data = {plumora::Tile::read(renamed)};
         QDialog* second = open_add_window(w);
         QCOMPARE(second->findChild<QComboBox*>("gradebook.add.subject")->itemText(0), QString("Physique"));
         QCOMPARE(first->findChild<QComboBox*>("gradebook.add.subject")->itemText(0), QString("Maths"));
@@ -256,7 +258,7 @@ private slots:
         // The first equal one went, so the groups follow the list as it is now.
         QCOMPARE(shown(w), QStringList({"Arts  (Moy: 18.0/20)", "02/03/2025 | Note: 9.0/10",
                                         "Maths  (Moy: 15.0/20)", "01/03/2025 | Note: 15.0/20"}));
-        QCOMPARE(w.notes_data, pupil.file());
+        QCOMPARE(plumora::record::write_list(w.notes_data), pupil.file());
     }
 
     void a_save_from_an_open_window_leaves_the_screen_shown_first() {
@@ -278,7 +280,7 @@ private slots:
         Pupil pupil(example);
         Plumora& w = *pupil.w;
         pupil.open_gradebook();
-        const json::Array before = w.notes_data;
+        const json::Array before = plumora::record::write_list(w.notes_data);
         QDialog* window = open_add_window(w);
         HeldFolderLock other_copy(pupil.home.data() / "user_lea");
         QVERIFY(other_copy.held());
@@ -289,7 +291,7 @@ private slots:
         QCOMPARE(window->findChild<QLineEdit*>("gradebook.add.value")->text(), QString("17"));
         QTest::mouseClick(widget<QPushButton>(w, "gradebook.grade.0.delete"), Qt::LeftButton);
         QCOMPARE(pupil.platform.boxes.size(), 2);
-        QCOMPARE(w.notes_data, before);
+        QCOMPARE(plumora::record::write_list(w.notes_data), before);
         QCOMPARE(pupil.file(), before);
         QCOMPARE(shown(w).size(), 5);
     }

@@ -203,7 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileArchive{"other_pupil", {one_file, manifest_member("alice", 1, 2)}, "« alice »"},
         HostileArchive{"whole_data_folder", {one_file, manifest_member("", 1, 2, BackupScope::DataFolder)}, "administrateur"},
         HostileArchive{"no_manifest", {one_file}, "pas de description"},
-        HostileArchive{"manifest_undercounts", {one_file, {"b", AE_IFREG, "more", {}, 0}, manifest_member("bob", 1, 2)}, "ne correspond pas"},
+        HostileArchive{"manifest_undercounts", {one_file, {"b", AE_IFREG, "more", {}, 0}, manifest_member("bob", 1, 2)}, "(2 fichiers de 6 octets au lieu de 1 fichier de 2 octets)"},
         HostileArchive{"duplicate", {one_file, one_file, manifest_member("bob", 2, 4)}, "deux fois"},
         HostileArchive{"file_under_file", {one_file, {"notes.json/x", AE_IFREG, "x", {}, 0}, manifest_member("bob", 2, 3)}, "sous un fichier"},
         HostileArchive{"bomb", {{"zeros.bin", AE_IFREG, {}, {}, std::uint64_t{200} << 20}, manifest_member("bob", 1, std::uint64_t{200} << 20)}, "bombe"},

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "store/grade.h"
 #include "store/json.h"
+#include "store/record_fields.h"
 #include "store/workspace_files.h"
 #include "temp_folder.h"
 
@@ -9,19 +11,21 @@ namespace json = plumora::json;
 
 namespace {
 
-json::Array tiles_named(std::initializer_list<json::Value> names) {
-    json::Array tiles;
+// Tiles as read from a file whose tiles hold only these names (7: a name that is not a text).
+std::vector<plumora::Tile> tiles_named(std::initializer_list<json::Value> names) {
+    std::vector<plumora::Tile> tiles;
     for (const json::Value& name : names) {
         json::Object tile;
         tile.set("name", name);
-        tiles.push_back(std::move(tile));
+        tiles.push_back(plumora::Tile::read(tile));
     }
     return tiles;
 }
 
 TEST(DefaultTiles, AreTheFirstConfigFileByteForByte) {
-    EXPECT_EQ(json::write(plumora::default_tiles()), read_file(PLUMORA_FIXTURES "/store/default_config.json"));
-    EXPECT_EQ(plumora::tiles_shape_error(plumora::default_tiles()), std::nullopt);
+    const json::Array tiles = plumora::record::write_list(plumora::default_tiles());
+    EXPECT_EQ(json::write(tiles), read_file(PLUMORA_FIXTURES "/store/default_config.json"));
+    EXPECT_EQ(plumora::tiles_shape_error(tiles), std::nullopt);
 }
 
 struct ShapeCase {
@@ -153,14 +157,14 @@ TEST(SubjectFolders, AUserFolderThatIsGoneIsNotMadeAgain) {
 }
 
 TEST(TileList, ATileIsFoundByWhatItIsWhereverItMoved) {
-    const json::Array tiles = tiles_named({"Maths", "Arts", "Arts", "Option"});
+    const auto tiles = tiles_named({"Maths", "Arts", "Arts", "Option"});
     const auto ref = [&](std::size_t index, std::size_t position) {
-        return plumora::TileRef{*tiles[index].as_object(), position};
+        return plumora::TileRef{tiles[index], position};
     };
     EXPECT_EQ(plumora::find_tile(tiles, ref(1, 1)), 1u);
     EXPECT_EQ(plumora::find_tile(tiles, ref(2, 2)), 2u);  // equal tiles: its own place first
     EXPECT_EQ(plumora::find_tile(tiles, ref(3, 7)), 3u);  // moved up by a deletion before it
-    const json::Array renamed = tiles_named({"Algèbre", "Arts", "Arts", "Option"});
+    const auto renamed = tiles_named({"Algèbre", "Arts", "Arts", "Option"});
     EXPECT_EQ(plumora::find_tile(renamed, ref(0, 0)), std::nullopt);
 
     EXPECT_FALSE(plumora::shares_folder(tiles, 0));

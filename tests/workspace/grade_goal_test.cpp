@@ -6,6 +6,7 @@
 
 #include "store/json.h"
 #include "store/workspace_files.h"
+#include "typed_records.h"
 #include "workspace/rules/grade_goal.h"
 #include "workspace/rules/grades.h"
 
@@ -13,8 +14,6 @@ using namespace plumora;
 using namespace plumora::grades;
 
 namespace {
-
-json::Array parsed(const char* text) { return *json::parse(text)->as_array(); }
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 const double just_above_10 = std::nextafter(10.0, 30.0);
@@ -24,9 +23,9 @@ using Kind = NextTestGoal::Kind;
 
 // The average the gradebook would show once a grade of `tenths` / 10 on
 // `scale` is appended to `grades` of `subject` (empty: all together).
-double appended_average(json::Array grades, const std::string& subject, long tenths, int scale) {
-    grades.push_back(grade_record("01/01/2025", static_cast<double>(tenths) / 10, scale,
-                                  subject.empty() ? "Maths" : subject));
+double appended_average(std::vector<Grade> grades, const std::string& subject, long tenths, int scale) {
+    grades.push_back(Grade{"01/01/2025", static_cast<double>(tenths) / 10, scale,
+                           subject.empty() ? "Maths" : subject, {}});
     const Average average = subject.empty() ? overall_average(grades) : subject_average(grades, subject);
     return *average.value();
 }
@@ -87,7 +86,7 @@ TEST(NextTestGoal, AnswersEachCaseOnTheGradebooksOwnAverage) {
         {R"([{"value": 2, "scale": 20, "subject": "maths"}])", "Maths", 12, 20, Kind::Needed, 120, "", {}, false, true},
     };
     for (const auto& c : cases) {
-        const json::Array grades = parsed(c.grades);
+        const auto grades = records_of<Grade>(c.grades);
         const std::string subject = c.subject;
         const Average current = subject.empty() ? overall_average(grades) : subject_average(grades, subject);
         const std::optional<NextTestGoal> goal = next_test_goal(current, c.target, c.scale);
@@ -112,7 +111,7 @@ TEST(NextTestGoal, AnswersEachCaseOnTheGradebooksOwnAverage) {
 TEST(NextTestGoal, NeededMarkIsTheSmallestTenthOnEveryTargetAroundAThreshold) {
     // Targets a hair on either side of what each tenth gives: the answer
     // always reaches its target and the tenth below never does.
-    const json::Array grades = parsed(R"([{"value": 13, "scale": 20, "subject": "Maths"},
+    const auto grades = records_of<Grade>(R"([{"value": 13, "scale": 20, "subject": "Maths"},
                                           {"value": 7.5, "scale": 10, "subject": "Maths"},
                                           {"value": 11, "scale": 30, "subject": "Maths"}])");
     const Average current = subject_average(grades, "Maths");
@@ -131,7 +130,7 @@ TEST(NextTestGoal, NeededMarkIsTheSmallestTenthOnEveryTargetAroundAThreshold) {
 }
 
 TEST(NextTestGoal, NoAnswerForAScaleOf0OrATargetThatIsNotANumber) {
-    const Average current = subject_average(parsed(R"([{"value": 10, "scale": 20, "subject": "M"}])"), "M");
+    const Average current = subject_average(records_of<Grade>(R"([{"value": 10, "scale": 20, "subject": "M"}])"), "M");
     EXPECT_FALSE(next_test_goal(current, 12, 0));
     EXPECT_FALSE(next_test_goal(current, 12, -20));
     EXPECT_FALSE(next_test_goal(current, std::nan(""), 20));
@@ -148,7 +147,7 @@ TEST(NextTestGoal, TenthsAreWrittenWithOneDecimal) {
 }
 
 TEST(SimulatedAverages, ChangeTheirSubjectAndTheOverallAverageAsAppendedGradesWould) {
-    const json::Array grades = parsed(R"([{"value": 8.0, "scale": 10, "subject": "Maths"},
+    const auto grades = records_of<Grade>(R"([{"value": 8.0, "scale": 10, "subject": "Maths"},
                                           {"value": 45.0, "scale": 50, "subject": "Anglais"},
                                           {"value": 12.0, "scale": 20, "subject": "Maths"}])");
     const std::vector<SimulatedGrade> simulated = {
@@ -169,9 +168,9 @@ TEST(SimulatedAverages, ChangeTheirSubjectAndTheOverallAverageAsAppendedGradesWo
     EXPECT_TRUE(averages.overall.subject.empty());
 
     // Bit for bit what the gradebook shows once they are stored.
-    json::Array appended = grades;
+    std::vector<Grade> appended = grades;
     for (const SimulatedGrade& grade : simulated)
-        appended.push_back(grade_record("", grade.value, grade.scale, grade.subject));
+        appended.push_back(Grade{"", grade.value, grade.scale, grade.subject, {}});
     EXPECT_EQ(*averages.overall.after, *overall_average(appended).value());
     EXPECT_EQ(*averages.subjects[0].after, *subject_average(appended, "Maths").value());
 
@@ -182,8 +181,8 @@ TEST(SimulatedAverages, ChangeTheirSubjectAndTheOverallAverageAsAppendedGradesWo
 }
 
 TEST(GoalSubjects, AreTheGroupsThenTheTilesWithoutAGrade) {
-    const json::Array grades = parsed(R"([{"subject": "Anglais"}, {"subject": "maths"}, {"subject": "Anglais"}])");
-    const json::Array tiles = parsed(R"([{"name": "Maths"}, {"name": "Plumie"}, {"name": "Anglais"}])");
+    const auto grades = records_of<Grade>(R"([{"subject": "Anglais"}, {"subject": "maths"}, {"subject": "Anglais"}])");
+    const auto tiles = records_of<Tile>(R"([{"name": "Maths"}, {"name": "Plumie"}, {"name": "Anglais"}])");
     EXPECT_EQ(goal_subjects(grades, tiles), (std::vector<std::string>{"Anglais", "maths", "Maths"}));
-    EXPECT_EQ(goal_subjects({}, parsed(R"([{"name": "Plumie"}])")), (std::vector<std::string>{"Général"}));
+    EXPECT_EQ(goal_subjects({}, records_of<Tile>(R"([{"name": "Plumie"}])")), (std::vector<std::string>{"Général"}));
 }

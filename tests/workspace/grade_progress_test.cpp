@@ -7,6 +7,7 @@
 
 #include "store/json.h"
 #include "store/workspace_files.h"
+#include "typed_records.h"
 #include "workspace/rules/grade_goal.h"
 #include "workspace/rules/grade_progress.h"
 #include "workspace/rules/grades.h"
@@ -15,8 +16,6 @@ using namespace plumora;
 using namespace plumora::grades;
 
 namespace {
-
-json::Array parsed(const char* text) { return *json::parse(text)->as_array(); }
 
 std::vector<double> marks(const std::vector<ProgressPoint>& points) {
     std::vector<double> values;
@@ -33,7 +32,7 @@ std::vector<int> days(const std::vector<ProgressPoint>& points) {
 }  // namespace
 
 TEST(GradeProgress, PlotsEachSubjectByDayAndCountsWhatItLeavesOut) {
-    const json::Array grades = parsed(R"([
+    const auto grades = records_of<Grade>(R"([
         {"date": "10/03/2025", "value": 8.0, "scale": 10, "subject": "Maths"},
         {"date": "05/03/2025", "value": 45.0, "scale": 50, "subject": "Anglais"},
         {"date": "3/3/2025", "value": 12.0, "scale": 20, "subject": "Maths"},
@@ -62,13 +61,13 @@ TEST(GradeProgress, RunningAverageIsTheOverallAverageBoxOfEachSetOfGrades) {
     // Grades entered in no particular order of date: each figure must be
     // exactly what the box computes for the grades up to that day.
     std::mt19937 random(7);
-    json::Array grades;
+    std::vector<Grade> grades;
     for (int i = 0; i < 300; ++i) {
         const int day = 1 + static_cast<int>(random() % 28);
         const double value = static_cast<double>(random() % 2000) / 97.0;
         const int scale = std::vector<int>{10, 20, 30, 50, 100}[random() % 5];
-        grades.push_back(grade_record((day < 10 ? "0" : "") + std::to_string(day) + "/03/2025", value, scale,
-                                      "S" + std::to_string(i % 7)));
+        grades.push_back(Grade{(day < 10 ? "0" : "") + std::to_string(day) + "/03/2025", value, scale,
+                               "S" + std::to_string(i % 7), {}});
     }
     const Progress chart = progress(grades);
     ASSERT_EQ(chart.overall.size(), grades.size());
@@ -76,12 +75,12 @@ TEST(GradeProgress, RunningAverageIsTheOverallAverageBoxOfEachSetOfGrades) {
     std::vector<std::size_t> by_day(grades.size());
     for (std::size_t i = 0; i < by_day.size(); ++i) by_day[i] = i;
     std::stable_sort(by_day.begin(), by_day.end(), [&](std::size_t a, std::size_t b) {
-        return *grades[a].as_object()->find_string("date") < *grades[b].as_object()->find_string("date");
+        return grades[a].date < grades[b].date;
     });
     std::vector<bool> in_set(grades.size(), false);
     for (std::size_t n = 0; n < by_day.size(); ++n) {
         in_set[by_day[n]] = true;
-        json::Array set;
+        std::vector<Grade> set;
         for (std::size_t i = 0; i < grades.size(); ++i)
             if (in_set[i]) set.push_back(grades[i]);
         ASSERT_EQ(chart.overall[n].mark, *overall_average(set).value()) << n;
@@ -89,7 +88,7 @@ TEST(GradeProgress, RunningAverageIsTheOverallAverageBoxOfEachSetOfGrades) {
 }
 
 TEST(GradeProgress, SubjectColourIsItsTilesUnlessThereIsNone) {
-    const json::Array tiles = parsed(R"([
+    const auto tiles = records_of<Tile>(R"([
         {"name": "Maths", "color": "#1f6aa5"},
         {"name": "Plumie", "color": "#ff00ff"},
         {"name": "Arts", "color": "rouge"},

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "store/json.h"
+#include "store/record_fields.h"
 #include "workspace/rules/grades.h"
 
 using namespace plumora;
@@ -11,11 +12,15 @@ using namespace plumora::grades;
 
 namespace {
 
-json::Array parsed(const char* text) { return *json::parse(text)->as_array(); }
+std::vector<Grade> parsed(const char* text) {
+    return record::read_list<Grade>(*json::parse(text)->as_array());
+}
 
-std::optional<std::string> average_text(const json::Array& grades, int digits) {
+Grade grade_of(const char* text) { return Grade::read(*json::parse(text)->as_object()); }
+
+std::optional<std::string> average_text(const std::vector<Grade>& grades, int digits) {
     Average average;
-    for (const json::Value& grade : grades) average.add(grade);
+    for (const Grade& grade : grades) average.add(grade);
     if (!average.value()) return std::nullopt;
     return fixed_decimals(*average.value(), digits);
 }
@@ -23,9 +28,9 @@ std::optional<std::string> average_text(const json::Array& grades, int digits) {
 }  // namespace
 
 TEST(GradeAverage, EveryGradeWeighsTheSameAndRoundsOnTheExactDouble) {
-    const json::Array maths = parsed(R"([{"value": 8.0, "scale": 10}, {"value": 12.0, "scale": 20}])");
-    const json::Array english = parsed(R"([{"value": 45.0, "scale": 50}])");
-    json::Array all = maths;
+    const std::vector<Grade> maths = parsed(R"([{"value": 8.0, "scale": 10}, {"value": 12.0, "scale": 20}])");
+    const std::vector<Grade> english = parsed(R"([{"value": 45.0, "scale": 50}])");
+    std::vector<Grade> all = maths;
     all.insert(all.end(), english.begin(), english.end());
     EXPECT_EQ(average_text(maths, 1), "14.0");
     EXPECT_EQ(average_text(english, 1), "18.0");
@@ -48,7 +53,7 @@ TEST(GradeAverage, EveryGradeWeighsTheSameAndRoundsOnTheExactDouble) {
 }
 
 TEST(GradeAverage, GradesThatCannotCountAreLeftOut) {
-    const json::Array grades = parsed(R"([
+    const std::vector<Grade> grades = parsed(R"([
         {"value": 15.0, "scale": 20},
         {"value": 10.0, "scale": 0},
         {"value": 10.0, "scale": -20},
@@ -79,11 +84,11 @@ TEST(GradeRows, ValueInNumberTextScaleInDigits) {
         {R"({"date": "d", "value": NaN, "scale": 20, "subject": "Maths"})", "d | Note: ?/20 (non comptée)"},
         {R"({"date": "d", "value": -Infinity, "scale": 20, "subject": "Maths"})", "d | Note: ?/20 (non comptée)"},
     };
-    for (const auto& c : cases) EXPECT_EQ(row_text(*json::parse(c.grade)), c.row) << c.grade;
+    for (const auto& c : cases) EXPECT_EQ(row_text(grade_of(c.grade)), c.row) << c.grade;
 }
 
 TEST(GradeGroups, BySubjectTextInOrderOfFirstAppearance) {
-    const json::Array grades = parsed(R"([
+    const std::vector<Grade> grades = parsed(R"([
         {"subject": "Maths"}, {"subject": "Anglais"}, {"subject": "maths"},
         {"subject": "Maths"}, {"subject": "Anglais"}, {"subject": "Mathś"}])");
     const std::vector<SubjectGroup> groups = subject_groups(grades);
@@ -98,7 +103,7 @@ TEST(GradeGroups, BySubjectTextInOrderOfFirstAppearance) {
 
 TEST(GradeGroups, TheGradeShownNextToADeletedOneIsNumberedAsOnceItIsGone) {
     // Shown in this order: Maths 0, 2, 3, then Anglais 1, 4.
-    const json::Array grades = parsed(R"([
+    const std::vector<Grade> grades = parsed(R"([
         {"subject": "Maths"}, {"subject": "Anglais"}, {"subject": "Maths"},
         {"subject": "Maths"}, {"subject": "Anglais"}])");
     const struct {
@@ -116,12 +121,12 @@ TEST(GradeGroups, TheGradeShownNextToADeletedOneIsNumberedAsOnceItIsGone) {
 }
 
 TEST(GradeEquality, AllFourFieldsAsStored) {
-    const auto grade = [](const char* text) { return *json::parse(text); };
-    const json::Value a = grade(R"({"date": "d", "value": 12.5, "scale": 20, "subject": "Maths"})");
+    const auto grade = grade_of;
+    const Grade a = grade(R"({"date": "d", "value": 12.5, "scale": 20, "subject": "Maths"})");
     EXPECT_TRUE(same_grade(a, grade(R"({"subject": "Maths", "date": "d", "value": 12.5, "scale": 20, "x": 1})")));
     EXPECT_FALSE(same_grade(a, grade(R"({"date": "d", "value": 12.5, "scale": 10, "subject": "Maths"})")));
     EXPECT_FALSE(same_grade(a, grade(R"({"date": "d ", "value": 12.5, "scale": 20, "subject": "Maths"})")));
     EXPECT_FALSE(same_grade(a, grade(R"({"date": "d", "value": 12.5, "scale": 20, "subject": "maths"})")));
-    const json::Value nan = grade(R"({"date": "d", "value": NaN, "scale": 20, "subject": "Maths"})");
+    const Grade nan = grade(R"({"date": "d", "value": NaN, "scale": 20, "subject": "Maths"})");
     EXPECT_TRUE(same_grade(nan, nan));
 }

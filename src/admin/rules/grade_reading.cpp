@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "store/grade_value.h"
-#include "store/workspace_files.h"
 
 namespace plumora {
 
@@ -45,7 +44,7 @@ GradeEntry build_admin_grade(const std::string& day, std::string_view value_text
     if (!scale)
         return {{}, "Le barème " + quoted(scale_text) + " n'est pas un nombre entier utilisable."};
     if (*scale <= 0) return {{}, "Le barème doit être un nombre entier supérieur à zéro."};
-    return {grade_record(day, *value, *scale, subject), {}};
+    return {Grade{day, *value, *scale, subject, {}}, {}};
 }
 
 }  // namespace plumora

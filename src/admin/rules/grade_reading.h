@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/json.h"
+#include "store/grade.h"
 
 namespace plumora {
 
@@ -13,7 +13,7 @@ namespace plumora {
 std::optional<std::int64_t> read_grade_scale(std::string_view text);
 
 struct GradeEntry {
-    std::optional<json::Object> grade;  // {date, value, scale, subject}
+    std::optional<Grade> grade;
     std::string error;                  // French, when there is no grade
 };
 

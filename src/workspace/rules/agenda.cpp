@@ -27,7 +27,7 @@ Urgency urgency(const std::optional<Date>& due, const Date& today) {
     return {"#222222", "📅 Dans " + days + "j"};
 }
 
-bool sort_by_due_date(json::Array& tasks) {
+bool sort_by_due_date(std::vector<Task>& tasks) {
     struct Keyed {
         Date due;
         std::size_t index;
@@ -35,31 +35,17 @@ bool sort_by_due_date(json::Array& tasks) {
     std::vector<Keyed> keyed;
     keyed.reserve(tasks.size());
     for (std::size_t i = 0; i < tasks.size(); ++i) {
-        const auto due = read_day_text(member_text(tasks[i], "date"));
+        const auto due = read_day_text(tasks[i].date);
         if (!due) return false;
         keyed.push_back({*due, i});
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const Keyed& a, const Keyed& b) { return a.due < b.due; });
-    json::Array sorted;
+    std::vector<Task> sorted;
     sorted.reserve(tasks.size());
     for (const Keyed& k : keyed) sorted.push_back(std::move(tasks[k.index]));
     tasks = std::move(sorted);
     return true;
-}
-
-json::Value task_record(std::string date, std::string subject, std::string task) {
-    json::Object record;
-    record.set("date", std::move(date));
-    record.set("subject", std::move(subject));
-    record.set("task", std::move(task));
-    return record;
-}
-
-std::string_view member_text(const json::Value& task, std::string_view key) {
-    const json::Object* record = task.as_object();
-    const std::string* text = record ? record->find_string(key) : nullptr;
-    return text ? std::string_view(*text) : std::string_view();
 }
 
 }  // namespace plumora::agenda

@@ -5,7 +5,6 @@
 
 #include "workspace/rules/agenda.h"
 #include "workspace/rules/ical_text.h"
-#include "workspace/rules/task_done.h"
 
 namespace plumora::agenda {
 
@@ -25,22 +24,22 @@ Date next_day(const Date& d) {
 
 }  // namespace
 
-Calendar calendar_of(const json::Array& tasks, std::string_view owner, const DateTime& stamp_utc) {
+Calendar calendar_of(const std::vector<Task>& tasks, std::string_view owner, const DateTime& stamp_utc) {
     Calendar calendar;
     std::string& out = calendar.text;
     ical::begin_calendar(out, "Agenda");
     // Identical tasks are told apart by their rank among themselves.
     std::map<std::tuple<std::string_view, std::string_view, std::string_view>, int> seen;
     const std::string stamp = stamp_value(stamp_utc);
-    for (const json::Value& task : tasks) {
-        const std::string_view date = member_text(task, "date");
+    for (const Task& task : tasks) {
+        const std::string_view date = task.date;
         const std::optional<Date> due = read_day_text(date);
         if (!due) {
             ++calendar.undated;
             continue;
         }
-        const std::string_view subject = member_text(task, "subject");
-        const std::string_view what = member_text(task, "task");
+        const std::string_view subject = task.subject;
+        const std::string_view what = task.task;
         const int rank = ++seen[{date, subject, what}];
         append_folded(out, "BEGIN:VEVENT");
         append_folded(out, "UID:" + digest({owner, date, subject, what}) + "-" +
@@ -49,7 +48,7 @@ Calendar calendar_of(const json::Array& tasks, std::string_view owner, const Dat
         append_folded(out, "DTSTART;VALUE=DATE:" + date_value(*due));
         append_folded(out, "DTEND;VALUE=DATE:" + date_value(next_day(*due)));
         // A ticked task keeps its UID: the calendar shows the same event as done.
-        const std::string done_mark = is_done(task) ? "✓ " : "";
+        const std::string done_mark = task.done ? "✓ " : "";
         append_folded(out, "SUMMARY:" + escaped(done_mark + std::string(subject) + " : " +
                                                 std::string(what)));
         append_folded(out, "TRANSP:TRANSPARENT");

@@ -9,12 +9,6 @@ namespace plumora::grades {
 
 namespace {
 
-std::string_view subject_of(const json::Value& grade) {
-    const json::Object* record = grade.as_object();
-    const std::string* subject = record ? record->find_string("subject") : nullptr;
-    return subject ? std::string_view(*subject) : std::string_view();
-}
-
 // The average once a grade of `value` on `scale` is added; false when it
 // stays below `target` (or when that grade would not count).
 bool reaches(Average average, double value, int scale, double target) {
@@ -34,20 +28,20 @@ double tenths_value(long tenths) { return static_cast<double>(tenths) / 10; }
 
 }  // namespace
 
-Average subject_average(const json::Array& grades, const std::string& subject) {
+Average subject_average(const std::vector<Grade>& grades, const std::string& subject) {
     Average average;
-    for (const json::Value& grade : grades)
-        if (subject_of(grade) == subject) average.add(grade);
+    for (const Grade& grade : grades)
+        if (grade.subject == subject) average.add(grade);
     return average;
 }
 
-Average overall_average(const json::Array& grades) {
+Average overall_average(const std::vector<Grade>& grades) {
     Average average;
-    for (const json::Value& grade : grades) average.add(grade);
+    for (const Grade& grade : grades) average.add(grade);
     return average;
 }
 
-std::vector<std::string> goal_subjects(const json::Array& grades, const json::Array& tiles) {
+std::vector<std::string> goal_subjects(const std::vector<Grade>& grades, const std::vector<Tile>& tiles) {
     std::vector<std::string> subjects;
     for (SubjectGroup& group : subject_groups(grades)) subjects.push_back(std::move(group.subject));
     for (std::string& tile : subject_choices(tiles))
@@ -101,7 +95,7 @@ std::string tenths_text(long tenths) {
     return sign + std::to_string(size / 10) + "." + std::to_string(size % 10);
 }
 
-SimulatedAverages simulated_averages(const json::Array& grades,
+SimulatedAverages simulated_averages(const std::vector<Grade>& grades,
                                      const std::vector<SimulatedGrade>& simulated) {
     SimulatedAverages result;
     Average overall = overall_average(grades);

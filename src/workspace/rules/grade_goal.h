@@ -3,15 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "store/json.h"
+#include "store/grade.h"
+#include "store/tile.h"
 #include "workspace/rules/grades.h"
 
 namespace plumora::grades {
 
 // The grades of one subject text, averaged as the gradebook's group heading does.
-Average subject_average(const json::Array& grades, const std::string& subject);
+Average subject_average(const std::vector<Grade>& grades, const std::string& subject);
 // All grades together, as the overall average box does.
-Average overall_average(const json::Array& grades);
+Average overall_average(const std::vector<Grade>& grades);
 
 // What the next test on `scale` must bring for an average to reach `target` out of 20.
 struct NextTestGoal {
@@ -36,7 +37,7 @@ inline constexpr long full_mark_test_limit = 1000;
 
 // The subjects the objective window offers: the gradebook's groups in their
 // order, then the add window's subjects that have no grade yet.
-std::vector<std::string> goal_subjects(const json::Array& grades, const json::Array& tiles);
+std::vector<std::string> goal_subjects(const std::vector<Grade>& grades, const std::vector<Tile>& tiles);
 
 // Nothing for a target that is not a finite number or a scale of 0 or below.
 // "Reaches" is decided on the average exactly as the gradebook computes it
@@ -67,7 +68,7 @@ struct SimulatedAverages {
 
 // The averages as the gradebook would show them were the simulated grades
 // appended to the list in their order.
-SimulatedAverages simulated_averages(const json::Array& grades,
+SimulatedAverages simulated_averages(const std::vector<Grade>& grades,
                                      const std::vector<SimulatedGrade>& simulated);
 
 }  // namespace plumora::grades

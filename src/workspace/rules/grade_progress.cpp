@@ -13,12 +13,6 @@ namespace plumora::grades {
 
 namespace {
 
-std::string_view text_of(const json::Value& record, std::string_view key) {
-    const json::Object* object = record.as_object();
-    const std::string* text = object ? object->find_string(key) : nullptr;
-    return text ? std::string_view(*text) : std::string_view();
-}
-
 bool is_colour_text(std::string_view text) {
     return text.size() == 7 && text[0] == '#' &&
            std::all_of(text.begin() + 1, text.end(), [](unsigned char c) { return std::isxdigit(c); });
@@ -59,19 +53,19 @@ std::vector<ProgressPoint> running_average(const std::vector<Plotted>& by_day, s
 
 }  // namespace
 
-Progress progress(const json::Array& grades) {
+Progress progress(const std::vector<Grade>& grades) {
     Progress result;
     std::vector<Plotted> plotted;
     std::unordered_map<std::string_view, std::size_t> subject_place;
     for (std::size_t i = 0; i < grades.size(); ++i) {
-        const std::optional<agenda::Date> day = agenda::read_day_text(text_of(grades[i], "date"));
+        const std::optional<agenda::Date> day = agenda::read_day_text(grades[i].date);
         const std::optional<double> mark = normalised_mark(grades[i]);
         if (!day || !mark) {
             ++result.left_out;
             continue;
         }
         plotted.push_back({i, *day, *mark});
-        const std::string_view subject = text_of(grades[i], "subject");
+        const std::string_view subject = grades[i].subject;
         auto [place, added] = subject_place.try_emplace(subject, result.subjects.size());
         if (added) result.subjects.push_back({std::string(subject), {}});
         result.subjects[place->second].points.push_back({*day, *mark});
@@ -84,12 +78,12 @@ Progress progress(const json::Array& grades) {
     return result;
 }
 
-std::string subject_color(const json::Array& tiles, std::string_view subject,
+std::string subject_color(const std::vector<Tile>& tiles, std::string_view subject,
                           std::string_view neutral) {
     if (subject == bot_tile_name) return std::string(neutral);
-    for (const json::Value& tile : tiles) {
-        if (text_of(tile, "name") != subject) continue;
-        const std::string_view color = text_of(tile, "color");
+    for (const Tile& tile : tiles) {
+        if (tile.name != subject) continue;
+        const std::string_view color = tile.color;
         return std::string(is_colour_text(color) ? color : neutral);
     }
     return std::string(neutral);

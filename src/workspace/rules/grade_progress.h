@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "store/json.h"
+#include "store/grade.h"
+#include "store/tile.h"
 #include "workspace/rules/agenda.h"
 
 namespace plumora::grades {
@@ -31,11 +32,11 @@ struct Progress {
     std::size_t left_out = 0;
 };
 
-Progress progress(const json::Array& grades);
+Progress progress(const std::vector<Grade>& grades);
 
 // The colour of a subject's line: its tile's colour when that is a #rrggbb
 // text; `neutral` for a subject without a tile and for the bot tile's.
-std::string subject_color(const json::Array& tiles, std::string_view subject,
+std::string subject_color(const std::vector<Tile>& tiles, std::string_view subject,
                           std::string_view neutral);
 
 }  // namespace plumora::grades

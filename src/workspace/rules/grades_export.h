@@ -1,7 +1,8 @@
 #pragma once
 #include <string>
+#include <vector>
 
-#include "store/json.h"
+#include "store/grade.h"
 
 namespace plumora::grades {
 
@@ -10,6 +11,6 @@ namespace plumora::grades {
 // "date,matière,note,sur,note sur 20". The mark out of 20 has two decimals and
 // is empty for a grade left out of the averages; a value that is not a finite
 // number is left empty too.
-std::string grades_csv(const json::Array& grades);
+std::string grades_csv(const std::vector<Grade>& grades);
 
 }  // namespace plumora::grades
