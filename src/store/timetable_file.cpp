@@ -1,7 +1,8 @@
 #include "store/timetable_file.h"
 
 #include <cstdio>
-#include <initializer_list>
+
+#include "store/record_fields.h"
 
 namespace plumora {
 
@@ -120,48 +121,38 @@ Lesson Lesson::read(const json::Object& stored) {
 }
 
 json::Object Lesson::write() const {
-    const bool fresh = stored.empty();
-    const Lesson was = fresh ? Lesson{} : read(stored);
-    json::Object out = stored;
-    const auto put = [&](std::string_view key, bool changed, json::Value value) {
-        if (fresh || changed) out.set(std::string(key), std::move(value));
+    const Lesson was = stored.empty() ? Lesson{} : read(stored);
+    record::Writer out(stored);
+    const auto day_value = [](const std::optional<DateTime>& day) {
+        return day ? std::optional<json::Value>(day_text(*day)) : std::nullopt;
     };
-    const auto put_date = [&](std::string_view key, const std::optional<DateTime>& now,
-                              const std::optional<DateTime>& before) {
-        if (now)
-            put(key, now != before, day_text(*now));
-        else if (before)
-            out.erase(key);
-    };
-
+    // A lesson turned from weekly to dated, or back, keeps none of the other kind's members.
+    const bool kind_changed = date.has_value() != was.date.has_value();
     if (date) {
-        put("date", date != was.date, day_text(*date));
+        out.put("date", date != was.date, day_text(*date));
+        for (const std::string_view key : weekly_keys) out.put_optional(key, kind_changed, std::nullopt);
     } else {
-        if (was.date) out.erase("date");
-        put("day", was.date || day != was.day, day);
+        out.put_optional("date", kind_changed, std::nullopt);
+        out.put("day", kind_changed || day != was.day, day);
     }
-    put("start", start != was.start, clock_text(start));
-    put("end", end != was.end, clock_text(end));
-    put("subject", subject != was.subject, subject);
-    put("room", room != was.room, room);
-    if (date) {
-        if (!was.date)
-            for (const std::string_view key : weekly_keys) out.erase(key);
-    } else {
-        put("weeks", was.date || weeks != was.weeks, weeks_text(weeks));
-        put_date("from", from, was.from);
-        put_date("until", until, was.until);
-        if (!cancelled.empty()) {
-            json::Array days;
-            for (const DateTime& day : cancelled) days.emplace_back(day_text(day));
-            put("cancelled", cancelled != was.cancelled, std::move(days));
-        } else if (!was.cancelled.empty()) {
-            out.erase("cancelled");
-        }
+    out.put("start", start != was.start, clock_text(start), date ? "date" : "day");
+    out.put("end", end != was.end, clock_text(end), "start");
+    out.put("subject", subject != was.subject, subject, "end");
+    out.put("room", room != was.room, room, "subject");
+    if (!date) {
+        out.put("weeks", kind_changed || weeks != was.weeks, std::string(weeks_text(weeks)), "room");
+        out.put_optional("from", from != was.from, day_value(from), "weeks");
+        out.put_optional("until", until != was.until, day_value(until), "from");
+        json::Array days;
+        for (const DateTime& day : cancelled) days.emplace_back(day_text(day));
+        out.put_optional("cancelled", cancelled != was.cancelled,
+                         days.empty() ? std::nullopt : std::optional<json::Value>(std::move(days)), "until");
     }
-    put("imported", imported != was.imported, imported);
-    return out;
+    out.put("imported", imported != was.imported, imported);
+    return std::move(out).done();
 }
+
+bool operator==(const Lesson& a, const Lesson& b) { return a.write() == b.write(); }
 
 Timetable Timetable::read(const json::Value& content) {
     Timetable timetable;
@@ -174,18 +165,15 @@ Timetable Timetable::read(const json::Value& content) {
 }
 
 json::Value Timetable::write() const {
-    json::Object out = stored;
     const std::optional<DateTime> was = date_member(stored, "week_a");
-    if (week_a) {
-        if (week_a != was) out.set("week_a", day_text(*week_a));
-    } else if (was) {
-        out.erase("week_a");
-    }
+    record::Writer out(stored);
+    out.put_optional("week_a", week_a != was,
+                     week_a ? std::optional<json::Value>(day_text(*week_a)) : std::nullopt);
     json::Array list;
     list.reserve(lessons.size());
     for (const Lesson& lesson : lessons) list.emplace_back(lesson.write());
-    out.set("lessons", std::move(list));
-    return out;
+    out.put("lessons", true, std::move(list));
+    return std::move(out).done();
 }
 
 std::optional<std::string> timetable_shape_error(const json::Value& content) {

@@ -45,22 +45,22 @@ struct Lesson {
     std::optional<DateTime> until;
     std::vector<DateTime> cancelled;
     bool imported = false;  // from a calendar file rather than typed by hand
-    // The object it was read from; empty for a new lesson.
+    // The object it was read from (store/record_fields.h); empty for a new lesson.
     json::Object stored;
 
     // `stored` has passed timetable_shape_error.
     static Lesson read(const json::Object& stored);
-    // Over the object it was read from: only the members whose meaning
-    // changed are rewritten, those this program does not know stay.
+    // Members in the order of the example above for a new lesson.
     json::Object write() const;
-
-    bool operator==(const Lesson&) const = default;
 };
+
+// Every member equal as it would be written, unknown ones included.
+bool operator==(const Lesson& a, const Lesson& b);
 
 struct Timetable {
     std::optional<DateTime> week_a;
     std::vector<Lesson> lessons;
-    json::Object stored;
+    json::Object stored;  // the file's object, with what this program does not know
 
     // `content` has passed timetable_shape_error.
     static Timetable read(const json::Value& content);

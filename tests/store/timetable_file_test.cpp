@@ -54,11 +54,7 @@ TEST(TimetableFile, ANewTimetableIsWrittenInTheFilesLayoutAndReadsBack) {
     const Timetable back = Timetable::read(written);
     EXPECT_EQ(back.week_a, timetable.week_a);
     ASSERT_EQ(back.lessons.size(), 2u);
-    for (std::size_t i = 0; i < 2; ++i) {
-        Lesson read = back.lessons[i];
-        read.stored = {};
-        EXPECT_EQ(read, timetable.lessons[i]) << i;
-    }
+    for (std::size_t i = 0; i < 2; ++i) EXPECT_EQ(back.lessons[i], timetable.lessons[i]) << i;
 }
 
 TEST(TimetableFile, ARewriteKeepsWhatThisProgramDoesNotKnowAndChangesOnlyWhatChanged) {
@@ -84,8 +80,8 @@ TEST(TimetableFile, ARewriteKeepsWhatThisProgramDoesNotKnowAndChangesOnlyWhatCha
     EXPECT_EQ(json::write(changed), json::write(parsed(R"({
         "made_by": "another copy",
         "lessons": [
-            {"day": 3, "start": "10:00", "end": "11:00", "subject": "Arts", "imported": 1, "colour": "#fff",
-             "room": "Atelier"},
+            {"day": 3, "start": "10:00", "end": "11:00", "subject": "Arts", "room": "Atelier", "imported": 1,
+             "colour": "#fff"},
             {"date": "06/01/2026", "start": "09:00", "end": "10:00", "subject": "Maths", "room": "C1",
              "weeks": "A"}
         ],
