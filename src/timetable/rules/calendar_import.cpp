@@ -141,6 +141,9 @@ std::string uid_of(icalcomponent* event) {
 
 bool is_cancelled(icalcomponent* event) { return icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED; }
 
+// An exception stands for one occurrence of its series, which it replaces or cancels.
+bool is_exception(icalcomponent* event) { return !icaltime_is_null_time(icalcomponent_get_recurrenceid(event)); }
+
 struct Starts {
     std::vector<icaltimetype> times;
     bool goes_on = false;  // the series was read up to its bound, not to its end
@@ -220,8 +223,7 @@ void read_event(Reading& reading, const TileMatcher& tiles, icalcomponent* event
     }
     const std::time_t length = seconds_of(end) - seconds_of(start);
     const bool floating = is_floating(start);
-    const bool is_exception = !icaltime_is_null_time(icalcomponent_get_recurrenceid(event));
-    const Starts starts = is_exception ? Starts{{start}} : starts_of(event, start);
+    const Starts starts = is_exception(event) ? Starts{{start}} : starts_of(event, start);
     Excluded excluded_here;
     for (icalproperty* p = icalcomponent_get_first_property(event, ICAL_EXDATE_PROPERTY); p;
          p = icalcomponent_get_next_property(event, ICAL_EXDATE_PROPERTY))
@@ -271,20 +273,16 @@ CalendarImport import_calendar(std::string_view text, const std::vector<std::str
     const std::vector<icalcomponent*> events = events_of(root.get());
     if (events.empty()) return refused("le calendrier ne contient aucun événement");
 
-    // An exception replaces, or cancels, the occurrence of its series it names.
-    std::map<std::string, Excluded> replaced;
-    for (icalcomponent* event : events) {
-        const icaltimetype instead = icalcomponent_get_recurrenceid(event);
-        if (!icaltime_is_null_time(instead))
-            replaced[uid_of(event)].add(instead, icalcomponent_get_dtstart(event));
-    }
+    std::map<std::string, Excluded> replaced;  // by the UID of their series
+    for (icalcomponent* event : events)
+        if (is_exception(event))
+            replaced[uid_of(event)].add(icalcomponent_get_recurrenceid(event), icalcomponent_get_dtstart(event));
 
     const TileMatcher tiles(tile_names);
     Reading reading;
     for (icalcomponent* event : events) {
         if (is_cancelled(event)) continue;
-        const bool is_exception = !icaltime_is_null_time(icalcomponent_get_recurrenceid(event));
-        const auto excluded = is_exception ? replaced.end() : replaced.find(uid_of(event));
+        const auto excluded = is_exception(event) ? replaced.end() : replaced.find(uid_of(event));
         read_event(reading, tiles, event, excluded == replaced.end() ? nullptr : &excluded->second);
         if (reading.too_many)
             return refused("le calendrier compte plus de 200 000 cours, bien trop pour un emploi du temps");
