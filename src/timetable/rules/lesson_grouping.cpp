@@ -1,6 +1,7 @@
 #include "timetable/rules/lesson_grouping.h"
 
 #include <algorithm>
+#include <functional>
 #include <tuple>
 
 #include "timetable/rules/school_week.h"
@@ -9,12 +10,14 @@ namespace plumora::timetable {
 
 namespace {
 
-auto group_key(const Occurrence& o) {
-    return std::tie(o.subject, o.start, o.end, o.room);
+// Subject, weekday, times and room, then the day.
+auto order_key(const Occurrence& o) {
+    return std::make_tuple(std::cref(o.subject), iso_weekday(o.day), o.start, o.end, std::cref(o.room), o.day);
 }
 
 bool same_group(const Occurrence& a, const Occurrence& b) {
-    return group_key(a) == group_key(b) && iso_weekday(a.day) == iso_weekday(b.day);
+    return std::tie(a.subject, a.start, a.end, a.room) == std::tie(b.subject, b.start, b.end, b.room) &&
+           iso_weekday(a.day) == iso_weekday(b.day);
 }
 
 Lesson lesson_of(const Occurrence& o) {
@@ -42,7 +45,6 @@ void add_group(std::vector<Lesson>& lessons, const Occurrence& sample, const std
     if (days.size() < 2 || missing.size() > days.size()) {
         for (const DateTime& day : days) {
             Lesson lesson = lesson_of(sample);
-            lesson.day = iso_weekday(day);
             lesson.date = day;
             lessons.push_back(std::move(lesson));
         }
@@ -60,12 +62,8 @@ void add_group(std::vector<Lesson>& lessons, const Occurrence& sample, const std
 
 std::vector<Lesson> group_into_lessons(std::vector<Occurrence> occurrences,
                                        const std::optional<DateTime>& week_a) {
-    std::sort(occurrences.begin(), occurrences.end(), [](const Occurrence& a, const Occurrence& b) {
-        const int a_day = iso_weekday(a.day);
-        const int b_day = iso_weekday(b.day);
-        return std::tie(a.subject, a_day, a.start, a.end, a.room, a.day) <
-               std::tie(b.subject, b_day, b.start, b.end, b.room, b.day);
-    });
+    std::sort(occurrences.begin(), occurrences.end(),
+              [](const Occurrence& a, const Occurrence& b) { return order_key(a) < order_key(b); });
     std::vector<Lesson> lessons;
     for (std::size_t first = 0; first < occurrences.size();) {
         std::size_t stop = first;
