@@ -137,6 +137,10 @@ TEST_F(CalendarImportTest, WhatIsNoCalendarOrHoldsNoLessonIsRefusedWithAReason) 
         {"BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20250901T080000\nDTEND:20250901T090000\n"
          "RRULE:FREQ=MINUTELY\nSUMMARY:Maths\nEND:VEVENT\nEND:VCALENDAR\n",
          no_lesson},
+        // A year the export could not give back.
+        {"BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART;TZID=Europe/Paris:10160720T100000\n"
+         "DTEND;TZID=Europe/Paris:10160720T110000\nSUMMARY:Maths\nEND:VEVENT\nEND:VCALENDAR\n",
+         no_lesson},
     };
     for (const auto& c : cases) {
         const CalendarImport result = import_calendar(c.text, tiles, std::nullopt);

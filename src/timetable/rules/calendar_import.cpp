@@ -30,6 +30,10 @@ constexpr std::size_t series_occurrences = 1000;
 // A calendar giving more lessons than decades of full weeks is no timetable
 // (the refusal says the number).
 constexpr std::size_t calendar_occurrences = 200'000;
+// Lessons fall in years the library places on the clock (it cannot before
+// 1902) and a day text can hold (four digits): from 1970 on, to be plain.
+constexpr int first_year = 1970;
+constexpr int last_year = 9999;
 
 struct ComponentFree {
     void operator()(icalcomponent* component) const { icalcomponent_free(component); }
@@ -237,7 +241,9 @@ void read_event(Reading& reading, const TileMatcher& tiles, icalcomponent* event
         if (!seen.insert(from).second) continue;
         const WallTime first = wall_time(from, floating);
         const WallTime last = wall_time(from + length, floating);
-        if (first.day != last.day || last.minute <= first.minute || iso_weekday(first.day) == 7) continue;
+        if (first.day != last.day || last.minute <= first.minute || iso_weekday(first.day) == 7 ||
+            first.day.year < first_year || first.day.year > last_year)
+            continue;
         found.push_back({first.day, first.minute, last.minute, {}, {}, starts.goes_on});
     }
     std::vector<Occurrence>* list = nullptr;
