@@ -2,7 +2,6 @@
 
 #include <map>
 #include <optional>
-#include <vector>
 
 #include "timetable/rules/school_week.h"
 #include "workspace/rules/ical_text.h"
@@ -19,13 +18,14 @@ DateTime at(const DateTime& day, int minutes) {
 }
 
 // The weekly lesson's first day on or after `from` that it takes place,
-// leaving cancelled days aside; nothing before its end.
+// leaving cancelled days aside: within three weeks, for a new school year may
+// start with the letter its last week had. Nothing when its last day has passed.
 std::optional<DateTime> first_day(const Lesson& lesson, const DateTime& from,
                                   const std::optional<DateTime>& week_a) {
     Lesson uncancelled = lesson;
     uncancelled.cancelled.clear();
     DateTime day = plus_days(from, (lesson.day - iso_weekday(from) + 7) % 7);
-    for (int week = 0; week < 2; ++week, day = plus_days(day, 7))
+    for (int week = 0; week < 3; ++week, day = plus_days(day, 7))
         if (takes_place_on(uncancelled, day, week_a)) return day;
     return std::nullopt;
 }
