@@ -87,6 +87,16 @@ TEST_F(TimetableExport, KeepsEachLessonsUidFromOneExportToTheNext) {
     EXPECT_NE(uids(timetable_calendar(timetable, "tom", today, stamp))[0], first[0]);
 }
 
+TEST_F(TimetableExport, AWeekBLessonStartsAtTheFirstWeekBEvenPastTwoWeeksA) {
+    // 2028-2029 has 53 weeks: its last week and the first of 2029-2030 are both weeks A.
+    Timetable timetable;
+    Lesson monday_b = lesson(1, 8, 9, "Maths");
+    monday_b.weeks = Weeks::B;
+    timetable.lessons = {monday_b};
+    const std::string text = timetable_calendar(timetable, "lea", {2029, 8, 29}, stamp);
+    EXPECT_NE(text.find("\r\nDTSTART:20290910T080000\r\n"), std::string::npos) << text;
+}
+
 TEST_F(TimetableExport, LeavesOutALessonThatHasNoDayLeft) {
     Timetable timetable;
     Lesson ended = lesson(1, 8, 9, "Maths");
