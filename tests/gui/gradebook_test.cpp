@@ -355,10 +355,10 @@ private slots:
         const export_readers::Table table = export_readers::read_csv(file.readAll().toStdString());
         QVERIFY(table.faults.empty());
         const std::vector<std::vector<std::string>> expected = {
-            {"date", "matière", "note", "sur", "note sur 20"},
-            {"01/03/2025", "Maths", "8.0", "10", "16.00"},
-            {"02/03/2025", "Histoire, géo", "12.5", "20", "12.50"},
-            {"03/03/2025", "Maths", "7.0", "0", ""},
+            {"date", "matière", "note", "sur", "note sur 20", "Coefficient"},
+            {"01/03/2025", "Maths", "8.0", "10", "16.00", "1"},
+            {"02/03/2025", "Histoire, géo", "12.5", "20", "12.50", "1"},
+            {"03/03/2025", "Maths", "7.0", "0", "", "1"},
         };
         QVERIFY(table.records == expected);
     }
