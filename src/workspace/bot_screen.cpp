@@ -9,6 +9,7 @@
 #include "bot/cascade.h"
 #include "bot/welcome_text.h"
 #include "ui/look.h"
+#include "ui/spoken.h"
 
 namespace {
 
@@ -55,6 +56,7 @@ void Plumora::open_bot() {
     chat->setFont(look::font(look::Face::Regular, 12));
     append(chat, QString::fromUtf8(plumora::bot::welcome_text.data(), plumora::bot::welcome_text.size()));
     chat->setReadOnly(true);
+    chat->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);  // read line by line
     column->addWidget(chat, 1);
 
     entry_bot = look::entry(view, "Posez votre question ou tapez un calcul...");
@@ -72,6 +74,7 @@ void Plumora::bot_engine() {
     const std::string answer = plumora::bot::compute_response(query.toStdString());
     append(chat, "Vous: " + query + "\n");
     append(chat, QString::fromStdString(answer) + "\n");
+    look::announce(entry_bot, QString::fromStdString(answer));
     chat->verticalScrollBar()->setValue(chat->verticalScrollBar()->maximum());
     entry_bot->clear();
 }

@@ -49,6 +49,10 @@ std::string fixed_decimals(double value, int digits) {
     return std::string(buffer.data(), result.ptr);
 }
 
+std::string mark_text(const Grade& grade) {
+    return value_text(grade).value_or("?") + "/" + std::to_string(grade.scale);
+}
+
 std::string coefficient_digits(double coef) {
     std::string text = number_text(coef);
     if (text.ends_with(".0")) text.resize(text.size() - 2);
@@ -62,7 +66,7 @@ std::string coefficient_shown(double coef) {
 }
 
 std::string row_text(const Grade& grade) {
-    std::string text = grade.date + " | Note: " + value_text(grade).value_or("?") + "/" + std::to_string(grade.scale);
+    std::string text = grade.date + " | Note: " + mark_text(grade);
     if (grade.coef != 1) text += " (coef. " + coefficient_shown(grade.coef) + ")";
     if (!normalised_mark(grade)) text += " (non comptée)";
     return text;

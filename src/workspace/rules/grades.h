@@ -37,6 +37,9 @@ private:
 // exact tie going to the even digit (12.25 → "12.2").
 std::string fixed_decimals(double value, int digits);
 
+// "{value}/{scale}", each in number text ("?" when not a finite number).
+std::string mark_text(const Grade& grade);
+
 // A coefficient in its shortest decimals, without a point for a whole one:
 // "2", "0.25", "2.5".
 std::string coefficient_digits(double coef);
