@@ -157,6 +157,10 @@ void GradebookScreen::add_grade_window() {
     scale->addItems({"10", "20", "30", "50", "100"});
     scale->setCurrentText("20");
     form.add_field(scale, "gradebook.add.scale", "Sur");
+    form.add_label("Coef.");
+    auto* coef = look::entry(window);
+    coef->setText("1");
+    form.add_field(coef, "gradebook.add.coef", "Coefficient");
     // The subjects of the moment the window opened, whatever the tiles become.
     QComboBox* subject =
         form.add_subject_menu(context_.subjects_data(), "gradebook.add.subject", "gradebook.add.left_out");
@@ -167,15 +171,20 @@ void GradebookScreen::add_grade_window() {
     column->addSpacing(30);
     column->addStretch();
 
-    connect(save, &QPushButton::clicked, window, [this, window, date, value, scale, subject] {
+    connect(save, &QPushButton::clicked, window, [this, window, date, value, scale, coef, subject] {
         const std::optional<double> number = read_grade_value(value->text().toStdString());
         if (!number) {
             // Over the add window: it stays on top, and a box under it could not be reached.
             context_.platform().error(window, "Erreur", "Veuillez entrer une note valide.");
             return;
         }
+        const std::optional<double> weight = read_grade_coefficient(coef->text().toStdString());
+        if (!weight) {
+            context_.platform().error(window, "Erreur", coefficient_refusal);
+            return;
+        }
         const Grade added{date->text().toStdString(), *number, scale->currentText().toInt(),
-                          subject->currentText().toStdString(), {}};
+                          subject->currentText().toStdString(), {}, *weight};
         const bool saved = context_.change_user_notes(change_records<Grade>([&](std::vector<Grade>& list) {
             list.push_back(added);
             return ChangeVerdict::write();

@@ -262,7 +262,7 @@ private slots:
                                   {"date": "01/04/2025", "subject": "Anglais", "task": "Lire", "done": true}])"},
                              {"user_lea/notes.json",
                               R"([{"date": "03/03/2025", "value": 15, "scale": 20, "subject": "Maths"},
-                                  {"date": "04/03/2025", "value": 7.5, "scale": 10, "subject": "Maths"}])"}});
+                                  {"date": "04/03/2025", "value": 7.5, "scale": 10, "subject": "Maths", "coef": 0.5}])"}});
         Plumora& w = *pupil.w;
         activate(w);
         w.show_agenda();
@@ -277,7 +277,7 @@ private slots:
         QCOMPARE(widget<QWidget>(w, "gradebook.grade.0")->accessibleName(),
                  QString("Note 1 sur 2 : 15/20 en Maths, le 03/03/2025"));
         QCOMPARE(widget<QWidget>(w, "gradebook.grade.1")->accessibleName(),
-                 QString("Note 2 sur 2 : 7.5/10 en Maths, le 04/03/2025"));
+                 QString("Note 2 sur 2 : 7.5/10 en Maths, coefficient 0,5, le 04/03/2025"));
         QVERIFY(widget<QWidget>(w, "gradebook.group.0")->focusPolicy() & Qt::TabFocus);
     }
 

@@ -30,6 +30,7 @@ constexpr Layer layers[] = {
     {"workspace/rules", 1, false},
     {"chat/rules", 1, false},
     {"admin/rules", 1, false},
+    {"timetable/rules", 1, false},
     {"desktop", 2, true},
     {"charts", 2, true},
     {"ui", 3, true},

@@ -22,6 +22,7 @@ std::string task_text(const Task& task) {
 std::string grade_text(const Grade& grade, std::string_view subject) {
     std::string text = grades::mark_text(grade);
     if (!subject.empty()) text += " en " + std::string(subject);
+    if (grade.coef != 1) text += ", coefficient " + grades::coefficient_shown(grade.coef);
     return text;
 }
 

@@ -18,8 +18,9 @@ namespace plumora::spoken {
 std::string task_row(const Task& task, const agenda::Urgency& urgency, bool done,
                      std::size_t position, std::size_t count);
 
-// "Note 3 sur 7 : 15/20 en Maths, le 12/03/2025" (", non comptée" for a grade
-// left out of the averages); `subject` as the screen shows it.
+// "Note 3 sur 7 : 15/20 en Maths, le 12/03/2025" (", coefficient 2" after the
+// subject when it is not 1, ", non comptée" for a grade left out of the
+// averages); `subject` as the screen shows it.
 std::string grade_row(const Grade& grade, std::string_view subject, std::size_t position,
                       std::size_t count);
 
