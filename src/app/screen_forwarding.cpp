@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's builders and operations, each done by its screen.
 #include "app/plumora.h"
 #include "app/screens.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "context/screen_context.h"
 
 #include <QWidget>
