@@ -38,13 +38,14 @@ QString unmatched_question(const CalendarImport& read) {
         text += "\n• " + QString::fromStdString(read.new_subjects[i]);
     if (read.new_subjects.size() > listed_subjects)
         text += QString("\n… et %1 autres").arg(read.new_subjects.size() - listed_subjects);
-    text += QString("\n\n« Créer les tuiles » les ajoute au tableau de bord et importe aussi leurs %1. ")
-                .arg(lessons_text(read.unmatched.size()));
+    text +=
+        QString("\n\n« Créer les tuiles » les ajoute au tableau de bord et importe aussi leurs cours (%1). ")
+            .arg(lessons_text(read.unmatched.size()));
     text +=
         read.lessons.empty()
             ? QString(
                   "Aucune autre matière du calendrier n'a de tuile : « Ignorer ces cours » n'importe rien.")
-            : QString("« Ignorer ces cours » importe seulement les %1 des autres matières.")
+            : QString("« Ignorer ces cours » importe seulement les cours des autres matières (%1).")
                   .arg(lessons_text(read.lessons.size()));
     return text + "\n\nRien n'est enregistré avant votre choix.";
 }
@@ -86,11 +87,14 @@ void TimetableScreen::import_calendar() {
         return;
     }
 
+    // Asked before `read` gives its lessons away: the question counts them.
+    const int answer =
+        read.unmatched.empty()
+            ? CreateTiles
+            : platform.ask_choice(window, "Importer (.ics)", unmatched_question(read), answers, CreateTiles);
     std::vector<Lesson> chosen = std::move(read.lessons);
     std::size_t ignored = 0;
     if (!read.unmatched.empty()) {
-        const int answer =
-            platform.ask_choice(window, "Importer (.ics)", unmatched_question(read), answers, CreateTiles);
         if (answer == CreateTiles) {
             if (!create_subject_tiles(read.new_subjects)) return;
             chosen.insert(chosen.end(), std::make_move_iterator(read.unmatched.begin()),

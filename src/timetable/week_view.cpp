@@ -40,8 +40,7 @@ WeekView::WeekView(QWidget* parent, const QStringList& headings, const QStringLi
 }
 
 QPushButton* WeekView::add_block(const Block& block, const QString& object_name) {
-    auto* button = new BlockButton(block, this);
-    look::name(button, object_name, block.spoken);
+    auto* button = new BlockButton(block, object_name, this);
     blocks_.emplace_back(block, button);
     place();
     return button;
@@ -97,7 +96,9 @@ void WeekView::paintEvent(QPaintEvent*) {
     }
 }
 
-BlockButton::BlockButton(const WeekView::Block& block, QWidget* parent) : QPushButton(parent) {
+BlockButton::BlockButton(const WeekView::Block& block, const QString& object_name, QWidget* parent)
+    : QPushButton(parent) {
+    look::name(this, object_name, block.spoken);
     const QColor fill = QColor(block.color).isValid() ? QColor(block.color) : QColor(look::theme_button);
     const QString ink = text_on(fill);
     setCursor(Qt::PointingHandCursor);
@@ -108,9 +109,11 @@ BlockButton::BlockButton(const WeekView::Block& block, QWidget* parent) : QPushB
     look::set_plain_tooltip(
         this, block.subject + "\n" + block.hours + (block.room.isEmpty() ? "" : "\n" + block.room));
     const QStringList texts = {block.subject, block.hours, block.room};
+    const char* names[] = {".subject", ".hours", ".room"};
     for (int i = 0; i < texts.size(); ++i) {
         if (texts[i].isEmpty()) continue;
         auto* line = new look::ElidedLabel(texts[i], Qt::ElideRight, this);
+        line->setObjectName(object_name + names[i]);
         line->setFont(look::font(look::Face::Regular, i == 0 ? 12 : 11, i == 0));
         line->setStyleSheet("background: transparent; color: " + ink + ";");
         // The block takes the click and the tooltip, whichever line is under the pointer.

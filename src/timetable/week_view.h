@@ -56,7 +56,8 @@ private:
 // and only the lines it has the height for.
 class BlockButton : public QPushButton {
 public:
-    BlockButton(const WeekView::Block& block, QWidget* parent);
+    // Named `object_name`, its lines after it (".subject", ".hours", ".room").
+    BlockButton(const WeekView::Block& block, const QString& object_name, QWidget* parent);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -91,9 +91,14 @@ private slots:
         const ScriptedPlatform::Box& question = pupil.platform.boxes.value(0);
         QCOMPARE(question.choices, three_answers);
         QCOMPARE(question.default_choice, 0);
-        QVERIFY(
-            question.text.startsWith("Ces matières du calendrier n'ont pas de tuile :\n\n• PHYSIQUE-CHIMIE\n"
-                                     "• Sciences de la vie\n\n"));
+        QCOMPARE(
+            question.text,
+            QString(
+                "Ces matières du calendrier n'ont pas de tuile :\n\n• PHYSIQUE-CHIMIE\n• Sciences de la "
+                "vie\n\n"
+                "« Créer les tuiles » les ajoute au tableau de bord et importe aussi leurs cours (3 cours). "
+                "« Ignorer ces cours » importe seulement les cours des autres matières (1 cours).\n\n"
+                "Rien n'est enregistré avant votre choix."));
         QVERIFY(!written_while_asked);
 
         QCOMPARE(subjects_of(timetable_on_disk(pupil.home)), subjects);
