@@ -12,6 +12,7 @@
 #include "admin/rules/account_row.h"
 #include "app/plumora.h"
 #include "ui/elided_text.h"
+#include "ui/focus_rules.h"
 #include "ui/look.h"
 #include "ui/windowed_column.h"
 
@@ -129,6 +130,7 @@ QWidget* make_account_row(const Accounts& accounts, std::size_t index, int butto
         button->setProperty("admin_action", kind->action);
         button->setCursor(Qt::PointingHandCursor);
         look::name(button, prefix + kind->action, QString("%1 %2").arg(kind->accessible, username));
+        if (kind == &delete_button) look::mark_destructive(button);
         const auto operation = kind->operation;
         Plumora* target = &app;
         QObject::connect(button, &QPushButton::clicked, target,
@@ -166,7 +168,7 @@ QWidget* make_account_list(QWidget* parent, const json::Object& users, Plumora& 
     };
     // The rows are laid out after the column's sheet is set: it gives them their sizes.
     auto* list = new WindowedColumn(parent, std::move(places), make_row, 10, list_sheet());
-    list->setObjectName("admin.list");
+    look::name(list, "admin.list", "Comptes des élèves");
     list->setAttribute(Qt::WA_StyledBackground, true);
     list->setProperty("admin_part", "list");
     return list;

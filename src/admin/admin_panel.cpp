@@ -55,7 +55,7 @@ void Plumora::show_admin_panel() {
     // The administrator starts on the first row's first button, or on the way out when there is none.
     const auto* first_row = list->findChild<QWidget*>("admin.row.0.frame");
     QPushButton* start = first_row ? first_row->findChild<QPushButton*>() : nullptr;
-    (start ? start : sign_out)->setFocus();
+    focus_start(start ? start : sign_out);
 }
 
 void Plumora::admin_delete_user(const QString& username) {

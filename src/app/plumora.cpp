@@ -65,8 +65,7 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
 }
 
 void Plumora::clear_screen() {
-    const QWidget* focused = QApplication::focusWidget();
-    refocus_name_ = focused && main_container->isAncestorOf(focused) ? focused->objectName() : QString();
+    kept_focus_ = look::keep_focus(main_container);
     if (leave_step) std::exchange(leave_step, {})();
     // A screen rebuilt over its own running offer took it beforehand.
     undo_offer.reset();
@@ -89,8 +88,8 @@ void Plumora::clear_screen() {
 }
 
 void Plumora::focus_start(QWidget* start) {
-    QWidget* kept = refocus_name_.isEmpty() ? nullptr : main_container->findChild<QWidget*>(refocus_name_);
-    (kept && kept->isEnabled() && kept->focusPolicy() != Qt::NoFocus ? kept : start)->setFocus();
+    QWidget* kept = look::give_back_focus(main_container, std::exchange(kept_focus_, {}));
+    (kept ? kept : start)->setFocus();
 }
 
 QWidget* Plumora::open_secondary_window(QList<QPointer<QWidget>>& owners, const QString& object_name,

@@ -14,6 +14,7 @@
 #include "store/json.h"
 #include "store/shared_file.h"
 #include "store/workspace_files.h"
+#include "ui/kept_focus.h"
 #include "workspace/rules/put_back.h"
 #include "workspace/rules/reminders.h"
 
@@ -77,9 +78,10 @@ public:
     void clear_screen();
     std::function<void()> leave_step;
     // Gives the focus to `start`, the screen's first control, unless this
-    // build follows a key or click on one of the screen's own controls: the
-    // focus then stays on the control of that name (the same row's button, or
-    // the next row's after a deletion), so the keyboard keeps its place.
+    // build follows a key or click on one of the screen's own controls: its
+    // lists then open where they stood and the keyboard keeps its place, on
+    // the same row's control, never on one that destroys something
+    // (ui/kept_focus.h).
     void focus_start(QWidget* start);
     void apply_window_settings(Screen screen);
     // The label of `key` in the current language.
@@ -178,11 +180,12 @@ public:
     void remind_due_tasks();
     plumora::agenda::RemindedDays reminded_days;
 
-    // After a deletion in the agenda or the gradebook, the offer to put the
-    // item back. Set before the screen is rebuilt, which shows it; a screen
-    // rebuilt while its offer runs keeps it; clear_screen ends it otherwise.
+    // After deletions in the agenda or the gradebook, the offer to put the
+    // items back, the latest first. Each deletion joins it before the screen
+    // is rebuilt, which shows it; a screen rebuilt over itself keeps it;
+    // clear_screen ends it otherwise.
     std::shared_ptr<UndoOffer> undo_offer;
-    void offer_undo(Screen screen, const QString& text, std::function<void()> put_back);
+    void offer_undo(Screen screen, const QString& text, std::function<bool()> put_back);
     // The offer still running on `screen` (to ask for before clear_screen).
     std::shared_ptr<UndoOffer> running_undo_offer(Screen screen) const;
     // Puts `list` beside the sidebar in `row`, with the offer's bar (when there
@@ -238,7 +241,7 @@ public:
     void agenda_delete(const plumora::json::Value& task);
     // Ticks (or unticks) the first task of the file equal to the row's task.
     void agenda_mark_done(const plumora::json::Value& task, bool done);
-    void agenda_put_back(const plumora::Removal& removal);
+    [[nodiscard]] bool agenda_put_back(const plumora::Removal& removal);
     // The tasks whose dates read, as an iCalendar file where the pupil chooses.
     void export_agenda(const plumora::json::Array& tasks);
     // The list agenda.json holds after `change`; nothing, with a box shown,
@@ -251,7 +254,7 @@ public:
     void show_gradebook();
     void add_grade_window();
     void delete_grade(const plumora::json::Value& grade);
-    void put_back_grade(const plumora::Removal& removal);
+    [[nodiscard]] bool put_back_grade(const plumora::Removal& removal);
     void calc_overall_average();
     // The grades in list order as a CSV file where the pupil chooses.
     void export_grades();
@@ -333,7 +336,7 @@ private:
 
     Platform& platform_;
     bool started_ = false;
-    QString refocus_name_;  // the control that had the focus when the last screen was left
+    look::KeptFocus kept_focus_;  // what the last screen left had in its lists and focus
     // Writes the pupil's visits on a thread of its own (store/activity_recorder.h).
     std::unique_ptr<plumora::ActivityRecorder> activity_recorder_;
 };

@@ -13,6 +13,7 @@
 #include "store/timestamp.h"
 #include "ui/clock.h"
 #include "ui/elided_text.h"
+#include "ui/focus_rules.h"
 #include "ui/look.h"
 #include "ui/record_text.h"
 #include "ui/platform.h"
@@ -133,6 +134,7 @@ void Plumora::show_agenda() {
                                   " QPushButton { border: 1px solid #e08080; }");
         look::name(remove, QString("agenda.task.%1.delete").arg(at),
                    "Supprimer la tâche « " + text_member(task, "task") + " »");
+        look::mark_destructive(remove);
         remove->setFixedWidth(35);
         remove->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         line->addWidget(remove);
@@ -205,8 +207,8 @@ void Plumora::agenda_delete(const json::Value& task) {
     }).has_value();
     if (!changed) return;
     if (removal)
-        offer_undo(Screen::Agenda, "Tâche supprimée.",
-                   [this, removal = *removal] { agenda_put_back(removal); });
+        offer_undo(Screen::Agenda, "Tâche supprimée : « " + text_member(removal->item, "task") + " ».",
+                   [this, removal = *removal] { return agenda_put_back(removal); });
     show_agenda();
 }
 
@@ -218,15 +220,15 @@ void Plumora::agenda_mark_done(const json::Value& task, bool done) {
     if (read) show_agenda();
 }
 
-void Plumora::agenda_put_back(const Removal& removal) {
+bool Plumora::agenda_put_back(const Removal& removal) {
     const bool back = change_agenda([&](json::Value& content) {
         // Where the list changed meanwhile, the task goes back as an added one does.
         put_back(*content.as_array(), removal, [](json::Array& list) { agenda::sort_by_due_date(list); });
         return ChangeVerdict::write();
     }).has_value();
-    if (!back) return;  // the box has said why; the bar stays for another try
-    undo_offer.reset();
+    if (!back) return false;  // the box has said why; the bar stays for another try
     show_agenda();
+    return true;
 }
 
 void Plumora::export_agenda(const json::Array& tasks) {

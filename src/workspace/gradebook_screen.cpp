@@ -15,8 +15,10 @@
 #include "store/workspace_files.h"
 #include "ui/clock.h"
 #include "ui/centred_dialog.h"
+#include "ui/focus_rules.h"
 #include "ui/look.h"
 #include "ui/platform.h"
+#include "ui/record_text.h"
 #include "ui/window_list.h"
 #include "workspace/rules/grades.h"
 #include "workspace/rules/grades_export.h"
@@ -113,6 +115,7 @@ void Plumora::show_gradebook() {
         auto* remove = look::button(frame, "X", look::red);
         look::name(remove, QString("gradebook.grade.%1.delete").arg(line.index),
                    "Supprimer la note " + text->text());
+        look::mark_destructive(remove);
         remove->setFixedWidth(40);
         layout->addWidget(remove);
         connect(remove, &QPushButton::clicked, this, [this, grade] { delete_grade(grade); });
@@ -178,38 +181,32 @@ void Plumora::add_grade_window() {
 
 void Plumora::delete_grade(const json::Value& grade) {
     std::optional<Removal> removal;
-    std::optional<std::size_t> neighbour;
     const bool changed = change_user_notes([&](json::Value& content) {
         json::Array& list = *content.as_array();
         const auto found = std::find_if(list.begin(), list.end(), [&](const json::Value& stored) {
             return grades::same_grade(stored, grade);
         });
         if (found == list.end()) return ChangeVerdict::keep();
-        const std::size_t at = found - list.begin();
-        neighbour = grades::shown_next_to(list, at);
-        removal = remove_at(list, at);
+        removal = remove_at(list, found - list.begin());
         return ChangeVerdict::write();
     });
     if (!changed) return;
     if (removal)
-        offer_undo(Screen::Gradebook, "Note supprimée.",
-                   [this, removal = *removal] { put_back_grade(removal); });
+        offer_undo(Screen::Gradebook,
+                   "Note supprimée : " + QString::fromStdString(grades::row_text(removal->item)) + " (" +
+                       text_member(removal->item, "subject") + ").",
+                   [this, removal = *removal] { return put_back_grade(removal); });
     show_gradebook();
-    // Rows are named by their place in the file, which is not where they are
-    // shown: the keyboard goes to the grade shown next to the deleted one.
-    if (!neighbour) return;
-    if (auto* next = main_container->findChild<QWidget*>(QString("gradebook.grade.%1.delete").arg(*neighbour)))
-        next->setFocus();
 }
 
-void Plumora::put_back_grade(const Removal& removal) {
+bool Plumora::put_back_grade(const Removal& removal) {
     const bool back = change_user_notes([&](json::Value& content) {
         put_back(*content.as_array(), removal);
         return ChangeVerdict::write();
     });
-    if (!back) return;  // the box has said why; the bar stays for another try
-    undo_offer.reset();
+    if (!back) return false;  // the box has said why; the bar stays for another try
     show_gradebook();
+    return true;
 }
 
 void Plumora::calc_overall_average() {

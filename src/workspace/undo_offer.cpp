@@ -4,18 +4,34 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "app/plumora.h"
+#include "ui/focus_rules.h"
 #include "ui/look.h"
 
-void Plumora::offer_undo(Screen screen, const QString& text, std::function<void()> put_back) {
-    undo_offer = std::make_shared<UndoOffer>(UndoOffer{screen, text, std::move(put_back)});
+QString UndoOffer::bar_text() const {
+    if (deletions.empty()) return {};
+    const QString latest = deletions.back().text;
+    return deletions.size() == 1 ? latest
+                                 : QString("%1 %2 suppressions à annuler.").arg(latest).arg(deletions.size());
+}
+
+void UndoOffer::undo_latest() {
+    if (deletions.empty()) return;
+    Deletion latest = std::move(deletions.back());
+    deletions.pop_back();
+    if (!latest.put_back()) deletions.push_back(std::move(latest));
+}
+
+void Plumora::offer_undo(Screen screen, const QString& text, std::function<bool()> put_back) {
+    // Deletions made while the screen is shown pile up, the latest on top.
+    if (!running_undo_offer(screen)) undo_offer = std::make_shared<UndoOffer>(UndoOffer{screen, {}});
+    undo_offer->deletions.push_back({text, std::move(put_back)});
 }
 
 std::shared_ptr<UndoOffer> Plumora::running_undo_offer(Screen screen) const {
-    if (!undo_offer || undo_offer->screen != screen || undo_offer->deadline.hasExpired()) return nullptr;
+    if (!undo_offer || undo_offer->screen != screen || undo_offer->deletions.empty()) return nullptr;
     return undo_offer;
 }
 
@@ -34,26 +50,18 @@ void Plumora::show_content(QHBoxLayout* row, QWidget* list, std::shared_ptr<Undo
     content->addWidget(bar);
     auto* line = new QHBoxLayout(bar);
     line->setContentsMargins(20, 6, 20, 6);
-    line->addWidget(look::label(bar, offer->text, look::font(look::Face::Regular, 13)), 1);
+    line->addWidget(look::label(bar, offer->bar_text(), look::font(look::Face::Regular, 13)), 1);
     auto* undo = look::button(bar, "Annuler");
     look::name(undo, screen_name + ".undo", "Annuler");
+    look::mark_undo(undo);
     // As in every desktop program; an entry with the keyboard keeps its own
     // Ctrl+Z for what is typed in it.
     undo->setShortcut(QKeySequence::Undo);
     undo->setMinimumHeight(28);
     line->addWidget(undo);
-    // The bar's own weak hold: a bar a newer offer replaced does nothing.
+    // The bar's own weak hold: a bar of an offer that ended does nothing.
     const std::weak_ptr<UndoOffer> held = offer;
     connect(undo, &QPushButton::clicked, this, [held] {
-        if (const auto offer = held.lock()) offer->put_back();
+        if (const auto offer = held.lock()) offer->undo_latest();
     });
-    auto* end = new QTimer(bar);
-    end->setObjectName(screen_name + ".undo_timer");
-    end->setSingleShot(true);
-    connect(end, &QTimer::timeout, this, [this, held, bar] {
-        if (undo_offer && undo_offer == held.lock()) undo_offer.reset();
-        bar->hide();
-        bar->deleteLater();
-    });
-    end->start(std::max<int>(0, static_cast<int>(offer->deadline.remainingTime())));
 }

@@ -132,9 +132,11 @@ private slots:
         QCOMPARE(platform.boxes.last().text, QString("L'application de pupil_599 a été bloquée."));
         QCOMPARE(*account_on_disk(home, "pupil_599").find("app_banned"), json::Value(true));
 
-        // The rebuilt panel starts at the top again, its first row back.
-        QCOMPARE(row_text(w, 0), QString("pupil_0 (Né en 2010)"));
-        QCOMPARE(row_button(w, 599, "unban"), nullptr);
+        // The rebuilt panel opens where it was, the row now offering "✅ Débannir".
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(row_button(w, 599, "unban"));
+        QVERIFY(!w.findChild<QWidget*>("admin.row.0.frame"));
+        QVERIFY(built_rows() < 100);
     }
 
     void a_lock_reaches_the_locked_screen_and_unlocking_lets_the_pupil_in() {

@@ -224,9 +224,9 @@ private slots:
         press(Qt::Key_Return);
         const json::Object locked = account_on_disk(home, "lea");
         QVERIFY(locked.contains("app_banned") && locked.find("app_banned")->truthy());
-        FOCUS_IS("admin.row.0.files");  // the panel rebuilt
+        FOCUS_IS("admin.row.0.unban");  // the panel rebuilt, the keyboard where it was
 
-        TAB_TO("admin.row.0.grade");
+        BACK_TO("admin.row.0.grade");
         press(Qt::Key_Return);
         QWidget* entry = focused_window("grade.window");
         QVERIFY2(entry, qPrintable(focused_name()));
@@ -382,17 +382,17 @@ private slots:
         FOCUS_IS("agenda.task.0.done");
         press(Qt::Key_Tab);
         FOCUS_IS("agenda.task.0.delete");
-        press(Qt::Key_Return);  // deleted: the next task's button takes its place
+        press(Qt::Key_Return);  // deleted: the next task's ✓, never its ✕
         QCOMPARE(array_in(pupil.home, "user_lea/agenda.json").size(), std::size_t(1));
-        FOCUS_IS("agenda.task.0.delete");
-        press(Qt::Key_Return);  // the last one: the screen starts where it starts
+        FOCUS_IS("agenda.task.0.done");
+        press(Qt::Key_Tab);
+        press(Qt::Key_Return);  // the last one: nothing left beside it but "Annuler"
         QVERIFY(array_in(pupil.home, "user_lea/agenda.json").empty());
-        FOCUS_IS("agenda.add");
+        FOCUS_IS("agenda.undo");
     }
 
-    // The gradebook shows grades by subject, not in file order: after a
-    // deletion the keyboard is on the grade shown next, not the next in the file.
-    void a_deleted_grade_leaves_the_keyboard_on_the_grade_shown_next() {
+    // A grade's row holds only its "X": after a deletion the keyboard is on "Annuler".
+    void a_deleted_grade_leaves_the_keyboard_on_annuler() {
         SignedInPupil pupil({{"user_lea/notes.json",
                               R"([{"date": "01/03/2025", "value": 12, "scale": 20, "subject": "Maths"}, )"
                               R"({"date": "02/03/2025", "value": 8, "scale": 20, "subject": "Anglais"}, )"
@@ -404,8 +404,9 @@ private slots:
         TAB_TO("gradebook.grade.0.delete");
         press(Qt::Key_Return);
         QCOMPARE(array_in(pupil.home, "user_lea/notes.json").size(), std::size_t(2));
-        FOCUS_IS("gradebook.grade.1.delete");
-        QVERIFY(focused()->accessibleName().contains("03/03/2025"));
+        FOCUS_IS("gradebook.undo");
+        press(Qt::Key_Return);  // a second Return puts the grade back rather than deleting another
+        QCOMPARE(array_in(pupil.home, "user_lea/notes.json").size(), std::size_t(3));
     }
 
     void in_the_activity_review_tab_leaves_the_message_for_the_send_button() {

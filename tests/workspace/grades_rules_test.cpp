@@ -96,25 +96,6 @@ TEST(GradeGroups, BySubjectTextInOrderOfFirstAppearance) {
     EXPECT_EQ(groups[3].subject, "Mathś");
 }
 
-TEST(GradeGroups, TheGradeShownNextToADeletedOneIsNumberedAsOnceItIsGone) {
-    // Shown in this order: Maths 0, 2, 3, then Anglais 1, 4.
-    const json::Array grades = parsed(R"([
-        {"subject": "Maths"}, {"subject": "Anglais"}, {"subject": "Maths"},
-        {"subject": "Maths"}, {"subject": "Anglais"}])");
-    const struct {
-        std::size_t removed, next;
-    } cases[] = {
-        {0, 1},  // Maths 2, one place up once 0 is gone
-        {2, 2},  // Maths 3
-        {3, 1},  // the group's last: Anglais 1, before it in the file
-        {1, 3},  // Anglais 4
-        {4, 1},  // the last shown: the one shown before it
-    };
-    for (const auto& c : cases) EXPECT_EQ(shown_next_to(grades, c.removed), c.next) << c.removed;
-    EXPECT_EQ(shown_next_to(parsed(R"([{"subject": "Maths"}])"), 0), std::nullopt);
-    EXPECT_EQ(shown_next_to(grades, 9), std::nullopt);
-}
-
 TEST(GradeEquality, AllFourFieldsAsStored) {
     const auto grade = [](const char* text) { return *json::parse(text); };
     const json::Value a = grade(R"({"date": "d", "value": 12.5, "scale": 20, "subject": "Maths"})");

@@ -1,6 +1,5 @@
 #include "workspace/rules/grades.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -93,16 +92,6 @@ std::vector<SubjectGroup> subject_groups(const json::Array& grades) {
         groups[place->second].members.push_back(i);
     }
     return groups;
-}
-
-std::optional<std::size_t> shown_next_to(const json::Array& grades, std::size_t removed) {
-    std::vector<std::size_t> shown;
-    for (const SubjectGroup& group : subject_groups(grades))
-        shown.insert(shown.end(), group.members.begin(), group.members.end());
-    const auto at = std::find(shown.begin(), shown.end(), removed);
-    if (at == shown.end() || shown.size() == 1) return std::nullopt;
-    const std::size_t neighbour = std::next(at) != shown.end() ? *std::next(at) : *std::prev(at);
-    return neighbour > removed ? neighbour - 1 : neighbour;
 }
 
 bool same_grade(const json::Value& a, const json::Value& b) {

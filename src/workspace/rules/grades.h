@@ -48,12 +48,6 @@ struct SubjectGroup {
 // Groups in the order their subject first appears in the list.
 std::vector<SubjectGroup> subject_groups(const json::Array& grades);
 
-// The grade the gradebook shows right after grade `removed` (or right before
-// it, when it was the last shown), as numbered in the list once `removed` is
-// gone; none when it was the only grade. The gradebook shows grades by
-// subject group, which is not list order.
-std::optional<std::size_t> shown_next_to(const json::Array& grades, std::size_t removed);
-
 // The same date, value, scale and subject, as stored (a NaN value equals a NaN value).
 bool same_grade(const json::Value& a, const json::Value& b);
 
