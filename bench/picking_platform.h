@@ -32,6 +32,7 @@ public:
         qt_.show_notification(summary, lines);
     }
     QDateTime now() const override { return qt_.now(); }
+    QRect available_area(const QWidget& window) const override { return qt_.available_area(window); }
 
 private:
     QtPlatform qt_;

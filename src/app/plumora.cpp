@@ -20,6 +20,7 @@
 #include "ui/look.h"
 #include "ui/plain_text.h"
 #include "ui/platform.h"
+#include "ui/window_fit.h"
 #include "ui/window_list.h"
 
 using namespace plumora;
@@ -98,7 +99,7 @@ QWidget* Plumora::open_secondary_window(QList<QPointer<QWidget>>& owners, const 
     window->setAttribute(Qt::WA_DeleteOnClose);
     look::name(window, object_name, title);
     look::set_plain_title(window, title);
-    window->resize(size);
+    look::fit_secondary_window(*window, size, false, platform_.available_area(*this));
     look::close_on_escape(window);
     look::keep_with(owners, window);
     return window;

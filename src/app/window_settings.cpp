@@ -1,9 +1,9 @@
-#include <QScreen>
 #include <QSize>
-#include <algorithm>
 #include <optional>
 
 #include "app/plumora.h"
+#include "ui/platform.h"
+#include "ui/window_fit.h"
 
 namespace {
 
@@ -33,35 +33,13 @@ WindowSettings settings_of(Screen screen) {
     return {};
 }
 
-// A window grows from where it stands, so a larger screen can reach past the
-// desktop's edge; it comes back inside, as far as it fits, as desktop windows do.
-void keep_on_screen(QWidget& window) {
-    const QScreen* screen = window.screen();
-    if (!screen || !window.isVisible()) return;
-    const QRect available = screen->availableGeometry();
-    const QRect frame = window.frameGeometry();
-    const QSize outer = window.size() + (frame.size() - window.geometry().size());
-    const auto within = [](int start, int length, int low, int high) {
-        return std::max(low, std::min(start, high + 1 - length));
-    };
-    const QPoint corner(within(frame.x(), outer.width(), available.left(), available.right()),
-                        within(frame.y(), outer.height(), available.top(), available.bottom()));
-    if (corner != frame.topLeft()) window.move(corner);
-}
-
 }  // namespace
 
 void Plumora::apply_window_settings(Screen screen) {
     const WindowSettings s = settings_of(screen);
     if (s.title) setWindowTitle(*s.title);
     const bool fixed = s.resizable ? !*s.resizable : minimumSize() == maximumSize();
-    const QSize size = s.size.value_or(this->size());
-    if (fixed) {
-        setFixedSize(size);
-    } else {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        if (s.size) resize(size);
-    }
-    if (s.size) keep_on_screen(*this);
+    // Each screen keeps its size where the screen has room for it; on a
+    // smaller screen the window takes what fits and the content scrolls.
+    look::fit_main_window(*this, s.size, fixed, platform_.available_area(*this));
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -41,6 +42,10 @@ public:
     virtual void show_notification(const QString& summary, const QStringList& lines) = 0;
     // Local time.
     virtual QDateTime now() const = 0;
+    // The part of the screen showing `window` that windows may take (the
+    // desktop's panels left out), in the toolkit's pixels: already divided by
+    // the scale factor.
+    virtual QRect available_area(const QWidget& window) const = 0;
 
     void information(QWidget* parent, const QString& title, const QString& text) {
         message_box(parent, BoxKind::Information, title, text);

@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMessageBox>
 #include <QUrl>
 
@@ -80,6 +82,12 @@ void QtPlatform::show_notification(const QString& summary, const QStringList& li
 }
 
 QDateTime QtPlatform::now() const { return QDateTime::currentDateTime(); }
+
+QRect QtPlatform::available_area(const QWidget& window) const {
+    const QScreen* screen = window.screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
 
 Platform::TrashResult QtPlatform::move_to_trash(const QString& path) {
     // Not QFile::moveToTrash: Qt 6.4's misplaces files in a home without

@@ -17,6 +17,7 @@ public:
     TrashResult move_to_trash(const QString& path) override;
     void show_notification(const QString& summary, const QStringList& lines) override;
     QDateTime now() const override;
+    QRect available_area(const QWidget& window) const override;
 
 private:
     // Where the next file-open dialog starts: the folder of the last file

@@ -148,7 +148,8 @@ void Plumora::show_agenda() {
 }
 
 void Plumora::agenda_add() {
-    const tool_screen::AddWindow form(this, "agenda.add_window", "Ajouter une tâche", QSize(320, 350));
+    const tool_screen::AddWindow form(this, "agenda.add_window", "Ajouter une tâche", QSize(320, 350),
+                                      platform_.available_area(*this));
     QDialog* window = form.window();
     QVBoxLayout* column = form.column();
     column->setContentsMargins(0, 0, 0, 10);

@@ -20,7 +20,9 @@
 #include "ui/keyboard.h"
 #include "ui/elided_text.h"
 #include "ui/look.h"
+#include "ui/platform.h"
 #include "ui/record_text.h"
+#include "ui/window_fit.h"
 #include "workspace/left_out_tiles.h"
 #include "workspace/rules/subjects.h"
 
@@ -192,7 +194,7 @@ void Plumora::check_admin_popup() {
     auto* notice = new QDialog(this, Qt::Dialog | Qt::WindowStaysOnTopHint);
     look::name(notice, "dashboard.notice", "Message de l'administration");
     notice->setWindowTitle("📨 Message de l'administration");
-    notice->setFixedSize(420, 280);
+    look::fit_secondary_window(*notice, QSize(420, 280), true, platform_.available_area(*this));
     connect(notice, &QDialog::finished, notice, &QObject::deleteLater);
 
     auto* column = new QVBoxLayout(notice);

@@ -128,7 +128,8 @@ void Plumora::show_gradebook() {
 }
 
 void Plumora::add_grade_window() {
-    const tool_screen::AddWindow form(this, "gradebook.add_window", "Ajouter une note", QSize(350, 450));
+    const tool_screen::AddWindow form(this, "gradebook.add_window", "Ajouter une note", QSize(350, 450),
+                                      platform_.available_area(*this));
     QDialog* window = form.window();
     QVBoxLayout* column = form.column();
 

@@ -59,4 +59,7 @@ public:
     TrashResult move_to_trash(const QString& path) override;
     void show_notification(const QString& summary, const QStringList& lines) override;
     QDateTime now() const override { return clock; }
+    // The screen's area for windows, as a test sets it; a large desktop by default.
+    QRect screen_area = QRect(0, 0, 1920, 1080);
+    QRect available_area(const QWidget&) const override { return screen_area; }
 };
