@@ -30,7 +30,7 @@ public:
         std::fprintf(stderr, "box: %s\n", text.toUtf8().constData());
     }
     bool ask_yes_no(QWidget*, const QString&, const QString&, DefaultAnswer) override { return false; }
-    std::optional<QString> open_file(QWidget*, const QString&) override { return {}; }
+    std::optional<QString> open_file(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<QString> save_file(QWidget*, const QString&, const QString&, const QString&) override {
         return {};
     }

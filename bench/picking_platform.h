@@ -18,7 +18,7 @@ public:
                     DefaultAnswer default_answer) override {
         return qt_.ask_yes_no(parent, title, text, default_answer);
     }
-    std::optional<QString> open_file(QWidget*, const QString&) override { return picked; }
+    std::optional<QString> open_file(QWidget*, const QString&, const QString&) override { return picked; }
     std::optional<QString> save_file(QWidget* parent, const QString& title, const QString& suggested,
                                      const QString& filter) override {
         return qt_.save_file(parent, title, suggested, filter);

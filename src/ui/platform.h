@@ -24,7 +24,9 @@ public:
     enum class DefaultAnswer { Yes, No };
     virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text,
                             DefaultAnswer default_answer) = 0;
-    virtual std::optional<QString> open_file(QWidget* parent, const QString& title) = 0;
+    // A file to read, or nothing when cancelled; `filter` as for save_file, or
+    // empty for every file.
+    virtual std::optional<QString> open_file(QWidget* parent, const QString& title, const QString& filter) = 0;
     // A path to write to, or nothing when cancelled; `suggested` is the
     // proposed file name, `filter` a dialog filter such as "iCalendar (*.ics)".
     virtual std::optional<QString> save_file(QWidget* parent, const QString& title,

@@ -13,6 +13,7 @@
 #include <QMessageBox>
 #include <QUrl>
 
+#include "ui/above_all.h"
 #include "ui/desktop_notification.h"
 #include "ui/trash/desktop_trash.h"
 
@@ -30,6 +31,7 @@ QMessageBox::StandardButton run_box(QWidget* parent, QMessageBox::Icon icon, con
     box.setObjectName("platform.box");
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(default_button);
+    look::stand_above_program_windows(box);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -49,11 +51,29 @@ bool QtPlatform::ask_yes_no(QWidget* parent, const QString& title, const QString
                    default_answer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No) ==
            QMessageBox::Yes;
 }
-std::optional<QString> QtPlatform::open_file(QWidget* parent, const QString& title) {
-    if (open_folder_.isEmpty()) open_folder_ = QDir::homePath();
-    const QString path = QFileDialog::getOpenFileName(parent, title, open_folder_);
+namespace {
+
+// The toolkit's own file dialog, as its static functions open it, standing
+// above the program's windows; nothing when cancelled.
+std::optional<QString> run_file_dialog(QWidget* parent, const QString& title, const QString& start,
+                                       const QString& filter, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, title, start, filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setObjectName("platform.file_dialog");
+    look::stand_above_program_windows(dialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QString path = dialog.selectedFiles().value(0);
     if (path.isEmpty()) return std::nullopt;
-    open_folder_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
+}  // namespace
+
+std::optional<QString> QtPlatform::open_file(QWidget* parent, const QString& title, const QString& filter) {
+    if (open_folder_.isEmpty()) open_folder_ = QDir::homePath();
+    const std::optional<QString> path = run_file_dialog(parent, title, open_folder_, filter, QFileDialog::AcceptOpen);
+    if (path) open_folder_ = QFileInfo(*path).absolutePath();
     return path;
 }
 
@@ -61,14 +81,14 @@ std::optional<QString> QtPlatform::save_file(QWidget* parent, const QString& tit
                                              const QString& suggested, const QString& filter) {
     // Not Documents: the program's data folder lies there, and an export
     // must not land among its files.
-    const QString start = QDir::home().filePath(suggested);
-    const QString path = QFileDialog::getSaveFileName(parent, title, start, filter);
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+    return run_file_dialog(parent, title, QDir::home().filePath(suggested), filter, QFileDialog::AcceptSave);
 }
 
 std::optional<QString> QtPlatform::choose_color(QWidget* parent, const QString& initial) {
-    const QColor chosen = QColorDialog::getColor(QColor(initial), parent);
+    QColorDialog dialog(QColor(initial), parent);
+    look::stand_above_program_windows(dialog);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid()) return std::nullopt;
     return chosen.name(QColor::HexRgb);
 }

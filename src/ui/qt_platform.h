@@ -9,7 +9,7 @@ public:
                      const QString& text) override;
     bool ask_yes_no(QWidget* parent, const QString& title, const QString& text,
                     DefaultAnswer default_answer) override;
-    std::optional<QString> open_file(QWidget* parent, const QString& title) override;
+    std::optional<QString> open_file(QWidget* parent, const QString& title, const QString& filter) override;
     std::optional<QString> choose_color(QWidget* parent, const QString& initial) override;
     std::optional<QString> save_file(QWidget* parent, const QString& title,
                                      const QString& suggested, const QString& filter) override;

@@ -67,7 +67,9 @@ void Plumora::backup_work(QWidget* window) {
 void Plumora::restore_work(QWidget* window) {
     if (!current_user || sign_out_if_account_gone(window)) return;
     const QString user = *current_user;
-    const std::optional<QString> chosen = platform_.open_file(window, "Restaurer une sauvegarde");
+    // The backups first, as the save dialog offers them; a renamed one can still be picked.
+    const std::optional<QString> chosen =
+        platform_.open_file(window, "Restaurer une sauvegarde", "Archive ZIP (*.zip);;Tous les fichiers (*)");
     if (!chosen || chosen->isEmpty()) return;
     const fs::path archive = utf8_path(chosen->toStdString());
     const fs::path folder = get_user_path(user);

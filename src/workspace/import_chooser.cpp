@@ -17,7 +17,7 @@ using namespace plumora;
 void Plumora::import_file_action() {
     if (sign_out_if_account_gone()) return;
     log_activity("Importer un fichier");
-    const std::optional<QString> source = platform_.open_file(this, QString());
+    const std::optional<QString> source = platform_.open_file(this, QString(), QString());
     if (!source) return;
 
     // What it offers is fixed now: a later change of the tiles or of the

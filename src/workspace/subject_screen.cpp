@@ -171,7 +171,7 @@ void Plumora::open_subject(const QString& name) {
 }
 
 void Plumora::import_file(const QString& subject_name) {
-    const std::optional<QString> source = platform_.open_file(this, QString());
+    const std::optional<QString> source = platform_.open_file(this, QString(), QString());
     if (!source) return;
     if (import_into(get_user_path(*current_user), subject_name, *source, this)) open_subject(subject_name);
 }

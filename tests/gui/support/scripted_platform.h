@@ -26,6 +26,7 @@ public:
     QList<Box> boxes;
     QQueue<bool> answers;                   // for ask_yes_no; empty means "no"
     QQueue<std::optional<QString>> files;   // for open_file; empty means cancelled
+    QStringList open_filters;               // the filter each open_file was given
     QQueue<std::optional<QString>> colors;  // for choose_color; empty means cancelled
     QQueue<std::optional<QString>> saves;   // for save_file; empty means cancelled
     QStringList opened;                     // paths given to open_with_desktop
@@ -51,7 +52,7 @@ public:
                      const QString& text) override;
     bool ask_yes_no(QWidget* parent, const QString& title, const QString& text,
                     DefaultAnswer default_answer) override;
-    std::optional<QString> open_file(QWidget* parent, const QString& title) override;
+    std::optional<QString> open_file(QWidget* parent, const QString& title, const QString& filter) override;
     std::optional<QString> choose_color(QWidget* parent, const QString& initial) override;
     std::optional<QString> save_file(QWidget* parent, const QString& title,
                                      const QString& suggested, const QString& filter) override;
