@@ -112,7 +112,7 @@ void Plumora::show_agenda() {
         QFont text_font = look::font(look::Face::Regular, 13);
         text_font.setStrikeOut(done);
         text->setFont(text_font);
-        if (done) text->setStyleSheet("color: #9a9a9a;");
+        if (done) text->setStyleSheet(QString("color: %1;").arg(agenda::done_text_color));
         text->setObjectName(QString("agenda.task.%1.text").arg(at));
         line->addWidget(text, 1);
         auto* status = look::label(frame, QString::fromStdString(urgency.status),

@@ -15,13 +15,14 @@ void Plumora::remind_due_tasks() {
     // One reading of the clock gives both today and tomorrow.
     const DateTime now = to_datetime(platform_.now());
     const agenda::Date today{now.year, now.month, now.day};
-    if (!reminded_days.first_time(current_user->toStdString(), today)) return;
+    const std::string pupil = current_user->toStdString();
+    if (reminded_days.sent(pupil, today)) return;
     // Only read: a file the agenda cannot use is reported when the pupil opens it.
-    const SharedFile agenda_file = files().folder.agenda(current_user->toStdString());
+    const SharedFile agenda_file = files().folder.agenda(pupil);
     const LoadedJson loaded = load_json_file(agenda_file.file);
     if (loaded.status != LoadedJson::Status::Ok || agenda_file.shape(loaded.value)) return;
     QStringList lines;
-    for (const std::string& line : agenda::reminder_lines(*loaded.value.as_array(), today))
+    for (const std::string& line : reminded_days.to_send(pupil, *loaded.value.as_array(), today))
         lines << QString::fromStdString(line);
     if (!lines.isEmpty()) platform_.show_notification(agenda::reminder_summary, lines);
 }

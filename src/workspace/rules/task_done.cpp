@@ -38,7 +38,7 @@ bool set_done(json::Array& tasks, const json::Value& shown, bool done) {
 }
 
 Urgency row_urgency(const json::Value& task, const Date& today) {
-    if (is_done(task)) return {"#3a3a3a", "✓ Fait"};
+    if (is_done(task)) return {"#23392b", "✅ Fait"};
     return urgency(read_day_text(member_text(task, "date")), today);
 }
 
