@@ -38,7 +38,7 @@ void Plumora::show_admin_panel() {
     body_column->setContentsMargins(20, 20, 20, 10);
     body_column->setSpacing(10);
 
-    QWidget* list = make_account_list(body, users, *this);
+    QWidget* list = make_account_finder(body, users, *this);
     body_column->addWidget(list, 1);
 
     auto* bottom = new QHBoxLayout;

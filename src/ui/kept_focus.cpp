@@ -1,5 +1,7 @@
 #include "ui/kept_focus.h"
 
+#include <QLineEdit>
+#include <QVariant>
 #include <QWidget>
 
 #include "ui/focus_rules.h"
@@ -7,6 +9,9 @@
 namespace look {
 
 namespace {
+
+constexpr const char* kept_text = "look_kept_text";
+constexpr const char* kept_texts = "look_kept_texts";  // on the screen: field name -> text
 
 bool takes_keyboard(const QWidget* control) {
     return control->isEnabled() && control->focusPolicy() != Qt::NoFocus;
@@ -22,7 +27,17 @@ QWidget* harmless_beside(const QWidget* control) {
 
 }  // namespace
 
-KeptFocus keep_focus(const QWidget* screen) {
+void keep_text_on_rebuild(QLineEdit* field) {
+    field->setProperty(kept_text, true);
+    for (const QWidget* above = field->parentWidget(); above; above = above->parentWidget()) {
+        const QVariant texts = above->property(kept_texts);
+        if (!texts.isValid()) continue;
+        field->setText(texts.toMap().value(field->objectName()).toString());
+        return;
+    }
+}
+
+KeptFocus keep_focus(QWidget* screen) {
     KeptFocus kept;
     const QWidget* focused = screen->window()->focusWidget();
     if (focused && screen->isAncestorOf(focused)) {
@@ -31,10 +46,15 @@ KeptFocus keep_focus(const QWidget* screen) {
     }
     for (const WindowedColumn* list : screen->findChildren<WindowedColumn*>())
         if (!list->objectName().isEmpty()) kept.lists.emplace_back(list->objectName(), list->place());
+    QVariantMap texts;
+    for (const QLineEdit* field : screen->findChildren<QLineEdit*>())
+        if (field->property(kept_text).toBool()) texts.insert(field->objectName(), field->text());
+    screen->setProperty(kept_texts, texts);
     return kept;
 }
 
 QWidget* give_back_focus(QWidget* screen, const KeptFocus& kept) {
+    screen->setProperty(kept_texts, QVariant());  // the fields of this build have taken them
     QWidget* target = nullptr;
     bool found_in_list = false;
     for (WindowedColumn* list : screen->findChildren<WindowedColumn*>())

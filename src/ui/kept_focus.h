@@ -5,19 +5,26 @@
 
 #include "ui/windowed_column.h"
 
+class QLineEdit;
 class QWidget;
 
 namespace look {
 
+// A field (a search) whose text the same screen built again after an action
+// gets back: named already and made inside the rebuilt screen, it takes the
+// text at once, before what depends on it is built.
+void keep_text_on_rebuild(QLineEdit* field);
+
 // What a screen hands over to the same screen built again after an action:
-// where each of its lists stood, and which control had the keyboard.
+// where each of its lists stood and which control had the keyboard.
 struct KeptFocus {
     QString name;  // of the focused control
     bool destructive = false;  // it destroys something (focus_rules.h)
     std::vector<std::pair<QString, WindowedColumn::Place>> lists;  // by the list's object name
 };
 
-KeptFocus keep_focus(const QWidget* screen);
+// Also hands the kept fields' texts to the widgets the next build makes in `screen`.
+KeptFocus keep_focus(QWidget* screen);
 
 // Reopens the lists of the rebuilt `screen` where they stood and returns the
 // control that takes the keyboard: the one that had it, found by its place in
