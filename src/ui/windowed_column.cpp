@@ -18,7 +18,7 @@ WindowedColumn::WindowedColumn(QWidget* parent, std::vector<Slot> places, MakeRo
     // One Tab stop for the whole column, which hands the keyboard to its rows;
     // their controls are reached through it, in the order the rows show.
     setFocusPolicy(Qt::TabFocus);
-    setProperty("windowed", true);  // its focus frame (look.cpp)
+    setProperty("focus_frame", true);  // shown while it has the keyboard (look.cpp)
     if (!rows_sheet.isEmpty()) setStyleSheet(rows_sheet);
     // The viewport alone: a rule without a selector would reach every row and override its sheet.
     viewport()->setStyleSheet(".QWidget { background: transparent; }");
