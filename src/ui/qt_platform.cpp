@@ -2,7 +2,6 @@
 
 #include <QColorDialog>
 #include <QDBusConnection>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -11,10 +10,10 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QMessageBox>
-#include <QUrl>
 
 #include "ui/above_all.h"
 #include "ui/desktop_notification.h"
+#include "ui/desktop_open.h"
 #include "ui/trash/desktop_trash.h"
 
 namespace {
@@ -94,7 +93,7 @@ std::optional<QString> QtPlatform::choose_color(QWidget* parent, const QString& 
 }
 
 bool QtPlatform::open_with_desktop(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return open_with_desktop_application(QFile::encodeName(path).toStdString());
 }
 
 void QtPlatform::show_notification(const QString& summary, const QStringList& lines) {
