@@ -25,34 +25,28 @@ bool is_colour_text(std::string_view text) {
 }
 
 struct Plotted {
-    std::size_t index;  // in the grade list
     agenda::Date day;
     double mark;
 };
 
-// The running overall average by day. Each figure sums its set of grades in
-// list order, as the overall average box does; when a grade joins before
-// others of the list only the sums from its place onwards are redone.
-std::vector<ProgressPoint> running_average(const std::vector<Plotted>& by_day, std::size_t list_size) {
-    std::vector<double> mark_at(list_size, 0);
-    std::vector<bool> joined(list_size, false);
-    // Sum of the joined marks up to each place, known up to `known` (excluded).
-    std::vector<double> sum_through(list_size, 0);
-    std::size_t known = 0;
+// The running overall average by day. The box adds its grades in list
+// order; here they come in day order, the rounding error of each addition
+// carried along (Neumaier), so that each figure is the box's to within the
+// last bits of a double, which no chart can show, at a cost that grows with
+// the grades and not with their square.
+std::vector<ProgressPoint> running_average(const std::vector<Plotted>& by_day) {
+    double sum = 0, carried = 0;
     std::vector<ProgressPoint> points;
     points.reserve(by_day.size());
     for (std::size_t count = 1; const Plotted& grade : by_day) {
-        joined[grade.index] = true;
-        mark_at[grade.index] = grade.mark;
-        const std::size_t from = std::min(grade.index, known);
-        known = std::max(known, grade.index + 1);
-        double sum = from > 0 ? sum_through[from - 1] : 0;
-        for (std::size_t i = from; i < known; ++i) {
-            if (joined[i]) sum += mark_at[i];
-            sum_through[i] = sum;
-        }
-        const double figure = sum / static_cast<double>(count++);
-        if (std::isfinite(figure)) points.push_back({grade.day, figure});
+        const double next = sum + grade.mark;
+        carried += std::abs(sum) >= std::abs(grade.mark) ? (sum - next) + grade.mark : (grade.mark - next) + sum;
+        sum = next;
+        const double figure = (sum + carried) / static_cast<double>(count++);
+        if (!std::isfinite(figure)) continue;
+        // One point a day: where the average stood once that day's grades were in.
+        if (!points.empty() && points.back().day == grade.day) points.back().mark = figure;
+        else points.push_back({grade.day, figure});
     }
     return points;
 }
@@ -70,7 +64,7 @@ Progress progress(const json::Array& grades) {
             ++result.left_out;
             continue;
         }
-        plotted.push_back({i, *day, *mark});
+        plotted.push_back({*day, *mark});
         const std::string_view subject = text_of(grades[i], "subject");
         auto [place, added] = subject_place.try_emplace(subject, result.subjects.size());
         if (added) result.subjects.push_back({std::string(subject), {}});
@@ -80,7 +74,7 @@ Progress progress(const json::Array& grades) {
     for (SubjectProgress& subject : result.subjects)
         std::stable_sort(subject.points.begin(), subject.points.end(), earlier);
     std::stable_sort(plotted.begin(), plotted.end(), earlier);
-    result.overall = running_average(plotted, grades.size());
+    result.overall = running_average(plotted);
     return result;
 }
 
