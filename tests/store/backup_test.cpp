@@ -34,9 +34,9 @@ void put(const fs::path& file, const std::string& content, mode_t mode) {
 void fill_pupil_folder(const fs::path& folder) {
     fs::create_directories(folder / "Maths" / "Chapitre 1");
     fs::create_directories(folder / "Anglais");
-    put(folder / "config.json", R"([{"name": "Maths", "color": "#3b8ed0"}])", 0600);
-    put(folder / "notes.json", R"([{"subject": "Maths", "grade": 14.5}])", 0600);
-    put(folder / "agenda.json", R"([{"task": "DM à rendre", "date": "02/09/2026"}])", 0600);
+    put(folder / "config.json", R"([{"name": "Maths", "color": "#3b8ed0", "r": 1, "c": 0, "w": 2, "h": 2}])", 0600);
+    put(folder / "notes.json", R"([{"date": "01/09/2026", "value": 14.5, "scale": 20, "subject": "Maths"}])", 0600);
+    put(folder / "agenda.json", R"([{"date": "02/09/2026", "subject": "Maths", "task": "DM à rendre"}])", 0600);
     put(folder / "activity.json", "[]", 0600);
     put(folder / "Maths" / "cours.pdf", random_bytes(300000, 1), 0644);
     put(folder / "Maths" / "script.sh", "#!/bin/sh\necho ok\n", 0755);
@@ -106,7 +106,7 @@ protected:
     fs::path archive = temp.path() / "plumora-bob-2026-09-01.zip";
 };
 
-TEST_F(BackupTest, RoundTripGivesBackEveryFileByteForByteWithItsMode) {
+TEST_F(BackupTest, RoundTripGivesBackEveryFileByteForByteForThePupilAlone) {
     write_file(pupil / ".plumora.lock", "");
     const FolderSnapshot before = [&] {
         FolderSnapshot entries = snapshot(pupil);
@@ -127,7 +127,7 @@ TEST_F(BackupTest, RoundTripGivesBackEveryFileByteForByteWithItsMode) {
 
     const RestoreOutcome restored = restore(archive);
     ASSERT_EQ(restored.status, RestoreOutcome::Status::Restored) << restored.error;
-    EXPECT_EQ(snapshot(pupil), before);
+    EXPECT_EQ(snapshot(pupil), as_restored(before));
     // The work it replaced is in the trash, whole.
     EXPECT_EQ(snapshot(trash.folder / "1"), changed);
     EXPECT_EQ(data_folder_entries(), std::vector<std::string>{"user_bob"});
@@ -207,6 +207,10 @@ INSTANTIATE_TEST_SUITE_P(
         HostileArchive{"duplicate", {one_file, one_file, manifest_member("bob", 2, 4)}, "deux fois"},
         HostileArchive{"file_under_file", {one_file, {"notes.json/x", AE_IFREG, "x", {}, 0}, manifest_member("bob", 2, 3)}, "sous un fichier"},
         HostileArchive{"bomb", {{"zeros.bin", AE_IFREG, {}, {}, std::uint64_t{200} << 20}, manifest_member("bob", 1, std::uint64_t{200} << 20)}, "bombe"},
+        HostileArchive{"data_file_not_json", {{"notes.json", AE_IFREG, "[{\"date\": ", {}, 0}, manifest_member("bob", 1, 10)}, "« notes.json » ne pourrait pas être ouvert par Plumora : JSON invalide"},
+        HostileArchive{"data_file_of_another_shape", {{"config.json", AE_IFREG, "{}", {}, 0}, manifest_member("bob", 1, 2)}, "« config.json » ne pourrait pas être ouvert par Plumora : le fichier ne contient pas une liste JSON"},
+        HostileArchive{"data_file_is_a_folder", {{"notes.json", AE_IFDIR, {}, {}, 0}, {"notes.json/a.txt", AE_IFREG, "x", {}, 0}, manifest_member("bob", 1, 1)}, "« notes.json » est un dossier"},
+        HostileArchive{"data_file_past_the_bound", {{"notes.json", AE_IFREG, random_bytes(79 << 20, 3), {}, 0}, manifest_member("bob", 1, 79 << 20)}, "« notes.json » ne pourrait pas être ouvert par Plumora : fichier trop volumineux (plus de 64 Mo)"},
         HostileArchive{"truncated", {{"cours.pdf", AE_IFREG, random_bytes(200000, 2), {}, 0}, manifest_member("bob", 1, 200000)}, "endommagée", 0, true}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -223,6 +227,24 @@ TEST_F(BackupTest, AFifoMemberNeverBecomesAFifo) {
     } else {
         EXPECT_NE(outcome.error.find("FIFO"), std::string::npos) << outcome.error;
     }
+}
+
+// Modes written into an archive by hand would lock the pupil out of a folder
+// (000) or open the work to every account of the computer (0777).
+TEST_F(BackupTest, RestoredEntriesAreThePupilsAloneWhateverTheArchiveSays) {
+    write_zip(archive, {{"Maths", AE_IFDIR, {}, {}, 0, 0000},
+                        {"Maths/script.sh", AE_IFREG, "echo", {}, 0, 0777},
+                        {"Maths/cours.txt", AE_IFREG, "cours", {}, 0, 0666},
+                        {"Maths/secret.txt", AE_IFREG, "lu seul", {}, 0, 0000},
+                        manifest_member("bob", 3, 16)});
+    const RestoreOutcome outcome = restore(archive);
+    ASSERT_EQ(outcome.status, RestoreOutcome::Status::Restored) << outcome.error;
+    const FolderSnapshot restored = snapshot(pupil);
+    EXPECT_EQ(restored.at("Maths").mode, 0700u);
+    EXPECT_EQ(restored.at("Maths/script.sh").mode, 0700u);
+    EXPECT_EQ(restored.at("Maths/cours.txt").mode, 0600u);
+    EXPECT_EQ(restored.at("Maths/secret.txt").mode, 0600u);
+    EXPECT_EQ(restored.at("Maths/secret.txt").content, "lu seul");
 }
 
 TEST_F(BackupTest, NotAnArchiveAndTooLittleRoomAreRefused) {
@@ -302,7 +324,7 @@ TEST_P(KilledRestoreTest, LeavesTheWorkWholeAndRecoverable) {
         EXPECT_EQ(snapshot(pupil), current);
     }
     finish_interrupted_restores(data);
-    EXPECT_EQ(snapshot(pupil), GetParam() == KillPoint::AfterTrash ? saved : current);
+    EXPECT_EQ(snapshot(pupil), GetParam() == KillPoint::AfterTrash ? as_restored(saved) : current);
     EXPECT_EQ(data_folder_entries(), std::vector<std::string>{"user_bob"});
 }
 
@@ -335,7 +357,7 @@ TEST_F(BackupTest, NoBackupFollowsALinkInAPupilsPlace) {
     expected.erase("user_bob");
     expected.erase("user_eve");
     ASSERT_EQ(expected.size(), 2u);  // users.json and user_zoe
-    EXPECT_EQ(snapshot(elsewhere), expected);
+    EXPECT_EQ(snapshot(elsewhere), as_restored(expected));
     EXPECT_EQ(snapshot(outside), outside_before);
     EXPECT_FALSE(fs::exists(fs::symlink_status(temp.path() / "personne")));
 }
@@ -352,7 +374,7 @@ TEST_F(BackupTest, DataFolderBackupLeavesOutHousekeepingAndKeepsEveryUserFolder)
     FolderSnapshot expected = snapshot(data);
     expected.erase(".plumora-supprime-123456");
     expected.erase(".plumora-supprime-123456/old.txt");
-    EXPECT_EQ(snapshot(elsewhere), expected);
+    EXPECT_EQ(snapshot(elsewhere), as_restored(expected));
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ struct ZipMember {
     std::string content;   // a file's bytes
     std::string link;      // a symbolic link's target, or a hard link's member
     std::uint64_t zeros = 0;  // a file of this many zero bytes instead of `content`
+    mode_t mode = 0644;       // the permission bits the archive gives it
 };
 
 inline void write_zip(const std::filesystem::path& file, const std::vector<ZipMember>& members) {
@@ -28,7 +29,7 @@ inline void write_zip(const std::filesystem::path& file, const std::vector<ZipMe
     for (const ZipMember& member : members) {
         archive_entry* entry = archive_entry_new();
         archive_entry_set_pathname(entry, member.name.c_str());
-        archive_entry_set_perm(entry, 0644);
+        archive_entry_set_perm(entry, member.mode);
         if (member.type == AE_IFREG && !member.link.empty()) {
             archive_entry_set_filetype(entry, AE_IFREG);
             archive_entry_set_hardlink(entry, member.link.c_str());
