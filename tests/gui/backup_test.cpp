@@ -5,6 +5,7 @@
 #include "app/plumora.h"
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
+#include "store/backup_archive.h"
 #include "test_home.h"
 #include "widgets.h"
 
@@ -58,7 +59,7 @@ private slots:
         const ScriptedPlatform& platform = lea.pupil.platform;
         QCOMPARE(platform.boxes.size(), 3);
         QCOMPARE(platform.boxes[1].text,
-                 QString("Remplacer votre travail actuel par la sauvegarde du 05/03/2025 à 14:30 ?"));
+                 QString("Remplacer votre travail actuel par la sauvegarde du 05/03/2025 à 14:30 (4 fichiers) ?"));
         QCOMPARE(platform.boxes[1].default_answer, Platform::DefaultAnswer::No);
         QCOMPARE(platform.boxes[2].title, QString("Succès"));
         QCOMPARE(lea.pupil.home.read("user_lea/Maths/cours.txt"), QByteArray("Pythagore"));
@@ -94,6 +95,29 @@ private slots:
         QVERIFY(refusal.text.contains("Votre travail actuel n'a pas été touché."));
         QCOMPARE(lea.pupil.home.read("user_lea/Maths/cours.txt"), QByteArray("changé"));
         QVERIFY(lea.pupil.platform.trashed.isEmpty());
+    }
+
+    // An empty backup would replace all of the pupil's work: the question says so.
+    void the_question_says_how_many_files_the_backup_holds() {
+        const struct {
+            int files;
+            const char* said;
+        } cases[] = {{0, "(aucun fichier)"}, {1, "(1 fichier)"}, {2, "(2 fichiers)"}};
+        for (const auto& backup : cases) {
+            PupilWithWork lea;
+            const fs::path source = lea.pupil.home.path() / "source";
+            fs::create_directories(source);
+            for (int n = 0; n < backup.files; ++n)
+                QFile(QString::fromStdString((source / ("f" + std::to_string(n))).string())).open(QIODevice::WriteOnly);
+            const plumora::BackupOutcome written = plumora::write_backup(
+                lea.archive, source, {plumora::BackupScope::Pupil, "lea", "2025-03-01T18:00:00", "2.0", 0, 0});
+            QCOMPARE(written.status, plumora::BackupOutcome::Status::Written);
+            lea.restore(lea.archive, false);
+            QCOMPARE(lea.pupil.platform.boxes.last().text,
+                     QString("Remplacer votre travail actuel par la sauvegarde du 01/03/2025 à 18:00 %1 ?").arg(backup.said));
+            QCOMPARE(lea.pupil.home.read("user_lea/Maths/cours.txt"), QByteArray("Pythagore"));
+            QVERIFY(lea.pupil.platform.trashed.isEmpty());
+        }
     }
 
     void a_backup_into_the_data_folder_is_refused_and_writes_nothing() {

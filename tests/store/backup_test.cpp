@@ -283,12 +283,13 @@ TEST_F(BackupTest, ATrashThatRefusesLeavesEverythingAsItWas) {
     EXPECT_EQ(data_folder_entries(), std::vector<std::string>{"user_bob"});
 }
 
-// A restore killed at each step leaves the old work or the new, whole.
-enum class KillPoint { DuringExtraction, AfterTrash };
+// A restore killed at each step leaves the old work or the new, whole, and
+// the next start finishes what the pupil asked for once the copy is complete.
+enum class KillPoint { DuringExtraction, AfterCompleteCopy, AfterTrash };
 
 class KilledRestoreTest : public BackupTest, public ::testing::WithParamInterface<KillPoint> {};
 
-TEST_P(KilledRestoreTest, LeavesTheWorkWholeAndRecoverable) {
+TEST_P(KilledRestoreTest, LeavesTheWorkWholeAndTheNextStartFinishesIt) {
     const FolderSnapshot saved = snapshot(pupil);
     ASSERT_EQ(back_up(archive).status, BackupOutcome::Status::Written);
     put(pupil / "config.json", "[]", 0600);
@@ -297,9 +298,10 @@ TEST_P(KilledRestoreTest, LeavesTheWorkWholeAndRecoverable) {
     const ArchiveReading check = check_backup_archive(archive, free_space_of(data));
     ASSERT_EQ(check.status, ArchiveReading::Status::Checked);
 
+    const KillPoint point = GetParam();
     const pid_t child = ::fork();
     if (child == 0) {
-        const bool during = GetParam() == KillPoint::DuringExtraction;
+        if (point == KillPoint::AfterCompleteCopy) restore_copy_completed = [] { ::_exit(0); };
         static_cast<void>(restore_backup(
             archive, check.manifest, pupil,
             [&](const fs::path& gone, std::string&) {
@@ -308,7 +310,7 @@ TEST_P(KilledRestoreTest, LeavesTheWorkWholeAndRecoverable) {
                 return true;
             },
             [&](std::uint64_t done, std::uint64_t total) {
-                if (during && done * 4 > total * 3) ::_exit(0);
+                if (point == KillPoint::DuringExtraction && done * 4 > total * 3) ::_exit(0);
                 return true;
             }));
         ::_exit(1);
@@ -317,22 +319,70 @@ TEST_P(KilledRestoreTest, LeavesTheWorkWholeAndRecoverable) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-    if (GetParam() == KillPoint::AfterTrash) {
+    if (point == KillPoint::AfterTrash) {
         EXPECT_FALSE(fs::exists(pupil));
         EXPECT_EQ(snapshot(trash.folder / "1"), current);  // the old work, in the trash
     } else {
         EXPECT_EQ(snapshot(pupil), current);
     }
-    finish_interrupted_restores(data);
-    EXPECT_EQ(snapshot(pupil), GetParam() == KillPoint::AfterTrash ? as_restored(saved) : current);
+    const FinishedRestores finished = finish_interrupted_restores(data, trash.discard());
+    EXPECT_TRUE(finished.waiting.empty());
+    if (point == KillPoint::DuringExtraction) {
+        EXPECT_TRUE(finished.placed.empty());
+        EXPECT_EQ(snapshot(pupil), current);
+    } else {
+        EXPECT_EQ(finished.placed, std::vector<fs::path>{pupil});
+        EXPECT_EQ(snapshot(pupil), as_restored(saved));
+        EXPECT_EQ(snapshot(trash.folder / "1"), current);
+    }
     EXPECT_EQ(data_folder_entries(), std::vector<std::string>{"user_bob"});
 }
 
+std::string kill_point_name(const ::testing::TestParamInfo<KillPoint>& info) {
+    switch (info.param) {
+    case KillPoint::DuringExtraction: return "DuringExtraction";
+    case KillPoint::AfterCompleteCopy: return "AfterCompleteCopy";
+    case KillPoint::AfterTrash: return "AfterTrash";
+    }
+    return "";
+}
+
 INSTANTIATE_TEST_SUITE_P(Points, KilledRestoreTest,
-                         ::testing::Values(KillPoint::DuringExtraction, KillPoint::AfterTrash),
-                         [](const auto& info) {
-                             return info.param == KillPoint::AfterTrash ? "AfterTrash" : "DuringExtraction";
-                         });
+                         ::testing::Values(KillPoint::DuringExtraction, KillPoint::AfterCompleteCopy,
+                                           KillPoint::AfterTrash),
+                         kill_point_name);
+
+// A complete copy whose place cannot be freed is never removed: it waits,
+// whole, and the reason says where and what to do.
+TEST_F(BackupTest, ACompleteCopyThatCannotTakeItsPlaceWaitsWhole) {
+    ASSERT_EQ(back_up(archive).status, BackupOutcome::Status::Written);
+    const ArchiveReading check = check_backup_archive(archive, free_space_of(data));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        restore_copy_completed = [] { ::_exit(0); };
+        static_cast<void>(restore_backup(archive, check.manifest, pupil, trash.discard()));
+        ::_exit(1);
+    }
+    ::waitpid(child, nullptr, 0);
+    const FolderSnapshot current = snapshot(pupil);
+    const DiscardFolder no_trash = [](const fs::path&, std::string& why) {
+        why = "pas de corbeille";
+        return false;
+    };
+    for (int start = 0; start < 2; ++start) {
+        const FinishedRestores finished = finish_interrupted_restores(data, no_trash);
+        ASSERT_EQ(finished.waiting.size(), 1u);
+        const WaitingRestore& waiting = finished.waiting.front();
+        EXPECT_EQ(waiting.folder, pupil);
+        EXPECT_EQ(snapshot(waiting.copy), as_restored(current));
+        const std::string text = waiting_restore_text(waiting);
+        EXPECT_NE(text.find(waiting.copy.string()), std::string::npos) << text;
+        EXPECT_NE(text.find("pas de corbeille"), std::string::npos) << text;
+    }
+    EXPECT_EQ(snapshot(pupil), current);
+    EXPECT_EQ(finish_interrupted_restores(data, trash.discard()).placed, std::vector<fs::path>{pupil});
+    EXPECT_EQ(data_folder_entries(), std::vector<std::string>{"user_bob"});
+}
 
 // A link in a pupil's folder's place is followed by no backup: the pupil's own
 // is refused, and the data folder's leaves it out.
