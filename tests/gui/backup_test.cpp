@@ -1,3 +1,5 @@
+#include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -118,6 +120,36 @@ private slots:
             QCOMPARE(lea.pupil.home.read("user_lea/Maths/cours.txt"), QByteArray("Pythagore"));
             QVERIFY(lea.pupil.platform.trashed.isEmpty());
         }
+    }
+
+    // Léa restores in one window while another of hers is open: the other's
+    // next change is refused, with a box, and the restored work keeps nothing
+    // of it; the box says where that window's earlier work went.
+    void a_restore_is_told_to_another_window_of_the_pupil_at_its_next_change() {
+        PupilInTwoWindows lea({{"user_lea/notes.json", R"([{"date": "01/03/2025", "value": 15.0, "scale": 20, "subject": "Maths"}])"}});
+        const fs::path archive = lea.home.path() / "lea.zip";
+        const plumora::BackupOutcome written = plumora::write_backup(
+            archive, lea.home.data() / "user_lea", {plumora::BackupScope::Pupil, "lea", "2025-03-01T18:00:00", "2.0", 0, 0});
+        QCOMPARE(written.status, plumora::BackupOutcome::Status::Written);
+        QTest::mouseClick(widget<QPushButton>(*lea.first, "dashboard.settings"), Qt::LeftButton);
+        lea.platform.files.enqueue(text_of(archive));
+        lea.platform.answers.enqueue(true);
+        QTest::mouseClick(widget<QPushButton>(*lea.first->findChild<QWidget*>("settings.window"), "settings.restore"),
+                          Qt::LeftButton);
+        QCOMPARE(lea.platform.boxes.last().title, QString("Succès"));
+        const QByteArray restored = lea.home.read("user_lea/notes.json");
+
+        lea.second->show_gradebook();
+        QTest::mouseClick(widget<QPushButton>(*lea.second, "gradebook.add"), Qt::LeftButton);
+        auto* add = lea.second->findChild<QDialog*>("gradebook.add_window");
+        QVERIFY(add);
+        add->findChild<QLineEdit*>("gradebook.add.value")->setText("9");
+        QTest::mouseClick(add->findChild<QPushButton*>("gradebook.add.save"), Qt::LeftButton);
+        const ScriptedPlatform::Box box = lea.platform.boxes.last();
+        QCOMPARE(box.title, QString("Erreur"));
+        QVERIFY2(box.text.contains("a été remplacé"), qPrintable(box.text));
+        QVERIFY2(box.text.contains("corbeille"), qPrintable(box.text));
+        QCOMPARE(lea.home.read("user_lea/notes.json"), restored);
     }
 
     void a_backup_into_the_data_folder_is_refused_and_writes_nothing() {

@@ -9,6 +9,9 @@
 #include "store/backup_archive.h"
 #include "store/backup_reading.h"
 #include "store/backup_restore.h"
+#include "store/folder_lock.h"
+#include "store/json_file.h"
+#include "store/shared_file.h"
 #include "temp_folder.h"
 #include "zip_maker.h"
 
@@ -281,6 +284,45 @@ TEST_F(BackupTest, ATrashThatRefusesLeavesEverythingAsItWas) {
     EXPECT_EQ(outcome.error, "corbeille pleine");
     EXPECT_EQ(snapshot(pupil), before);
     EXPECT_EQ(data_folder_entries(), std::vector<std::string>{"user_bob"});
+}
+
+// Another window of the pupil is saving, under the folder's lock, when the
+// restore comes to replace the folder: its save ends in the work that goes,
+// whole, and nothing of it reaches the restored work.
+int copy_completed_signal = -1;
+
+TEST_F(BackupTest, ASaveUnderWayWhenTheFolderIsReplacedEndsInTheWorkThatGoes) {
+    ASSERT_EQ(back_up(archive).status, BackupOutcome::Status::Written);
+    const std::string saved = read_file(pupil / "notes.json");
+    const ArchiveReading check = check_backup_archive(archive, free_space_of(data));
+    ASSERT_EQ(check.status, ArchiveReading::Status::Checked);
+    const std::string later = R"([{"date": "02/09/2026", "value": 9.0, "scale": 20, "subject": "Maths"}])";
+    int holding[2], completed[2];
+    ASSERT_EQ(::pipe(holding), 0);
+    ASSERT_EQ(::pipe(completed), 0);
+    const pid_t window = ::fork();
+    if (window == 0) {
+        FolderLock lock(pupil);
+        if (lock.acquire(default_lock_wait) != FolderLock::Outcome::Held) ::_exit(1);
+        char byte = 1;
+        (void)!::write(holding[1], &byte, 1);
+        (void)!::read(completed[0], &byte, 1);  // the restore is at its last step
+        ::usleep(200000);                       // a save that takes its time
+        ::_exit(save_text_file(pupil / "notes.json", later) ? 0 : 1);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(holding[0], &byte, 1), 1);
+    copy_completed_signal = completed[1];
+    restore_copy_completed = [] { (void)!::write(copy_completed_signal, "1", 1); };
+    const RestoreOutcome outcome = restore_backup(archive, check.manifest, pupil, trash.discard());
+    restore_copy_completed = nullptr;
+    int status = 0;
+    ::waitpid(window, &status, 0);
+    for (int fd : {holding[0], holding[1], completed[0], completed[1]}) ::close(fd);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(outcome.status, RestoreOutcome::Status::Restored) << outcome.error;
+    EXPECT_EQ(read_file(trash.folder / "1" / "notes.json"), later);
+    EXPECT_EQ(read_file(pupil / "notes.json"), saved);
 }
 
 // A restore killed at each step leaves the old work or the new, whole, and
