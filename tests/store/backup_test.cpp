@@ -3,6 +3,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <random>
 
 #include "folder_snapshot.h"
@@ -134,6 +135,41 @@ TEST_F(BackupTest, RoundTripGivesBackEveryFileByteForByteForThePupilAlone) {
     // The work it replaced is in the trash, whole.
     EXPECT_EQ(snapshot(trash.folder / "1"), changed);
     EXPECT_EQ(data_folder_entries(), std::vector<std::string>{"user_bob"});
+}
+
+// Another copy changes a data file under its folder's lock, in two writes
+// with a pause between (the lock is what says the file is whole again): the
+// backup made meanwhile holds the file whole.
+TEST_F(BackupTest, ADataFileChangedUnderItsLockIsBackedUpWhole) {
+    const std::string changed = R"([{"date": "02/09/2026", "value": 9.0, "scale": 20, "subject": "Maths"}])";
+    int halfway[2];
+    ASSERT_EQ(::pipe(halfway), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        FolderLock lock(pupil);
+        if (lock.acquire(default_lock_wait) != FolderLock::Outcome::Held) ::_exit(1);
+        std::ofstream file(pupil / "notes.json", std::ios::binary | std::ios::trunc);
+        file << changed.substr(0, changed.size() / 2) << std::flush;
+        (void)!::write(halfway[1], "1", 1);
+        ::usleep(300000);
+        file << changed.substr(changed.size() / 2) << std::flush;
+        ::_exit(file ? 0 : 1);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(halfway[0], &byte, 1), 1);
+    const BackupOutcome written = back_up(archive);
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    ::close(halfway[0]);
+    ::close(halfway[1]);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(written.status, BackupOutcome::Status::Written) << written.error;
+
+    const ArchiveReading check = check_backup_archive(archive, free_space_of(data));
+    ASSERT_EQ(check.status, ArchiveReading::Status::Checked) << check.error;
+    const fs::path copy = temp.path() / "copie";
+    ASSERT_EQ(extract_backup_archive(archive, copy, check.manifest).status, ArchiveReading::Status::Checked);
+    EXPECT_EQ(read_file(copy / "notes.json"), changed);
 }
 
 TEST_F(BackupTest, FailedOrCancelledBackupLeavesNoFile) {
