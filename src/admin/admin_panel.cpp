@@ -69,7 +69,7 @@ void Plumora::admin_delete_user(const QString& username) {
     SetAside aside;
     const bool removed = files().change_users(users, [&](json::Value& file) {
         if (has_user_folder(key)) {
-            aside = set_user_folder_aside(files().folder.root(), key);
+            aside = set_user_folder_aside(files().folder.root(), key, account_record(file, key));
             if (aside.status == SetAside::Status::Failed)
                 return ChangeVerdict::refuse(
                     QString("%1 n'a pas été supprimé : son dossier « user_%1 » n'a pas pu être mis "

@@ -48,10 +48,11 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     if (!finish_data_folder_restores(platform_, this, files().folder) || !load_settings() || !load_users() ||
         !write_missing_start_files())
         return;
-    // What an interrupted or failed pupil deletion left set aside; what
-    // cannot go now stays out of every account's reach until a later start.
-    static_cast<void>(erase_leftovers(files().folder.root(),
-                                      std::chrono::system_clock::from_time_t(platform.now().toSecsSinceEpoch())));
+    // What an interrupted or failed pupil deletion left set aside goes back to
+    // an account that still stands, or away; what cannot go now stays out of
+    // every account's reach until a later start.
+    static_cast<void>(settle_leftovers(files().folder.root(),
+                                       std::chrono::system_clock::from_time_t(platform.now().toSecsSinceEpoch())));
     finish_pupil_restores(platform_, this, files().folder);
 
     main_container = look::frame(this, "#000000");
