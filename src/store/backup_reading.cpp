@@ -66,6 +66,8 @@ std::optional<std::string> name_refusal(std::string_view name) {
 std::optional<std::string> type_refusal(archive_entry* entry, std::string_view name) {
     if (archive_entry_hardlink(entry) || archive_entry_symlink(entry))
         return "l'élément " + in_quotes(name) + " est un lien";
+    // Said now rather than at the extraction, which could not read it.
+    if (archive_entry_is_encrypted(entry)) return "l'élément " + in_quotes(name) + " est chiffré";
     switch (archive_entry_filetype(entry)) {
     case AE_IFREG:
     case AE_IFDIR: return std::nullopt;
@@ -229,7 +231,7 @@ private:
         const auto size = static_cast<std::uint64_t>(std::max<la_int64_t>(archive_entry_size(entry), 0));
         bytes_ += size;
         if (bytes_ > bound_) return refused(bound_reason_);
-        if (archive_read_data_skip(archive_) != ARCHIVE_OK) return damaged();
+        if (archive_read_data_skip(archive_) < ARCHIVE_WARN) return damaged();
         ++files_;
         return std::nullopt;
     }

@@ -205,13 +205,14 @@ struct HostileArchive {
     std::string refusal;  // a part of the French reason
     std::uint16_t central_mode_of_first = 0;
     bool truncate = false;
+    const char* passphrase = nullptr;
 };
 
 class HostileArchiveTest : public BackupTest, public ::testing::WithParamInterface<HostileArchive> {};
 
 TEST_P(HostileArchiveTest, IsRefusedAndTheCurrentWorkStaysUntouched) {
     const HostileArchive& hostile = GetParam();
-    write_zip(archive, hostile.members);
+    write_zip(archive, hostile.members, hostile.passphrase);
     if (hostile.central_mode_of_first)
         set_central_mode(archive, hostile.members.front().name, hostile.central_mode_of_first);
     if (hostile.truncate) {
@@ -250,6 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileArchive{"data_file_of_another_shape", {{"config.json", AE_IFREG, "{}", {}, 0}, manifest_member("bob", 1, 2)}, "« config.json » ne pourrait pas être ouvert par Plumora : le fichier ne contient pas une liste JSON"},
         HostileArchive{"data_file_is_a_folder", {{"notes.json", AE_IFDIR, {}, {}, 0}, {"notes.json/a.txt", AE_IFREG, "x", {}, 0}, manifest_member("bob", 1, 1)}, "« notes.json » est un dossier"},
         HostileArchive{"data_file_past_the_bound", {{"notes.json", AE_IFREG, random_bytes(79 << 20, 3), {}, 0}, manifest_member("bob", 1, 79 << 20)}, "« notes.json » ne pourrait pas être ouvert par Plumora : fichier trop volumineux (plus de 64 Mo)"},
+        HostileArchive{"encrypted", {{"cours.pdf", AE_IFREG, "secret", {}, 0}, manifest_member("bob", 1, 6)}, "« cours.pdf » est chiffré", 0, false, "mot de passe"},
         HostileArchive{"truncated", {{"cours.pdf", AE_IFREG, random_bytes(200000, 2), {}, 0}, manifest_member("bob", 1, 200000)}, "endommagée", 0, true}),
     [](const auto& info) { return std::string(info.param.what); });
 

@@ -20,9 +20,15 @@ struct ZipMember {
     mode_t mode = 0644;       // the permission bits the archive gives it
 };
 
-inline void write_zip(const std::filesystem::path& file, const std::vector<ZipMember>& members) {
+// `passphrase`, when given, encrypts every member.
+inline void write_zip(const std::filesystem::path& file, const std::vector<ZipMember>& members,
+                      const char* passphrase = nullptr) {
     archive* zip = archive_write_new();
     archive_write_set_format_zip(zip);
+    if (passphrase) {
+        archive_write_set_options(zip, "zip:encryption=zipcrypt");
+        archive_write_set_passphrase(zip, passphrase);
+    }
     archive_write_set_bytes_in_last_block(zip, 1);
     archive_write_open_filename(zip, file.c_str());
     const std::string zeros(1 << 20, '\0');
