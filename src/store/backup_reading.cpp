@@ -153,6 +153,11 @@ private:
                 continue;
             }
             if (manifest_text_) return refused("des fichiers suivent sa description");
+            // No member can take more room in the archive than the whole archive does:
+            // one announced a thousand times bigger is a bomb, known before a byte of it is read.
+            if (archive_entry_size_is_set(entry) &&
+                static_cast<std::uint64_t>(archive_entry_size(entry)) > bomb_ratio * std::max<std::uint64_t>(size_, 1))
+                return bomb(name);
             const std::optional<ArchivedDataFile> data_file = archived_data_file(name);
             if (!sink.begin_file(name, error)) return failed(error);
             if (auto outcome = data_file || sink.takes_content() || !archive_entry_size_is_set(entry)
