@@ -38,10 +38,9 @@ int lock_file(int fd, bool wait) {
     return ::fcntl(fd, wait ? F_SETLKW : F_SETLK, &whole);
 }
 
-int lock_folder(int fd, bool wait) {
-    const int operation = wait ? LOCK_EX : LOCK_EX | LOCK_NB;
-    return FolderLock::folder_flock ? FolderLock::folder_flock(fd, operation) : ::flock(fd, operation);
-}
+using FlockCall = int (*)(int fd, int operation);
+
+FlockCall flock_call() { return FolderLock::folder_flock ? FolderLock::folder_flock : ::flock; }
 
 // One wait for a lock, shared by the thread blocked in the system and the
 // copy that waits for it. Whoever comes second closes the descriptor when the
@@ -51,6 +50,7 @@ struct LockWait {
     std::condition_variable finished;
     int fd = -1;
     bool use_file = false;
+    FlockCall folder_flock = ::flock;
     bool done = false;
     bool abandoned = false;
     int error = 0;
@@ -59,7 +59,7 @@ struct LockWait {
 void wait_in_system(const std::shared_ptr<LockWait>& wait) {
     int result;
     do {
-        result = wait->use_file ? lock_file(wait->fd, true) : lock_folder(wait->fd, true);
+        result = wait->use_file ? lock_file(wait->fd, true) : wait->folder_flock(wait->fd, LOCK_EX);
     } while (result != 0 && errno == EINTR);
     const int error = result == 0 ? 0 : errno;
     std::unique_lock guard(wait->mutex);
@@ -99,7 +99,7 @@ std::optional<FolderIdentity> FolderLock::locked_folder() const {
 }
 
 FolderLock::Outcome FolderLock::try_folder() {
-    if (lock_folder(folder_fd_, false) == 0) return Outcome::Held;
+    if (flock_call()(folder_fd_, LOCK_EX | LOCK_NB) == 0) return Outcome::Held;
     if (errno == EWOULDBLOCK || errno == EINTR) return Outcome::Busy;
     if (!folder_cannot_be_locked(errno)) {
         error_ = last_error();
@@ -129,6 +129,7 @@ FolderLock::Outcome FolderLock::wait_for_holder(std::chrono::milliseconds wait) 
     const auto shared = std::make_shared<LockWait>();
     shared->fd = fd;
     shared->use_file = use_file_;
+    shared->folder_flock = flock_call();
     try {
         std::thread(wait_in_system, shared).detach();
     } catch (const std::system_error& failure) {
