@@ -43,8 +43,9 @@ using FlockCall = int (*)(int fd, int operation);
 FlockCall flock_call() { return FolderLock::folder_flock ? FolderLock::folder_flock : ::flock; }
 
 // One wait for a lock, shared by the thread blocked in the system and the
-// copy that waits for it. Whoever comes second closes the descriptor when the
-// copy has given up: the lock, if it ever comes, goes with it.
+// copy that waits for it. Once the copy has given up, the descriptor is the
+// thread's: it closes it when its wait ends, and the lock, if it came, goes
+// with it.
 struct LockWait {
     std::mutex mutex;
     std::condition_variable finished;
