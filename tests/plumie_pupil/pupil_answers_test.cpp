@@ -1,0 +1,169 @@
+// Plumie's answers from a pupil's own files, through the whole cascade.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "../store/folder_snapshot.h"
+#include "bot/cascade.h"
+#include "bot/topic_sheets.h"
+#include "plumie_pupil/pupil_question.h"
+#include "plumie_pupil/pupil_rule.h"
+#include "plumie_pupil/folded_text.h"
+#include "bot/unicode_text.h"
+#include "pupil_fixture.h"
+#include "workspace/rules/subject_names.h"
+
+namespace plumora::plumie {
+namespace {
+
+namespace fs = std::filesystem;
+using pupil_fixture::dated;
+using pupil_fixture::wednesday;
+
+std::size_t first_of(std::size_t) { return 0; }
+
+const agenda::Date today{wednesday.year, wednesday.month, wednesday.day};
+
+// A pupil's user folder holding the fixture's files, the agenda dated from `on`.
+struct PupilFolder {
+    TempFolder home;
+    fs::path folder = home.path() / "user_lea";
+
+    explicit PupilFolder(const std::string& agenda = pupil_fixture::agenda, const DateTime& on = wednesday) {
+        fs::create_directory(folder);
+        write_file(folder / "config.json", pupil_fixture::tiles);
+        write_file(folder / "notes.json", pupil_fixture::grades);
+        write_file(folder / "agenda.json", dated(agenda, on));
+    }
+};
+
+// Asks as the window does: the workspace read once, the agenda at each question.
+struct Asker {
+    WorkspaceReading workspace;
+    Pupil pupil;
+
+    explicit Asker(const fs::path& folder)
+        : workspace(read_workspace(folder)),
+          pupil{workspace.tiles, workspace.grades, [folder] { return read_agenda(folder); },
+                [](const std::string& stored) { return french_subject_name(stored); }} {}
+
+    std::string operator()(const std::string& question) const {
+        return bot::compute_response(question, first_of, pupil_rule(pupil, today));
+    }
+};
+
+TEST(PupilAnswers, TheTableOnAWednesday) {
+    const PupilFolder files;
+    const Asker ask(files.folder);
+    ASSERT_FALSE(ask.workspace.refusal) << *ask.workspace.refusal;
+    for (const pupil_fixture::Question& q : pupil_fixture::questions) {
+        const std::string question = dated(q.question, wednesday);
+        EXPECT_EQ(ask(question), dated(q.answer, wednesday)) << question;
+    }
+}
+
+// Without a free-text date the agenda sorts its tasks, and so does Plumie; no
+// task is then left out.
+TEST(PupilAnswers, TasksComeInTheAgendasOrder) {
+    std::string agenda = pupil_fixture::agenda;
+    const std::string free_text = "  {\"date\": \"après les vacances\", \"subject\": \"Français\", \"task\": \"Lecture du roman\"},\n";
+    ASSERT_NE(agenda.find(free_text), std::string::npos);
+    agenda.erase(agenda.find(free_text), free_text.size());
+    const PupilFolder files(agenda);
+    EXPECT_EQ(Asker(files.folder)("qu'est-ce que j'ai cette semaine"),
+              dated("Plumie: À faire pour cette semaine :\n"
+                    "  %0% | Anglais | Vocabulaire unité 5 — ⚠️ Aujourd'hui !\n"
+                    "  %+1% | Maths | Exercices 4 à 7 page 52 — 🔥 Dans 1j\n"
+                    "  %+2% | Histoire | Exposé sur Louis XIV — 🔥 Dans 2j\n"
+                    "  %+3% | Physique | Compte rendu de TP — 🔥 Dans 3j\n"
+                    "  %+4% | Physique | Fiche sur les circuits — 📅 Dans 4j",
+                    wednesday));
+}
+
+// A damaged agenda is Plumie's answer to what needs it, and stays exactly as
+// it was: the agenda, not Plumie, sets it aside. The grades are still told.
+TEST(PupilAnswers, ADamagedAgendaIsSaidAndLeftAlone) {
+    struct Case {
+        std::string content;
+        std::string answer;
+    };
+    const Case cases[] = {
+        {"[{\"date\": \"06/03/2025\", ",
+         "Plumie: Je ne peux pas lire votre agenda : le fichier « agenda.json » est endommagé ("},
+        {R"([{"date": "06/03/2025", "subject": "Maths"}])",
+         "Plumie: Je ne peux pas lire votre agenda : le fichier « agenda.json » est endommagé ("},
+    };
+    for (const Case& c : cases) {
+        const PupilFolder files(c.content);
+        const FolderSnapshot before = snapshot(files.home.path());
+        const Asker ask(files.folder);
+        const std::string answer = ask("mes devoirs pour demain");
+        EXPECT_TRUE(answer.starts_with(c.answer)) << answer;
+        EXPECT_TRUE(answer.ends_with("). Je n'y ai rien changé ; l'Agenda le mettra de côté à sa prochaine ouverture."))
+            << answer;
+        EXPECT_EQ(ask("ma moyenne"), "Plumie: Votre moyenne générale est de 14.43/20.");
+        EXPECT_EQ(snapshot(files.home.path()), before) << c.content;
+    }
+}
+
+// Nothing is read that does not exist, and nothing is made: a pupil without
+// files has the new pupil's subjects and nothing to do.
+TEST(PupilAnswers, APupilWithoutFiles) {
+    const TempFolder home;
+    const fs::path folder = home.path() / "user_tom";
+    fs::create_directory(folder);
+    const Asker ask(folder);
+    EXPECT_EQ(ask("mes devoirs de musique"), "Plumie: Rien à faire en Musique 🎉");
+    EXPECT_EQ(ask("ma moyenne"), "Plumie: Vous n'avez pas encore de notes.");
+    EXPECT_EQ(ask("ma meilleure note"), "Plumie: Vous n'avez pas encore de notes.");
+    EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// A question with the pupil's words that another rule answers keeps that
+// answer: the rule's words alone would have taken each of these.
+TEST(PupilAnswers, OtherRulesKeepTheirAnswers) {
+    const PupilFolder files;
+    const Asker ask(files.folder);
+    const char* questions[] = {
+        "j'ai un exposé sur la photosynthèse",
+        "ma moyenne en statistique",
+        "j'ai un contrôle sur le théorème de pythagore",
+        "mes devoirs : la table de 7",
+        "aide-moi pour mes devoirs",
+        "mon devoir de conjugaison : conjuguer au passé simple",
+        "la racine de 16 pour mes devoirs",
+        "mes devoirs : convertir 5 km en m",
+        "quelle est la capitale de l'espagne pour mon exposé",
+        "Bonjour, mes devoirs",
+    };
+    std::vector<KnownSubject> subjects;
+    for (const Tile& tile : ask.workspace.tiles) subjects.push_back({tile.name, tile.name});
+    for (const char* question : questions) {
+        ASSERT_TRUE(speaks_of_own_work(folded(bot::lower_case(question)), subjects)) << question;
+        const std::string without = bot::compute_response(question, first_of);
+        EXPECT_NE(without, bot::sheets::fallback) << question;
+        EXPECT_EQ(ask(question), without) << question;
+    }
+}
+
+// Questions that speak of no own work of the pupil's go on as without the rule.
+TEST(PupilAnswers, OtherQuestionsGoOn) {
+    const PupilFolder files;
+    const Asker ask(files.folder);
+    for (const char* question : {"je vais bien", "ma maison", "mesure de la note de musique", "les devoirs de Paul",
+                                 "convertir 5 km en m", "monde", "j'aime les notes"})
+        EXPECT_EQ(ask(question), bot::compute_response(question, first_of)) << question;
+}
+
+TEST(PupilAnswers, SignedOutTheSameQuestionsAreRefused) {
+    const auto signed_out = [](const std::string& q) {
+        return bot::compute_response(q, first_of, signed_out_rule());
+    };
+    for (const pupil_fixture::Question& q : pupil_fixture::questions)
+        EXPECT_EQ(signed_out(dated(q.question, wednesday)), signed_out_answer) << q.question;
+    for (const char* question : {"j'ai un exposé sur la photosynthèse", "convertir 5 km en m", "je vais bien"})
+        EXPECT_EQ(signed_out(question), bot::compute_response(question, first_of)) << question;
+}
+
+}  // namespace
+}  // namespace plumora::plumie
