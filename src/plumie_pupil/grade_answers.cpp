@@ -84,8 +84,9 @@ std::string grades_overview_answer(const GradeBook& book) {
     if (book.grades.empty()) return "Plumie: " + no_grade_yet + ".";
     Listing listing;
     listing.line(overall_sentence(book.grades));
+    // Each heading averages its subject over the whole list: only those shown are made.
     for (const grades::SubjectGroup& group : grades::subject_groups(book.grades))
-        listing.item("  " + group_heading(book, group.subject));
+        listing.item(listing.full() ? std::string() : "  " + group_heading(book, group.subject));
     return listing.answer();
 }
 

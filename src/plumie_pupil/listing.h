@@ -14,6 +14,8 @@ public:
     // A line shown before the items that follow it, and only when one of them is.
     void heading(std::string text);
     void item(std::string text);
+    // Whether a further item would only be counted: its text need not be made.
+    bool full() const { return shown_ == most_shown; }
     // A line at the very end, after the count of items left out.
     void note(std::string text);
 

@@ -92,7 +92,10 @@ std::vector<std::string> subjects_named(std::string_view folded, const std::vect
 std::string in_subjects(const std::function<std::string(const std::string& stored)>& shown_name,
                         const std::vector<std::string>& subjects) {
     std::string phrase;
-    for (const std::string& subject : subjects) phrase += (phrase.empty() ? " en " : ", ") + shown_name(subject);
+    for (std::size_t i = 0; i < subjects.size(); ++i) {
+        const bool last = i > 0 && i + 1 == subjects.size();
+        phrase += (i == 0 ? " en " : last ? " et en " : ", en ") + shown_name(subjects[i]);
+    }
     return phrase;
 }
 

@@ -30,8 +30,8 @@ bool speaks_of_own_work(std::string_view folded, const std::vector<KnownSubject>
 // `subjects`.
 std::vector<std::string> subjects_named(std::string_view folded, const std::vector<KnownSubject>& subjects);
 
-// " en Maths", " en Maths, maths": the subjects as the answers name them
-// (empty for none).
+// " en Maths", " en Maths et en Anglais": the subjects as the answers name
+// them (empty for none).
 std::string in_subjects(const std::function<std::string(const std::string& stored)>& shown_name,
                         const std::vector<std::string>& subjects);
 

@@ -175,6 +175,8 @@ inline const std::vector<Question> questions = {
     {"ma meilleure note", "Plumie: Votre meilleure note :\n  Anglais : 26/02/2025 | Note: 9.0/10"},
     {"ma pire note", "Plumie: Votre note la plus basse :\n  Physique : 24/02/2025 | Note: 11.0/20"},
     {"ma meilleure note en maths", "Plumie: Votre meilleure note en Maths :\n  Maths : 10/02/2025 | Note: 8.0/10"},
+    {"ma meilleure note en maths et en anglais",
+     "Plumie: Votre meilleure note en Maths et en Anglais :\n  Anglais : 26/02/2025 | Note: 9.0/10"},
     {"mes dernières notes",
      "Plumie: Vos dernières notes :\n"
      "  Physique : 04/03/2025 | Note: 6.0/10\n"
