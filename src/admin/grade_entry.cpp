@@ -65,6 +65,7 @@ void Plumora::admin_add_note(const QString& username) {
     QLineEdit* subject = add_field(window, column, "Matière:", "grade.subject");
     add_field(window, column, "Note:", "grade.value");
     add_field(window, column, "Sur:", "grade.scale", "20");
+    add_field(window, column, "Coef.", "grade.coef", "1")->setAccessibleName("Coefficient");
     column->addSpacing(20);
     auto* add = new QPushButton("Ajouter", window);
     look::name(add, "grade.add", "Ajouter");
@@ -84,7 +85,7 @@ void Plumora::save_admin_note(QWidget* entry_window, const QString& username) {
     };
     const GradeEntry entry = build_admin_grade(day_text(to_datetime(platform_.now())),
                                                field("grade.value"), field("grade.scale"),
-                                               field("grade.subject"));
+                                               field("grade.coef"), field("grade.subject"));
     if (!entry.grade) {
         platform_.error(entry_window, "Erreur", QString::fromStdString(entry.error));
         return;

@@ -16,9 +16,11 @@
 #include "store/system_error_text.h"
 #include "store/user_folder_removal.h"
 #include "ui/accessible_windows.h"
+#include "ui/focus_return.h"
 #include "ui/keyboard.h"
 #include "ui/look.h"
 #include "ui/plain_text.h"
+#include "ui/spoken.h"
 #include "ui/platform.h"
 #include "ui/window_list.h"
 
@@ -38,6 +40,7 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
       })) {
     look::use_keyboard_rules(*qApp);
     look::expose_plain_windows_as_windows();
+    look::pass_accessibility_through_filter();
     apply_window_settings(Screen::Start);
 
     current_user.reset();
@@ -53,12 +56,7 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     // A restore killed after its trash step has its complete copy put in place.
     finish_interrupted_restores(files().folder.root());
 
-    main_container = look::frame(this, "#000000");
-    main_container->setObjectName("main_container");
-    auto* layout = new QVBoxLayout(main_container);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    setCentralWidget(main_container);
+    put_up_container();
 
     started_ = true;
     resume_or_sign_in();
@@ -73,23 +71,28 @@ void Plumora::clear_screen() {
     // Secondary windows are top-level children of the main window, not of the
     // container, so they survive. The old screen may be running the very click
     // that navigates: detach it now, delete it once that click has returned.
-    const QObjectList children = main_container->children();  // detaching edits the live list
-    for (QObject* child : children) {
-        if (auto* widget = qobject_cast<QWidget*>(child)) {
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-    }
-    // A screen may have installed its own layout; start each screen on a clean one.
-    delete main_container->layout();
+    QWidget* left = takeCentralWidget();
+    left->hide();
+    left->deleteLater();
+    put_up_container();
+}
+
+void Plumora::put_up_container() {
+    // A new container for each screen: a screen reader names a screen as the
+    // keyboard enters it, which it does only for a container it has not met.
+    main_container = look::screen_pane(this);
+    main_container->setAttribute(Qt::WA_StyledBackground, true);
+    main_container->setStyleSheet(".QWidget { background: #000000; }");
+    main_container->setObjectName("main_container");
     auto* layout = new QVBoxLayout(main_container);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    setCentralWidget(main_container);
 }
 
 void Plumora::focus_start(QWidget* start) {
     QWidget* kept = refocus_name_.isEmpty() ? nullptr : main_container->findChild<QWidget*>(refocus_name_);
+    look::set_screen_start(start);
     (kept && kept->isEnabled() && kept->focusPolicy() != Qt::NoFocus ? kept : start)->setFocus();
 }
 
@@ -102,6 +105,7 @@ QWidget* Plumora::open_secondary_window(QList<QPointer<QWidget>>& owners, const 
     window->resize(size);
     look::close_on_escape(window);
     look::keep_with(owners, window);
+    look::return_focus_when_closed(window);
     return window;
 }
 

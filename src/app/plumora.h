@@ -84,7 +84,10 @@ public:
     // focus then stays on the control of that name (the same row's button, or
     // the next row's after a deletion), so the keyboard keeps its place.
     void focus_start(QWidget* start);
-    void apply_window_settings(Screen screen);
+    // Also names the screen for a screen reader by its heading; `heading`
+    // replaces the screen's own where it depends on what is shown (a subject).
+    void apply_window_settings(Screen screen, const QString& heading = {});
+    QString screen_heading(Screen screen) const;
     // The label of `key` in the current language.
     QString t(const QString& key) const;
     QString subject_display_name(const QString& stored_name) const;
@@ -315,6 +318,8 @@ private:
                                                        QWidget* box_parent);
     // Start-up checks both files before writing either; a missing one is then written.
     bool write_missing_start_files();
+    // A new, empty content container in the window, named by the next screen.
+    void put_up_container();
     bool settings_missing_ = false, users_missing_ = false;
     struct WorkspaceLists {
         std::optional<std::vector<plumora::Tile>> tiles;  // nothing: config.json missing

@@ -12,6 +12,7 @@
 
 #include "app/data_files.h"
 #include "app/plumora.h"
+#include "chat/arrival_notice.h"
 #include "chat/chat_poll.h"
 #include "chat/follow_newest.h"
 #include "chat/message_rows.h"
@@ -20,6 +21,7 @@
 #include "store/number_text.h"
 #include "ui/clock.h"
 #include "ui/look.h"
+#include "ui/spoken.h"
 #include "ui/platform.h"
 
 using namespace plumora;
@@ -223,8 +225,10 @@ void Plumora::show_plumchat() {
 bool Plumora::check_for_new_messages() {
     chat::MessageFileWatch& watch = chat_poll_->watch;
     watch.refresh();
+    const json::Array before = watch.count_differs(all_messages) && look::accessibility_heard() ? all_messages : json::Array();
     auto fresh = watch.reload_if_count_changed(all_messages, to_datetime(platform_.now()));
     if (!fresh) return false;
+    announce_arrivals(*scroll_canvas, before, *fresh, current_user.value_or(QString()));
     all_messages = std::move(*fresh);
     return true;
 }
@@ -257,6 +261,7 @@ void Plumora::send_message() {
     refresh_chat_display();
     // Wherever the pupil was reading, the message just sent comes into view.
     scroll_canvas->verticalScrollBar()->findChild<FollowNewest*>()->show_newest();
+    look::announce(msg_entry, "Message envoyé.");
 }
 
 void Plumora::delete_full_conversation() {

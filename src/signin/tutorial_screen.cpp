@@ -9,6 +9,7 @@
 #include "app/plumora.h"
 #include "signin/rules/tutorial_texts.h"
 #include "store/settings_file.h"
+#include "ui/accessible_windows.h"
 #include "ui/look.h"
 
 using namespace plumora;
@@ -72,6 +73,7 @@ void Plumora::display_tutorial_step() {
         return;
     }
     const TutorialPage& page = pages[static_cast<std::size_t>(tutorial_page)];
+    look::name_screen(main_container, from_utf8(page.title) + ". " + from_utf8(page.text));
 
     const auto [background, column] = look::filled_column(main_container, "#0d0d0d");
     column->setContentsMargins(0, 40, 0, 30);

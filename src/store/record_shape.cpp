@@ -26,7 +26,7 @@ const char* kind_text(Kind kind) {
 }  // namespace
 
 std::optional<std::string> list_shape_error(const json::Value& value, std::string_view record_name,
-                                            std::initializer_list<Field> fields) {
+                                            std::initializer_list<Field> fields, RecordError further) {
     const json::Array* list = value.as_array();
     if (!list) return "le fichier ne contient pas une liste JSON";
     for (std::size_t i = 0; i < list->size(); ++i) {
@@ -38,6 +38,8 @@ std::optional<std::string> list_shape_error(const json::Value& value, std::strin
             if (!member || !has_kind(*member, field.kind))
                 return which + " : « " + std::string(field.key) + " » doit être " + kind_text(field.kind);
         }
+        if (further)
+            if (std::optional<std::string> wrong = further(*record)) return which + " : " + *wrong;
     }
     return std::nullopt;
 }

@@ -1,4 +1,5 @@
 #include "ui/centred_dialog.h"
+#include "ui/focus_return.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -23,6 +24,8 @@ public:
         if (waiting_) return;
         dialog_->open();
         centre();
+        dialog_->raise();
+        dialog_->activateWindow();
     }
 
     void centre() {
@@ -65,7 +68,7 @@ void show_over_parent(QWidget* window) {
     QRect frame(QPoint(), window->size() + decoration);
     frame.moveCenter(parent_window->frameGeometry().center());
     window->move(frame.topLeft());
-    window->show();
+    show_active(window);
 }
 
 void open_centred(QDialog* dialog) {

@@ -12,6 +12,7 @@
 #include <QUrl>
 
 #include "ui/desktop_notification.h"
+#include "ui/focus_return.h"
 #include "ui/trash/desktop_trash.h"
 
 namespace {
@@ -24,11 +25,14 @@ QMessageBox::StandardButton run_box(QWidget* parent, QMessageBox::Icon icon, con
     // centred on where that window has not been placed yet, the screen's
     // corner: without it, the toolkit centres the box on the screen.
     const bool over_window = parent && parent->window()->isVisible();
+    const look::FocusReturn back(parent);
     QMessageBox box(icon, title, text, buttons, over_window ? parent : nullptr);
     box.setObjectName("platform.box");
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(default_button);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    back.give_back();
+    return answer;
 }
 
 }  // namespace
@@ -49,7 +53,9 @@ bool QtPlatform::ask_yes_no(QWidget* parent, const QString& title, const QString
 }
 std::optional<QString> QtPlatform::open_file(QWidget* parent, const QString& title) {
     if (open_folder_.isEmpty()) open_folder_ = QDir::homePath();
+    const look::FocusReturn back(parent);
     const QString path = QFileDialog::getOpenFileName(parent, title, open_folder_);
+    back.give_back();
     if (path.isEmpty()) return std::nullopt;
     open_folder_ = QFileInfo(path).absolutePath();
     return path;
@@ -60,13 +66,17 @@ std::optional<QString> QtPlatform::save_file(QWidget* parent, const QString& tit
     // Not Documents: the program's data folder lies there, and an export
     // must not land among its files.
     const QString start = QDir::home().filePath(suggested);
+    const look::FocusReturn back(parent);
     const QString path = QFileDialog::getSaveFileName(parent, title, start, filter);
+    back.give_back();
     if (path.isEmpty()) return std::nullopt;
     return path;
 }
 
 std::optional<QString> QtPlatform::choose_color(QWidget* parent, const QString& initial) {
+    const look::FocusReturn back(parent);
     const QColor chosen = QColorDialog::getColor(QColor(initial), parent);
+    back.give_back();
     if (!chosen.isValid()) return std::nullopt;
     return chosen.name(QColor::HexRgb);
 }

@@ -14,10 +14,13 @@
 #include "store/timestamp.h"
 #include "ui/clock.h"
 #include "ui/elided_text.h"
+#include "ui/accessible_windows.h"
 #include "ui/look.h"
+#include "ui/spoken.h"
 #include "ui/platform.h"
 #include "workspace/rules/agenda.h"
 #include "workspace/rules/calendar_export.h"
+#include "workspace/rules/spoken_rows.h"
 #include "workspace/rules/task_done.h"
 #include "workspace/tool_screen.h"
 #include "workspace/undo_offer.h"
@@ -100,6 +103,7 @@ void Plumora::show_agenda() {
         const agenda::Urgency urgency = agenda::row_urgency(task, today);
         auto* frame = look::frame(parent, QString::fromStdString(urgency.color));
         frame->setObjectName(QString("agenda.task.%1").arg(at));
+        look::make_readable_row(frame, QString::fromStdString(spoken::task_row(task, urgency, done, at + 1, tasks->size())));
         auto* line = new QHBoxLayout(frame);
         line->setContentsMargins(10, 8, 0, 8);
         line->setSpacing(10);
@@ -186,6 +190,7 @@ void Plumora::agenda_add() {
         if (!saved) return;  // the box has said why; what was typed stays
         window->close();
         show_agenda();
+        look::announce(this, QString::fromStdString(spoken::task_added(added)));
     });
     date->setFocus();
     window->open();
@@ -204,6 +209,7 @@ void Plumora::agenda_delete(const Task& task) {
         offer_undo(Screen::Agenda, "Tâche supprimée.",
                    [this, removal = *removal] { agenda_put_back(removal); });
     show_agenda();
+    if (removal) look::announce(this, QString::fromUtf8(spoken::task_removed.data(), spoken::task_removed.size()));
 }
 
 void Plumora::agenda_mark_done(const Task& task, bool done) {

@@ -12,6 +12,7 @@
 #include "ui/clock.h"
 #include "ui/look.h"
 #include "ui/platform.h"
+#include "ui/spoken.h"
 
 namespace {
 
@@ -58,6 +59,7 @@ void Plumora::open_bot() {
     chat->setFont(look::font(look::Face::Regular, 12));
     append(chat, QString::fromUtf8(plumora::bot::welcome_text.data(), plumora::bot::welcome_text.size()));
     chat->setReadOnly(true);
+    chat->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);  // read line by line
     column->addWidget(chat, 1);
 
     entry_bot = look::entry(view, "Posez votre question ou tapez un calcul...");
@@ -86,6 +88,7 @@ void Plumora::bot_engine() {
                                        plumora::plumie::pupil_rule(pupil, {now.year, now.month, now.day}));
     append(chat, "Vous: " + query + "\n");
     append(chat, QString::fromStdString(answer) + "\n");
+    look::announce(entry_bot, QString::fromStdString(answer));
     chat->verticalScrollBar()->setValue(chat->verticalScrollBar()->maximum());
     entry_bot->clear();
 }

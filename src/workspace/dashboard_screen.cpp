@@ -19,6 +19,7 @@
 #include "ui/centred_dialog.h"
 #include "ui/keyboard.h"
 #include "ui/elided_text.h"
+#include "ui/focus_return.h"
 #include "ui/look.h"
 #include "workspace/left_out_tiles.h"
 #include "workspace/rules/subjects.h"
@@ -185,6 +186,7 @@ void Plumora::check_admin_popup() {
     notice->setWindowTitle("📨 Message de l'administration");
     notice->setFixedSize(420, 280);
     connect(notice, &QDialog::finished, notice, &QObject::deleteLater);
+    look::return_focus_when_closed(notice);
 
     auto* column = new QVBoxLayout(notice);
     column->setContentsMargins(0, 0, 0, 0);

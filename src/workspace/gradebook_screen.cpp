@@ -16,11 +16,14 @@
 #include "store/workspace_files.h"
 #include "ui/clock.h"
 #include "ui/centred_dialog.h"
+#include "ui/accessible_windows.h"
 #include "ui/look.h"
+#include "ui/spoken.h"
 #include "ui/platform.h"
 #include "ui/window_list.h"
 #include "workspace/rules/grades.h"
 #include "workspace/rules/grades_export.h"
+#include "workspace/rules/spoken_rows.h"
 #include "workspace/tool_screen.h"
 #include "workspace/undo_offer.h"
 #include "ui/windowed_column.h"
@@ -35,6 +38,7 @@ enum RowKind { Heading, GroupHeading, GradeRow };
 struct Line {
     RowKind kind;
     std::size_t index;  // of the group, or of the grade in the list
+    std::size_t shown = 0;  // a grade's place on the screen, from 1
 };
 
 QString average_text(const std::optional<double>& average, int digits) {
@@ -78,12 +82,13 @@ void Plumora::show_gradebook() {
     std::vector<WindowedColumn::Slot> places{{Heading, 20, 20}};
     auto lines = std::make_shared<std::vector<Line>>();
     lines->push_back({Heading, 0});
+    std::size_t shown = 0;
     for (std::size_t g = 0; g < groups->size(); ++g) {
         places.push_back({GroupHeading, 15, 5});
         lines->push_back({GroupHeading, g});
         for (const std::size_t member : (*groups)[g].members) {
             places.push_back({GradeRow, 2, 2});
-            lines->push_back({GradeRow, member});
+            lines->push_back({GradeRow, member, ++shown});
         }
     }
 
@@ -100,11 +105,14 @@ void Plumora::show_gradebook() {
                     average_text(average.value(), 1) + "/20)",
                 look::font(look::Face::Regular, 24, true), look::blue);
             heading->setObjectName(QString("gradebook.group.%1").arg(line.index));
+            heading->setFocusPolicy(Qt::TabFocus);  // the averages are read on the way
             return heading;
         }
         const Grade& grade = (*grades)[line.index];
         auto* frame = look::frame(parent, look::grey_222);
         frame->setObjectName(QString("gradebook.grade.%1").arg(line.index));
+        look::make_readable_row(frame, QString::fromStdString(spoken::grade_row(
+            grade, subject_display_name(QString::fromStdString(grade.subject)).toStdString(), line.shown, grades->size())));
         auto* layout = new QHBoxLayout(frame);
         layout->setContentsMargins(10, 0, 5, 0);
         auto* text = look::label(frame, QString::fromStdString(grades::row_text(grade)),
@@ -143,6 +151,10 @@ void Plumora::add_grade_window() {
     scale->addItems({"10", "20", "30", "50", "100"});
     scale->setCurrentText("20");
     form.add_field(scale, "gradebook.add.scale", "Sur");
+    form.add_label("Coef.");
+    auto* coef = look::entry(window);
+    coef->setText("1");
+    form.add_field(coef, "gradebook.add.coef", "Coefficient");
     // The subjects of the moment the window opened, whatever the tiles become.
     QComboBox* subject = form.add_subject_menu(subjects_data, "gradebook.add.subject", "gradebook.add.left_out");
     column->addSpacing(30);
@@ -152,15 +164,20 @@ void Plumora::add_grade_window() {
     column->addSpacing(30);
     column->addStretch();
 
-    connect(save, &QPushButton::clicked, window, [this, window, date, value, scale, subject] {
+    connect(save, &QPushButton::clicked, window, [this, window, date, value, scale, coef, subject] {
         const std::optional<double> number = read_grade_value(value->text().toStdString());
         if (!number) {
             // Over the add window: it stays on top, and a box under it could not be reached.
             platform_.error(window, "Erreur", "Veuillez entrer une note valide.");
             return;
         }
+        const std::optional<double> weight = read_grade_coefficient(coef->text().toStdString());
+        if (!weight) {
+            platform_.error(window, "Erreur", coefficient_refusal);
+            return;
+        }
         const Grade added{date->text().toStdString(), *number, scale->currentText().toInt(),
-                          subject->currentText().toStdString(), {}};
+                          subject->currentText().toStdString(), {}, *weight};
         const bool saved = change_user_notes(change_records<Grade>([&](std::vector<Grade>& list) {
             list.push_back(added);
             return ChangeVerdict::write();
@@ -169,6 +186,8 @@ void Plumora::add_grade_window() {
         window->close();
         // Whatever screen is shown now is left as its own way back would leave it.
         show_gradebook();
+        look::announce(this, QString::fromStdString(spoken::grade_added(
+                                 added, subject_display_name(subject->currentText()).toStdString())));
     });
 
     look::keep_with(pupil_windows, window);
@@ -194,6 +213,7 @@ void Plumora::delete_grade(const Grade& grade) {
         offer_undo(Screen::Gradebook, "Note supprimée.",
                    [this, removal = *removal] { put_back_grade(removal); });
     show_gradebook();
+    if (removal) look::announce(this, QString::fromUtf8(spoken::grade_removed.data(), spoken::grade_removed.size()));
     // Rows are named by their place in the file, which is not where they are
     // shown: the keyboard goes to the grade shown next to the deleted one.
     if (!neighbour) return;

@@ -9,6 +9,7 @@
 
 #include "store/json_file.h"
 #include "store/paths.h"
+#include "ui/focus_return.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 #include "workspace/left_out_tiles.h"
@@ -34,6 +35,7 @@ AddWindow::AddWindow(QWidget* owner, const char* object_name, const QString& tit
     window_->setWindowTitle(title);
     window_->setFixedSize(size);
     window_->setAttribute(Qt::WA_DeleteOnClose);
+    look::return_focus_when_closed(window_);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(4);
 }

@@ -16,7 +16,9 @@ QString text_of(const fs::path& path) { return QString::fromStdString(path.strin
 
 // Léa at the dashboard with some work, and her settings window open.
 struct PupilWithWork {
-    SignedInPupil pupil{{{"user_lea/notes.json", R"([{"date": "01/03/2025", "value": 15, "scale": 20, "subject": "Maths"}])"},
+    static constexpr const char* notes =
+        R"([{"date": "01/03/2025", "value": 15, "scale": 20, "subject": "Maths", "coef": 2.5}])";
+    SignedInPupil pupil{{{"user_lea/notes.json", notes},
                          {"user_lea/Maths/cours.txt", "Pythagore"}}};
     QWidget* settings = nullptr;
     fs::path archive = pupil.home.path() / "lea.zip";
@@ -62,7 +64,9 @@ private slots:
         QCOMPARE(platform.boxes[1].default_answer, Platform::DefaultAnswer::No);
         QCOMPARE(platform.boxes[2].title, QString("Succès"));
         QCOMPARE(lea.pupil.home.read("user_lea/Maths/cours.txt"), QByteArray("Pythagore"));
+        QCOMPARE(lea.pupil.home.read("user_lea/notes.json"), QByteArray(PupilWithWork::notes));
         QCOMPARE(lea.pupil.w->notes_data.size(), std::size_t{1});
+        QCOMPARE(lea.pupil.w->notes_data[0].coef, 2.5);
         QCOMPARE(platform.trashed, QStringList{text_of(lea.pupil.home.data() / "user_lea")});
         QCOMPARE(QFile(QDir(platform.trash_folder).filePath("user_lea/Maths/cours.txt")).exists(), true);
         QVERIFY(lea.pupil.w->findChild<QPushButton*>("dashboard.settings"));

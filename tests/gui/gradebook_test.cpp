@@ -247,6 +247,65 @@ private slots:
         QCOMPARE(pupil.platform.boxes.size(), 3);
     }
 
+    void coefficients_are_entered_shown_and_weighed() {
+        Pupil pupil(list_of({grade_json("04/03/2025", "12.0", 20, "Maths")}));
+        Plumora& w = *pupil.w;
+        pupil.open_gradebook();
+        const QByteArray before = pupil.home.read("user_lea/notes.json");
+        QDialog* window = open_add_window(w);
+        auto* coef = window->findChild<QLineEdit*>("gradebook.add.coef");
+        QCOMPARE(coef->text(), QString("1"));
+        for (const char* refused : {"0", "0,2", "10,25", "2,3", "-1", "", "deux"}) {
+            coef->setText(refused);
+            fill_and_save(window, "8", "10", "Maths");
+            QCOMPARE(pupil.platform.boxes.last().title, QString("Erreur"));
+            QCOMPARE(pupil.platform.boxes.last().text, QString("Veuillez entrer un coefficient entre 0,25 et 10."));
+            QCOMPARE(pupil.platform.boxes.last().parent.data(), static_cast<QWidget*>(window));
+            QVERIFY(window->isVisible());
+        }
+        QCOMPARE(pupil.home.read("user_lea/notes.json"), before);
+        coef->setText("2");
+        fill_and_save(window, "8", "10", "Maths");
+        QDialog* english = open_add_window(w);
+        english->findChild<QLineEdit*>("gradebook.add.coef")->setText("0,5");
+        fill_and_save(english, "9", "10", "Anglais");
+        // (12 + 16 × 2) / 3 for Maths; (12 + 32 + 18 × 0.5) / 3.5 for all.
+        QCOMPARE(shown(w), QStringList({"Maths  (Moy: 14.7/20)", "04/03/2025 | Note: 12.0/20",
+                                        "05/03/2025 | Note: 8.0/10 (coef. 2)", "Anglais  (Moy: 18.0/20)",
+                                        "05/03/2025 | Note: 9.0/10 (coef. 0,5)"}));
+        QTest::mouseClick(widget<QPushButton>(w, "gradebook.average"), Qt::LeftButton);
+        QCOMPARE(pupil.platform.boxes.last().text, QString("Votre moyenne générale est de : 15.14/20"));
+        QCOMPARE(json::write(pupil.file()[1]),
+                 std::string("{\n  \"date\": \"05/03/2025\",\n  \"value\": 8.0,\n  \"scale\": 10,\n"
+                             "  \"subject\": \"Maths\",\n  \"coef\": 2.0\n}"));
+
+        // The same mark again at coefficient 1: its row deletes it, not the one
+        // of coefficient 2 that comes first in the file.
+        fill_and_save(open_add_window(w), "8", "10", "Maths");
+        QTest::mouseClick(widget<QPushButton>(w, "gradebook.grade.3.delete"), Qt::LeftButton);
+        QCOMPARE(pupil.file().size(), std::size_t(3));
+        QCOMPARE(*pupil.file()[1].as_object()->find("coef"), json::Value(2.0));
+    }
+
+    // Who never touches "Coef." keeps the very bytes she had before coefficients.
+    void without_coefficients_the_file_stays_as_it_was_through_add_delete_and_undo() {
+        Pupil pupil;
+        Plumora& w = *pupil.w;
+        pupil.open_gradebook();
+        fill_and_save(open_add_window(w), "12", "20", "Maths");
+        fill_and_save(open_add_window(w), "8,5", "10", "Anglais");
+        const QByteArray maths = "  {\n    \"date\": \"05/03/2025\",\n    \"value\": 12.0,\n    \"scale\": 20,\n"
+                                 "    \"subject\": \"Maths\"\n  }";
+        const QByteArray english = "  {\n    \"date\": \"05/03/2025\",\n    \"value\": 8.5,\n    \"scale\": 10,\n"
+                                   "    \"subject\": \"Anglais\"\n  }";
+        const QByteArray both = "[\n" + maths + ",\n" + english + "\n]";
+        QCOMPARE(pupil.home.read("user_lea/notes.json"), both);
+        QTest::mouseClick(widget<QPushButton>(w, "gradebook.grade.0.delete"), Qt::LeftButton);
+        QCOMPARE(pupil.home.read("user_lea/notes.json"), "[\n" + english + "\n]");
+        QTest::mouseClick(widget<QPushButton>(w, "gradebook.undo"), Qt::LeftButton);
+        QCOMPARE(pupil.home.read("user_lea/notes.json"), both);
+    }
+
     void two_equal_grades_lose_one_at_a_time() {
         const QByteArray twice = grade_json("01/03/2025", "15.0", 20, "Maths");
         Pupil pupil(list_of({twice, grade_json("02/03/2025", "9.0", 10, "Arts"), twice}));
@@ -355,10 +414,10 @@ private slots:
         const export_readers::Table table = export_readers::read_csv(file.readAll().toStdString());
         QVERIFY(table.faults.empty());
         const std::vector<std::vector<std::string>> expected = {
-            {"date", "matière", "note", "sur", "note sur 20"},
-            {"01/03/2025", "Maths", "8.0", "10", "16.00"},
-            {"02/03/2025", "Histoire, géo", "12.5", "20", "12.50"},
-            {"03/03/2025", "Maths", "7.0", "0", ""},
+            {"date", "matière", "note", "sur", "note sur 20", "Coefficient"},
+            {"01/03/2025", "Maths", "8.0", "10", "16.00", "1"},
+            {"02/03/2025", "Histoire, géo", "12.5", "20", "12.50", "1"},
+            {"03/03/2025", "Maths", "7.0", "0", "", "1"},
         };
         QVERIFY(table.records == expected);
     }

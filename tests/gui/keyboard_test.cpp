@@ -363,7 +363,9 @@ private slots:
         QVERIFY(before.contains(last_rebuilt + 1));
         w.findChild<QWidget*>(QString("agenda.task.%1.delete").arg(last_rebuilt))->setFocus();
         press(Qt::Key_Tab);
-        // The next row's first button is its "✓".
+        // The next row, read whole, then its first button, its "✓".
+        FOCUS_IS(QString("agenda.task.%1").arg(last_rebuilt + 1));
+        press(Qt::Key_Tab);
         FOCUS_IS(QString("agenda.task.%1.done").arg(last_rebuilt + 1));
     }
 

@@ -69,7 +69,7 @@ private slots:
             const char* scale;
             QString answer;
         } cases[] = {
-            {"Maths", "12", "20", "Il te faut au moins 14.0/20 au prochain contrôle pour atteindre 12.0/20 en Maths."},
+            {"Maths", "12", "20", "Il vous faut au moins 14.0/20 au prochain contrôle pour atteindre 12.0/20 en Maths."},
             {"Maths", "4", "20", "Objectif déjà atteint : même 0/20 te laisserait à 5.0/20."},
             {"Maths", "16", "20",
              "Objectif hors d'atteinte au prochain contrôle : même 20/20 ne donnerait que 15.0/20. "
@@ -77,11 +77,11 @@ private slots:
             {"Maths", "20", "50", "Objectif hors d'atteinte au prochain contrôle : même 50/50 ne donnerait que 15.0/20."},
             // (10 + 18 + x) / 3 reaches 12.5 from x = 9.5, 4.75 on 10: up to 4.8.
             {"Moyenne générale", "12,5", "10",
-             "Il te faut au moins 4.8/10 au prochain contrôle pour atteindre 12.5/20 en moyenne générale."},
+             "Il vous faut au moins 4.8/10 au prochain contrôle pour atteindre 12.5/20 en moyenne générale."},
             {"Moyenne générale", "1", "10", "Objectif déjà atteint : même 0/10 te laisserait à 9.33/20."},
             {"Histoire", "12", "20",
              "Pas encore de note comptée en Histoire : le prochain contrôle fera ta moyenne. "
-             "Il te faut au moins 12.0/20 au prochain contrôle pour atteindre 12.0/20 en Histoire."},
+             "Il vous faut au moins 12.0/20 au prochain contrôle pour atteindre 12.0/20 en Histoire."},
             {"Maths", "douze", "20", "Entre ton objectif sur 20, par exemple 12 ou 12,5."},
         };
         for (const auto& c : cases) QCOMPARE(answer_for(window, c.subject, c.target, c.scale), c.answer);
@@ -90,7 +90,45 @@ private slots:
         answer_for(window, "Moyenne générale", "12", "20");
         QTest::mouseClick(widget<QPushButton>(*pupil.w, "gradebook.grade.0.delete"), Qt::LeftButton);
         QCOMPARE(window->findChild<QLabel*>("objective.answer")->text(),
-                 QString("Il te faut au moins 6.0/20 au prochain contrôle pour atteindre 12.0/20 en moyenne générale."));
+                 QString("Il vous faut au moins 6.0/20 au prochain contrôle pour atteindre 12.0/20 en moyenne générale."));
+    }
+
+    void the_next_test_and_simulated_grades_take_a_coefficient() {
+        Pupil pupil;
+        QWidget* window = pupil.open_objective();
+        auto* coef = window->findChild<QLineEdit*>("objective.coef");
+        QCOMPARE(coef->text(), QString("1"));
+        const struct {
+            const char* coef;
+            QString answer;
+        } cases[] = {
+            // (10 + 13 × 2) / 3 = 12
+            {"2", "Il vous faut au moins 13.0/20 au prochain contrôle (coef. 2) pour atteindre 12.0/20 en Maths."},
+            // (10 + 16 × 0.5) / 1.5 = 12
+            {"0,5", "Il vous faut au moins 16.0/20 au prochain contrôle (coef. 0,5) pour atteindre 12.0/20 en Maths."},
+            {"1", "Il vous faut au moins 14.0/20 au prochain contrôle pour atteindre 12.0/20 en Maths."},
+            {"0", "Veuillez entrer un coefficient entre 0,25 et 10."},
+            {"deux", "Veuillez entrer un coefficient entre 0,25 et 10."},
+        };
+        for (const auto& c : cases) {
+            coef->clear();
+            QTest::keyClicks(coef, c.coef);
+            QCOMPARE(answer_for(window, "Maths", "12", "20"), c.answer);
+        }
+
+        auto* simulated_coef = window->findChild<QLineEdit*>("objective.simulated.coef");
+        QCOMPARE(simulated_coef->text(), QString("1"));
+        simulated_coef->setText("10,5");
+        simulate(window, "8", "10", "Maths");
+        QCOMPARE(pupil.platform.boxes.size(), 1);
+        QCOMPARE(pupil.platform.boxes[0].text, QString("Veuillez entrer un coefficient entre 0,25 et 10."));
+        QVERIFY(window->findChildren<QWidget*>("objective.simulated.row").isEmpty());
+        simulated_coef->setText("2");
+        simulate(window, "8", "10", "Maths");
+        // (10 + 16 × 2) / 3 and (10 + 18 + 32) / 4
+        QCOMPARE(changes(window), QString("Maths : 10.0/20 → 14.0/20\nMoyenne générale : 14.00/20 → 15.00/20"));
+        QWidget* row = window->findChild<QWidget*>("objective.simulated.row");
+        QVERIFY(row->findChild<QLabel*>()->text().startsWith("8.0/10 (coef. 2) en "));
     }
 
     void simulated_grades_change_two_averages_and_are_never_written() {

@@ -109,6 +109,36 @@ TEST(Records, NewRecordsHaveTheDescribedMembersInOrder) {
     EXPECT_EQ(keys_of(account.write()), (std::vector<std::string>{"password_hash", "birth_year", "tutorial_done"}));
 }
 
+// A pupil who never sets a coefficient keeps the file she would have without
+// them; one set goes right after "subject", wherever the file put that.
+TEST(Records, AGradesCoefficientIsWrittenAfterItsSubjectAndNeverAs1) {
+    EXPECT_EQ(json::write(Grade{"d", 15, 20, "Maths", {}, 2}.write()),
+              json::write(*json::parse(R"({"date": "d", "value": 15.0, "scale": 20, "subject": "Maths",
+                                           "coef": 2.0})")));
+    const struct {
+        const char* stored;
+        double coef;
+        const char* written;
+    } cases[] = {
+        {R"({"subject": "Maths", "value": 15, "date": "d", "scale": 20})", 0.5,
+         R"({"subject": "Maths", "coef": 0.5, "value": 15, "date": "d", "scale": 20})"},
+        {R"({"date": "d", "value": 15, "scale": 20, "subject": "Maths", "coef": 2, "x": 1})", 1,
+         R"({"date": "d", "value": 15, "scale": 20, "subject": "Maths", "x": 1})"},
+        {R"({"date": "d", "value": 15, "scale": 20, "subject": "Maths", "coef": 2})", 2.5,
+         R"({"date": "d", "value": 15, "scale": 20, "subject": "Maths", "coef": 2.5})"},
+        // Unchanged, a member keeps its spelling, even that of a 1.
+        {R"({"date": "d", "coef": 1, "value": 15, "scale": 20, "subject": "Maths"})", 1,
+         R"({"date": "d", "coef": 1, "value": 15, "scale": 20, "subject": "Maths"})"},
+    };
+    for (const auto& c : cases) {
+        Grade grade = Grade::read(*json::parse(c.stored)->as_object());
+        grade.coef = c.coef;
+        EXPECT_EQ(json::write(grade.write()), json::write(*json::parse(c.written))) << c.stored;
+    }
+    EXPECT_EQ(Grade::read(*json::parse(R"({"value": 15})")->as_object()).coef, 1);
+    EXPECT_EQ(Grade::read(*json::parse(R"({"value": 15, "coef": 0.25})")->as_object()).coef, 0.25);
+}
+
 TEST(Records, AGradeValueIsShownAsStored) {
     const std::vector<Grade> grades = record::read_list<Grade>(list_of(fixture("notes.json")));
     const std::vector<std::optional<std::string>> shown = {"15", "1.25e-05", std::nullopt,

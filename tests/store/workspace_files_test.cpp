@@ -72,6 +72,29 @@ TEST(Grades, ShapeCheck) {
     }
 }
 
+// A coefficient out of its range, off its quarter steps or not a number makes
+// the file unusable, as any other bad member does.
+TEST(Grades, ShapeCheckOfTheCoefficient) {
+    const struct {
+        const char* coef;
+        bool usable;
+    } cases[] = {
+        {"0.25", true}, {"10", true},     {"10.0", true},   {"2", true},      {"2.5", true},
+        {"0.75", true}, {"1.0", true},    {"0", false},     {"0.2", false},   {"0.24999", false},
+        {"10.25", false}, {"11", false},  {"2.3", false},   {"-1", false},    {"-0.25", false},
+        {"NaN", false}, {"Infinity", false}, {"\"2\"", false}, {"null", false}, {"true", false},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string(R"([{"date": "x", "value": 15.0, "scale": 20, "subject": "Maths"},
+            {"date": "x", "value": 15.0, "scale": 20, "subject": "Maths", "coef": )") + c.coef + "}]";
+        const auto error = plumora::grades_shape_error(*json::parse(text));
+        EXPECT_EQ(!error, c.usable) << c.coef;
+        if (error) {
+            EXPECT_EQ(*error, "la note n° 2 : « coef » doit être un nombre de 0,25 à 10, par pas de 0,25");
+        }
+    }
+}
+
 TEST(SubjectFolders, DefaultTilesGiveNineFoldersAndNoneForTheBot) {
     TempFolder temp;
     const auto user = temp.path() / "Documents" / "Plumora" / "user_Zoé";

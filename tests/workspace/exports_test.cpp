@@ -92,20 +92,21 @@ TEST(CalendarExport, NoDatedTaskGivesAnEmptyCalendar) {
 TEST(GradesExport, ListOrderWithTheMarkOutOf20) {
     const auto grades = records_of<Grade>(R"([
         {"date": "05/03/2025", "value": 8.0, "scale": 10, "subject": "Maths"},
-        {"date": "06/03/2025", "value": 12.5, "scale": 20, "subject": "Histoire, géo"},
-        {"date": "dit \"demain\"", "value": 45, "scale": 50, "subject": "Anglais"},
-        {"date": "x", "value": 10.0, "scale": 0, "subject": "Maths"},
-        {"date": "x", "value": NaN, "scale": 20, "subject": "Maths"},
-        {"date": "a\nb", "value": 1.0, "scale": 30, "subject": "Maths"}])");
+        {"date": "06/03/2025", "value": 12.5, "scale": 20, "subject": "Histoire, géo", "coef": 2.0},
+        {"date": "dit \"demain\"", "value": 45, "scale": 50, "subject": "Anglais", "coef": 0.5},
+        {"date": "x", "value": 10.0, "scale": 0, "subject": "Maths", "coef": 2.5},
+        {"date": "x", "value": NaN, "scale": 20, "subject": "Maths", "coef": 1.0},
+        {"date": "a\nb", "value": 1.0, "scale": 30, "subject": "Maths", "coef": 10}])");
+    // The coefficient comes last, so every column before it stays in its place.
     const std::vector<std::vector<std::string>> expected = {
-        {"date", "matière", "note", "sur", "note sur 20"},
-        {"05/03/2025", "Maths", "8.0", "10", "16.00"},
-        {"06/03/2025", "Histoire, géo", "12.5", "20", "12.50"},
-        {"dit \"demain\"", "Anglais", "45", "50", "18.00"},
-        {"x", "Maths", "10.0", "0", ""},
-        {"x", "Maths", "", "20", ""},
-        {"a\nb", "Maths", "1.0", "30", "0.67"},
+        {"date", "matière", "note", "sur", "note sur 20", "Coefficient"},
+        {"05/03/2025", "Maths", "8.0", "10", "16.00", "1"},
+        {"06/03/2025", "Histoire, géo", "12.5", "20", "12.50", "2"},
+        {"dit \"demain\"", "Anglais", "45", "50", "18.00", "0.5"},
+        {"x", "Maths", "10.0", "0", "", "2.5"},
+        {"x", "Maths", "", "20", "", "1"},
+        {"a\nb", "Maths", "1.0", "30", "0.67", "10"},
     };
     EXPECT_EQ(read_csv(grades::grades_csv(grades)), expected);
-    EXPECT_EQ(grades::grades_csv({}), "date,matière,note,sur,note sur 20\r\n");
+    EXPECT_EQ(grades::grades_csv({}), "date,matière,note,sur,note sur 20,Coefficient\r\n");
 }

@@ -55,19 +55,29 @@ TEST(GradeProgress, PlotsEachSubjectByDayAndCountsWhatItLeavesOut) {
 
     EXPECT_TRUE(progress({}).subjects.empty());
     EXPECT_TRUE(progress({}).overall.empty());
+
+    // The overall line weighs each mark by its coefficient; a subject's points are its marks.
+    const Progress weighted = progress(records_of<Grade>(R"([
+        {"date": "10/03/2025", "value": 8.0, "scale": 10, "subject": "Maths", "coef": 2},
+        {"date": "03/03/2025", "value": 12.0, "scale": 20, "subject": "Maths"},
+        {"date": "12/03/2025", "value": 45.0, "scale": 50, "subject": "Anglais", "coef": 0.5}])"));
+    EXPECT_EQ(marks(weighted.subjects[0].points), (std::vector<double>{12, 16}));
+    EXPECT_EQ(marks(weighted.overall), (std::vector<double>{12, 44.0 / 3, 53.0 / 3.5}));
 }
 
 TEST(GradeProgress, RunningAverageIsTheOverallAverageBoxOfEachSetOfGrades) {
-    // Grades entered in no particular order of date: each figure must be
-    // exactly what the box computes for the grades up to that day.
+    // Grades entered in no particular order of date, with or without a
+    // coefficient: each figure must be exactly what the box computes for the
+    // grades up to that day.
     std::mt19937 random(7);
     std::vector<Grade> grades;
     for (int i = 0; i < 300; ++i) {
         const int day = 1 + static_cast<int>(random() % 28);
         const double value = static_cast<double>(random() % 2000) / 97.0;
         const int scale = std::vector<int>{10, 20, 30, 50, 100}[random() % 5];
+        const double coef = i % 3 == 0 ? 1 : static_cast<double>(1 + random() % 40) / 4;
         grades.push_back(Grade{(day < 10 ? "0" : "") + std::to_string(day) + "/03/2025", value, scale,
-                               "S" + std::to_string(i % 7), {}});
+                               "S" + std::to_string(i % 7), {}, coef});
     }
     const Progress chart = progress(grades);
     ASSERT_EQ(chart.overall.size(), grades.size());

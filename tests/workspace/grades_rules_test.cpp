@@ -52,6 +52,44 @@ TEST(GradeAverage, EveryGradeWeighsTheSameAndRoundsOnTheExactDouble) {
     for (const auto& r : rounding) EXPECT_EQ(fixed_decimals(r.value, r.digits), r.text) << r.value;
 }
 
+// Sum of mark × coef over the sum of the coefs; the described figures where
+// every coefficient is 1, stored or not.
+TEST(GradeAverage, EachMarkWeighsItsCoefficient) {
+    const struct {
+        const char* grades;
+        int digits;
+        const char* average;
+    } cases[] = {
+        {R"([{"value": 8.0, "scale": 10}, {"value": 12.0, "scale": 20}])", 1, "14.0"},
+        {R"([{"value": 8.0, "scale": 10}, {"value": 12.0, "scale": 20}, {"value": 45.0, "scale": 50}])", 2, "15.33"},
+        {R"([{"value": 8.0, "scale": 10, "coef": 1.0}, {"value": 12.0, "scale": 20, "coef": 1},
+             {"value": 45.0, "scale": 50}])", 2, "15.33"},
+        {R"([{"value": 12.0, "scale": 20}, {"value": 12.5, "scale": 20}])", 1, "12.2"},
+        // (16 × 2 + 12) / 3
+        {R"([{"value": 8.0, "scale": 10, "coef": 2}, {"value": 12.0, "scale": 20}])", 2, "14.67"},
+        {R"([{"value": 8.0, "scale": 10, "coef": 2.0}, {"value": 12.0, "scale": 20}])", 1, "14.7"},
+        // (16 × 0.5 + 12) / 1.5
+        {R"([{"value": 8.0, "scale": 10, "coef": 0.5}, {"value": 12.0, "scale": 20}])", 2, "13.33"},
+        // (20 × 10 + 0 × 0.25) / 10.25
+        {R"([{"value": 20, "scale": 20, "coef": 10}, {"value": 0, "scale": 20, "coef": 0.25}])", 2, "19.51"},
+        // A grade that cannot count brings no coefficient either.
+        {R"([{"value": 10.0, "scale": 0, "coef": 10}, {"value": 15.0, "scale": 20}])", 2, "15.00"},
+        {R"([{"value": NaN, "scale": 20, "coef": 3}, {"value": 15.0, "scale": 20, "coef": 2}])", 2, "15.00"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(average_text(parsed(c.grades), c.digits), c.average) << c.grades;
+
+    // Without coefficients the figure is the plain mean to the last bit.
+    std::vector<Grade> grades;
+    double sum = 0;
+    for (int i = 1; i <= 40; ++i) {
+        grades.push_back(Grade{"d", i / 7.0, 20 + i % 3 * 10, "Maths", {}});
+        sum += *normalised_mark(grades.back());
+    }
+    Average average;
+    for (const Grade& grade : grades) average.add(grade);
+    EXPECT_EQ(*average.value(), sum / 40);
+}
+
 TEST(GradeAverage, GradesThatCannotCountAreLeftOut) {
     const std::vector<Grade> grades = parsed(R"([
         {"value": 15.0, "scale": 20},
@@ -83,6 +121,13 @@ TEST(GradeRows, ValueInNumberTextScaleInDigits) {
         {R"({"date": "d", "value": 12.0, "scale": 0, "subject": "Maths"})", "d | Note: 12.0/0 (non comptée)"},
         {R"({"date": "d", "value": NaN, "scale": 20, "subject": "Maths"})", "d | Note: ?/20 (non comptée)"},
         {R"({"date": "d", "value": -Infinity, "scale": 20, "subject": "Maths"})", "d | Note: ?/20 (non comptée)"},
+        {R"({"date": "d", "value": 15.0, "scale": 20, "subject": "Maths", "coef": 2})", "d | Note: 15.0/20 (coef. 2)"},
+        {R"({"date": "d", "value": 15.0, "scale": 20, "subject": "Maths", "coef": 0.5})", "d | Note: 15.0/20 (coef. 0,5)"},
+        {R"({"date": "d", "value": 15.0, "scale": 20, "subject": "Maths", "coef": 2.5})", "d | Note: 15.0/20 (coef. 2,5)"},
+        {R"({"date": "d", "value": 15.0, "scale": 20, "subject": "Maths", "coef": 0.25})", "d | Note: 15.0/20 (coef. 0,25)"},
+        {R"({"date": "d", "value": 15.0, "scale": 20, "subject": "Maths", "coef": 10.0})", "d | Note: 15.0/20 (coef. 10)"},
+        {R"({"date": "d", "value": 15.0, "scale": 20, "subject": "Maths", "coef": 1.0})", "d | Note: 15.0/20"},
+        {R"({"date": "d", "value": 12.0, "scale": 0, "subject": "Maths", "coef": 3})", "d | Note: 12.0/0 (coef. 3) (non comptée)"},
     };
     for (const auto& c : cases) EXPECT_EQ(row_text(grade_of(c.grade)), c.row) << c.grade;
 }
@@ -120,7 +165,7 @@ TEST(GradeGroups, TheGradeShownNextToADeletedOneIsNumberedAsOnceItIsGone) {
     EXPECT_EQ(shown_next_to(grades, 9), std::nullopt);
 }
 
-TEST(GradeEquality, AllFourFieldsAsStored) {
+TEST(GradeEquality, AllFourFieldsAsStoredAndTheCoefficient) {
     const auto grade = grade_of;
     const Grade a = grade(R"({"date": "d", "value": 12.5, "scale": 20, "subject": "Maths"})");
     EXPECT_TRUE(same_grade(a, grade(R"({"subject": "Maths", "date": "d", "value": 12.5, "scale": 20, "x": 1})")));
@@ -129,4 +174,6 @@ TEST(GradeEquality, AllFourFieldsAsStored) {
     EXPECT_FALSE(same_grade(a, grade(R"({"date": "d", "value": 12.5, "scale": 20, "subject": "maths"})")));
     const Grade nan = grade(R"({"date": "d", "value": NaN, "scale": 20, "subject": "Maths"})");
     EXPECT_TRUE(same_grade(nan, nan));
+    EXPECT_FALSE(same_grade(a, grade(R"({"date": "d", "value": 12.5, "scale": 20, "subject": "Maths", "coef": 2})")));
+    EXPECT_TRUE(same_grade(a, grade(R"({"date": "d", "value": 12.5, "scale": 20, "subject": "Maths", "coef": 1.0})")));
 }

@@ -22,22 +22,26 @@ struct Plotted {
     std::size_t index;  // in the grade list
     agenda::Date day;
     double mark;
+    double coef;
 };
 
 // The running overall average by day. Each figure sums its set of grades in
-// list order, as the overall average box does; when a grade joins before
-// others of the list only the sums from its place onwards are redone.
+// list order, as the overall average box does (grades::Average); when a grade
+// joins before others of the list only the sums from its place onwards are
+// redone. The coefficients, quarters, add up exactly in any order.
 std::vector<ProgressPoint> running_average(const std::vector<Plotted>& by_day, std::size_t list_size) {
-    std::vector<double> mark_at(list_size, 0);
+    std::vector<double> mark_at(list_size, 0);  // mark × coefficient
     std::vector<bool> joined(list_size, false);
     // Sum of the joined marks up to each place, known up to `known` (excluded).
     std::vector<double> sum_through(list_size, 0);
     std::size_t known = 0;
+    double weight = 0;
     std::vector<ProgressPoint> points;
     points.reserve(by_day.size());
-    for (std::size_t count = 1; const Plotted& grade : by_day) {
+    for (const Plotted& grade : by_day) {
         joined[grade.index] = true;
-        mark_at[grade.index] = grade.mark;
+        mark_at[grade.index] = grade.mark * grade.coef;
+        weight += grade.coef;
         const std::size_t from = std::min(grade.index, known);
         known = std::max(known, grade.index + 1);
         double sum = from > 0 ? sum_through[from - 1] : 0;
@@ -45,7 +49,7 @@ std::vector<ProgressPoint> running_average(const std::vector<Plotted>& by_day, s
             if (joined[i]) sum += mark_at[i];
             sum_through[i] = sum;
         }
-        const double figure = sum / static_cast<double>(count++);
+        const double figure = sum / weight;
         if (std::isfinite(figure)) points.push_back({grade.day, figure});
     }
     return points;
@@ -64,7 +68,7 @@ Progress progress(const std::vector<Grade>& grades) {
             ++result.left_out;
             continue;
         }
-        plotted.push_back({i, *day, *mark});
+        plotted.push_back({i, *day, *mark, grades[i].coef});
         const std::string_view subject = grades[i].subject;
         auto [place, added] = subject_place.try_emplace(subject, result.subjects.size());
         if (added) result.subjects.push_back({std::string(subject), {}});

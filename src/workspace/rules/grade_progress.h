@@ -26,7 +26,7 @@ struct Progress {
     std::vector<SubjectProgress> subjects;
     // The overall average of the plotted grades as it stood after each of
     // them, taken by day: each figure is what the overall average box would
-    // say of that set of grades.
+    // say of that set of grades, coefficients counted.
     std::vector<ProgressPoint> overall;
     // Grades not plotted: their date does not read, or they do not count.
     std::size_t left_out = 0;

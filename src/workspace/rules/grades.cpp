@@ -7,6 +7,8 @@
 #include <iterator>
 #include <unordered_map>
 
+#include "store/number_text.h"
+
 
 namespace plumora::grades {
 
@@ -22,17 +24,18 @@ std::optional<double> normalised_mark(double value, double scale) {
 }
 
 void Average::add(const Grade& grade) {
-    if (const std::optional<double> mark = normalised_mark(grade)) add_mark(*mark);
+    if (const std::optional<double> mark = normalised_mark(grade)) add_mark(*mark, grade.coef);
 }
 
-void Average::add_mark(double mark) {
-    sum_ += mark;
-    ++count_;
+void Average::add_mark(double mark, double coef) {
+    sum_ += mark * coef;
+    // Quarters up to 10 add up exactly: the weight is never rounded.
+    weight_ += coef;
 }
 
 std::optional<double> Average::value() const {
-    if (count_ == 0) return std::nullopt;
-    const double average = sum_ / static_cast<double>(count_);
+    if (weight_ == 0) return std::nullopt;
+    const double average = sum_ / weight_;
     // Marks near the double's limit can add up past it.
     if (!std::isfinite(average)) return std::nullopt;
     return average;
@@ -46,8 +49,25 @@ std::string fixed_decimals(double value, int digits) {
     return std::string(buffer.data(), result.ptr);
 }
 
+std::string mark_text(const Grade& grade) {
+    return value_text(grade).value_or("?") + "/" + std::to_string(grade.scale);
+}
+
+std::string coefficient_digits(double coef) {
+    std::string text = number_text(coef);
+    if (text.ends_with(".0")) text.resize(text.size() - 2);
+    return text;
+}
+
+std::string coefficient_shown(double coef) {
+    std::string text = coefficient_digits(coef);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
 std::string row_text(const Grade& grade) {
-    std::string text = grade.date + " | Note: " + value_text(grade).value_or("?") + "/" + std::to_string(grade.scale);
+    std::string text = grade.date + " | Note: " + mark_text(grade);
+    if (grade.coef != 1) text += " (coef. " + coefficient_shown(grade.coef) + ")";
     if (!normalised_mark(grade)) text += " (non comptée)";
     return text;
 }

@@ -15,28 +15,40 @@ std::optional<double> normalised_mark(const Grade& grade);
 // The same for a value and a scale that are not stored yet.
 std::optional<double> normalised_mark(double value, double scale);
 
-// Marks added in list order; every grade weighs the same.
+// The average of marks out of 20, as the gradebook, its chart and its
+// objective show it and as anything else that tells a pupil's average must
+// reckon it: the sum of mark × coefficient, added in list order, over the sum
+// of the coefficients. With every coefficient 1 it is the sum of the marks
+// over their number, to the last bit.
 class Average {
 public:
     void add(const Grade& grade);
-    // A normalised mark, counted as a grade of that mark would be.
-    void add_mark(double mark);
-    std::size_t count() const { return count_; }
+    // A normalised mark, counted as a grade of that mark and coefficient would be.
+    void add_mark(double mark, double coef = 1);
     // Nothing when no grade counted.
     std::optional<double> value() const;
 
 private:
     double sum_ = 0;
-    std::size_t count_ = 0;
+    double weight_ = 0;
 };
 
 // `value` rounded to `digits` decimals on the exact value of the double, an
 // exact tie going to the even digit (12.25 → "12.2").
 std::string fixed_decimals(double value, int digits);
 
+// "{value}/{scale}", each in number text ("?" when not a finite number).
+std::string mark_text(const Grade& grade);
+
+// A coefficient in its shortest decimals, without a point for a whole one:
+// "2", "0.25", "2.5".
+std::string coefficient_digits(double coef);
+// The same as shown to the pupil, with a French comma: "2", "0,25", "2,5".
+std::string coefficient_shown(double coef);
+
 // "{date} | Note: {value}/{scale}", the value in number text ("?" when it is
-// not a finite number), followed by " (non comptée)" for a grade left out of
-// the averages.
+// not a finite number), then " (coef. {coef})" when the coefficient is not 1,
+// then " (non comptée)" for a grade left out of the averages.
 std::string row_text(const Grade& grade);
 
 // The grades of one `subject` text (compared exactly), in list order.

@@ -21,12 +21,12 @@ std::string field(std::string_view text) {
 }  // namespace
 
 std::string grades_csv(const std::vector<Grade>& grades) {
-    std::string out = "date,matière,note,sur,note sur 20\r\n";
+    std::string out = "date,matière,note,sur,note sur 20,Coefficient\r\n";
     for (const Grade& grade : grades) {
         const std::optional<double> mark = normalised_mark(grade);
         out += field(grade.date) + "," + field(grade.subject) + "," + value_text(grade).value_or("") + "," +
-               std::to_string(grade.scale) + "," + (mark ? fixed_decimals(*mark, 2) : std::string()) +
-               "\r\n";
+               std::to_string(grade.scale) + "," + (mark ? fixed_decimals(*mark, 2) : std::string()) + "," +
+               coefficient_digits(grade.coef) + "\r\n";
     }
     return out;
 }
