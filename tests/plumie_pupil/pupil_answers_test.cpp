@@ -119,6 +119,24 @@ TEST(PupilAnswers, APupilWithoutFiles) {
     EXPECT_TRUE(fs::is_empty(folder));
 }
 
+// Averages and the target weigh each mark by its coefficient, as the
+// gradebook's do: 10 and 16 of coefficient 2 make 14, not 13.
+TEST(PupilAnswers, MarksWeighTheirCoefficients) {
+    const TempFolder home;
+    const fs::path folder = home.path() / "user_tom";
+    fs::create_directory(folder);
+    write_file(folder / "notes.json", R"([
+  {"date": "10/02/2025", "value": 10.0, "scale": 20, "subject": "Maths"},
+  {"date": "17/02/2025", "value": 16.0, "scale": 20, "subject": "Maths", "coef": 2}
+])");
+    const Asker ask(folder);
+    EXPECT_EQ(ask("ma moyenne"), "Plumie: Votre moyenne générale est de 14.00/20.");
+    EXPECT_EQ(ask("mes notes de maths"),
+              "Plumie: Maths  (Moy: 14.0/20)\n  10/02/2025 | Note: 10.0/20\n  17/02/2025 | Note: 16.0/20 (coef. 2)");
+    EXPECT_EQ(ask("quelle note il me faut pour avoir 15 en maths"),
+              "Plumie: Il vous faut au moins 18.0/20 au prochain contrôle pour atteindre 15.0/20 en Maths.");
+}
+
 // A question with the pupil's words that another rule answers keeps that
 // answer: the rule's words alone would have taken each of these.
 TEST(PupilAnswers, OtherRulesKeepTheirAnswers) {
