@@ -11,7 +11,7 @@ fail() { echo "plumora setup: $*" >&2; exit 1; }
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-charts-dev qt6-translations-l10n libsodium-dev libgmp-dev libmpfr-dev libicu-dev
+  qt6-base-dev qt6-charts-dev qt6-translations-l10n libsodium-dev libgmp-dev libmpfr-dev libicu-dev libical-dev
   libglib2.0-dev libarchive-dev libarchive-tools
   libgtest-dev libgmock-dev libbenchmark-dev dbus-daemon
   librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev

@@ -6,6 +6,7 @@
 #include "store/record_fields.h"
 #include "store/settings_file.h"
 #include "store/task.h"
+#include "store/timetable_file.h"
 #include "store/workspace_files.h"
 
 namespace plumora {
@@ -48,6 +49,11 @@ SharedFile DataFolder::grades(std::string_view user_name) const {
 SharedFile DataFolder::agenda(std::string_view user_name) const {
     return {user_folder(user_name) / agenda_name, json::Value(json::Array()), agenda_shape_error,
             WhenDamaged::MoveAside};
+}
+
+SharedFile DataFolder::timetable(std::string_view user_name) const {
+    return {user_folder(user_name) / timetable_name, Timetable().write(), timetable_shape_error,
+            WhenDamaged::Refuse};
 }
 
 SharedFile DataFolder::activity(const fs::path& user_folder) {

@@ -151,6 +151,7 @@ TEST(SubjectFolders, NamesOfTheUserFoldersOwnFilesNeverBecomeFolders) {
     } cases[] = {
         {"notes.json", true},         {"config.json", true},           {"agenda.json", true},
         {"activity.json", true},      {"notes.json.damaged", true},    {"agenda.json.damaged.3", true},
+        {"timetable.json", true},
         {"config.json.tmp.12.0", true}, {"notes", false},               {"notes.jsonx", false},
         {"Notes.json", false},        {"mes notes.json", false},       {"Maths", false},
     };

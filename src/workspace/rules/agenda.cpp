@@ -7,42 +7,10 @@
 
 namespace plumora::agenda {
 
-namespace {
-
-bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
-
-// Between `fewest` and `most` digits at `pos`, advancing past them.
-std::optional<int> read_number(std::string_view text, std::size_t& pos, std::size_t fewest,
-                               std::size_t most) {
-    int value = 0;
-    std::size_t count = 0;
-    while (pos < text.size() && count < most && is_digit(text[pos])) {
-        value = value * 10 + (text[pos++] - '0');
-        ++count;
-    }
-    if (count < fewest) return std::nullopt;
-    return value;
-}
-
-bool read_slash(std::string_view text, std::size_t& pos) {
-    if (pos >= text.size() || text[pos] != '/') return false;
-    ++pos;
-    return true;
-}
-
-}  // namespace
-
 std::optional<Date> read_day_text(std::string_view text) {
-    std::size_t pos = 0;
-    const auto day = read_number(text, pos, 1, 2);
-    if (!day || !read_slash(text, pos)) return std::nullopt;
-    const auto month = read_number(text, pos, 1, 2);
-    if (!month || !read_slash(text, pos)) return std::nullopt;
-    const auto year = read_number(text, pos, 4, 4);
-    if (!year || pos != text.size()) return std::nullopt;
-    if (*month < 1 || *month > 12 || *day < 1 || *day > days_in_month(*year, *month))
-        return std::nullopt;
-    return Date{*year, *month, *day};
+    const std::optional<DateTime> day = parse_day_text(text);
+    if (!day) return std::nullopt;
+    return Date{day->year, day->month, day->day};
 }
 
 long days_between(const Date& from, const Date& to) {
