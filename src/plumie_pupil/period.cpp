@@ -12,9 +12,6 @@ namespace {
 
 long day_of(const agenda::Date& d) { return day_number(d.year, d.month, d.day); }
 
-// 0 for Monday to 6 for Sunday; 1 January 1970, day 0, was a Thursday.
-long weekday(long day) { return ((day + 3) % 7 + 7) % 7; }
-
 bool is_digit(char c) { return c >= '0' && c <= '9'; }
 
 // The run of digits at `pos`, moving past it.
@@ -77,7 +74,8 @@ constexpr std::array<std::string_view, 7> weekday_names = {"lundi", "mardi",    
 
 PeriodReading period_in(std::string_view folded, const agenda::Date& today) {
     const long now = day_of(today);
-    const long monday = now - weekday(now);
+    const long weekday = iso_weekday(DateTime{today.year, today.month, today.day}) - 1;  // 0 on Monday
+    const long monday = now - weekday;
     auto has = [folded](std::string_view words) { return bot::has_whole_word(folded, words); };
     auto span = [](long first, long last, std::string name) {
         return PeriodReading{Period{first, last, std::move(name)}, {}};
@@ -96,7 +94,7 @@ PeriodReading period_in(std::string_view folded, const agenda::Date& today) {
     if (has("cette semaine")) return span(now, monday + 6, "cette semaine");
     for (std::size_t i = 0; i < weekday_names.size(); ++i) {
         if (!has(weekday_names[i])) continue;
-        const long ahead = (static_cast<long>(i) - weekday(now) + 6) % 7 + 1;  // 1 to 7 days
+        const long ahead = (static_cast<long>(i) - weekday + 6) % 7 + 1;  // 1 to 7 days
         return span(now + ahead, now + ahead, std::string(weekday_names[i]));
     }
     return {};

@@ -6,6 +6,7 @@
 #include "../store/folder_snapshot.h"
 #include "bot/cascade.h"
 #include "bot/topic_sheets.h"
+#include "plumie_pupil/period.h"
 #include "plumie_pupil/pupil_question.h"
 #include "plumie_pupil/pupil_rule.h"
 #include "plumie_pupil/folded_text.h"
@@ -117,6 +118,44 @@ TEST(PupilAnswers, APupilWithoutFiles) {
     EXPECT_EQ(ask("ma moyenne"), "Plumie: Vous n'avez pas encore de notes.");
     EXPECT_EQ(ask("ma meilleure note"), "Plumie: Vous n'avez pas encore de notes.");
     EXPECT_TRUE(fs::is_empty(folder));
+}
+
+// The days a period holds, from other days than the table's Wednesday:
+// weeks run from Monday to Sunday, a weekday is the next one after today, a
+// date without a year the next one from today on.
+TEST(PupilAnswers, PeriodsFromAnyDay) {
+    struct Case {
+        DateTime today;
+        std::string words;
+        std::string first, last, name;
+    };
+    const DateTime sunday{2025, 3, 9}, saturday{2025, 3, 8}, monday{2025, 3, 3}, new_years_eve{2025, 12, 31};
+    const Case cases[] = {
+        {sunday, "cette semaine", "09/03/2025", "09/03/2025", "cette semaine"},
+        {sunday, "ce week-end", "09/03/2025", "09/03/2025", "ce week-end"},
+        {sunday, "lundi", "10/03/2025", "10/03/2025", "lundi"},
+        {sunday, "dimanche", "16/03/2025", "16/03/2025", "dimanche"},
+        {sunday, "la semaine prochaine", "10/03/2025", "16/03/2025", "la semaine prochaine"},
+        {saturday, "ce weekend", "08/03/2025", "09/03/2025", "ce week-end"},
+        {saturday, "le week-end prochain", "15/03/2025", "16/03/2025", "le week-end prochain"},
+        {monday, "cette semaine", "03/03/2025", "09/03/2025", "cette semaine"},
+        {monday, "lundi", "10/03/2025", "10/03/2025", "lundi"},
+        {new_years_eve, "demain", "01/01/2026", "01/01/2026", "demain"},
+        {new_years_eve, "pour le 12/01", "12/01/2026", "12/01/2026", "le 12/01/2026"},
+        {new_years_eve, "pour le 31/12", "31/12/2025", "31/12/2025", "le 31/12/2025"},
+        {new_years_eve, "pour le 29/2", "29/02/2028", "29/02/2028", "le 29/02/2028"},
+        {new_years_eve, "le 3/1/2025", "03/01/2025", "03/01/2025", "le 03/01/2025"},
+    };
+    const auto shown = [](long day) { return day_text(minus_days(DateTime{1970, 1, 1}, static_cast<int>(-day))); };
+    for (const Case& c : cases) {
+        const PeriodReading reading = period_in(c.words, {c.today.year, c.today.month, c.today.day});
+        ASSERT_TRUE(reading.period) << c.words;
+        EXPECT_EQ(shown(reading.period->first), c.first) << c.words << " on " << day_text(c.today);
+        EXPECT_EQ(shown(reading.period->last), c.last) << c.words << " on " << day_text(c.today);
+        EXPECT_EQ(reading.period->name, c.name) << c.words;
+    }
+    EXPECT_EQ(period_in("pour le 30/02", {2025, 3, 5}).unreal_date, "30/02");
+    EXPECT_FALSE(period_in("mes devoirs", {2025, 3, 5}).period);
 }
 
 // Averages and the target weigh each mark by its coefficient, as the
