@@ -5,6 +5,7 @@
 #include "app/data_files.h"
 #include "app/plumora.h"
 #include "signin/rules/ban.h"
+#include "signin/rules/sign_in_texts.h"
 #include "store/passwords.h"
 #include "store/settings_file.h"
 #include "ui/clock.h"
@@ -38,21 +39,18 @@ void Plumora::check_auth() {
         return;
     }
     if (users.empty()) {
-        platform_.information(this, "Info",
-                              "Aucun compte existant. Veuillez créer un compte d'abord.");
+        platform_.information(this, "Info", QString::fromUtf8(no_account_text));
         return;
     }
 
     const std::optional<Account> record = find_account(users, key);
     const PasswordCheck check = check_account_password(record ? &*record : nullptr, password.toStdString());
     if (check == PasswordCheck::Damaged) {
-        platform_.error(this, "Erreur",
-                        "Le mot de passe enregistré pour ce compte est illisible : la connexion "
-                        "est refusée.\n\nSignalez-le à l'administrateur.");
+        platform_.error(this, "Erreur", QString::fromUtf8(unreadable_password_text));
         return;
     }
     if (check == PasswordCheck::Rejected) {
-        platform_.error(this, "Erreur", "Nom d'utilisateur ou mot de passe incorrect!");
+        platform_.error(this, "Erreur", QString::fromUtf8(wrong_credentials_text));
         for (QLineEdit* field : {u_entry.data(), p_entry.data()}) {
             look::set_entry_border(field, "#ff0000", 2);
         }
@@ -83,7 +81,7 @@ void Plumora::check_auth() {
     if (is_banned(name)) return;
     const std::optional<Account> now_account = find_account(users, key);
     if (!now_account) {  // removed by another copy while the password was checked
-        platform_.error(this, "Erreur", "Nom d'utilisateur ou mot de passe incorrect!");
+        platform_.error(this, "Erreur", QString::fromUtf8(wrong_credentials_text));
         return;
     }
     if (now_account->app_banned.value_or(false)) {
