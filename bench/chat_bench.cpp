@@ -49,10 +49,10 @@ json::Array classroom(std::size_t count) {
         const int second_of_day = 13 * 3600 + static_cast<int>(i * 5400 / count);
         const DateTime sent{2025, 3, 5, second_of_day / 3600, second_of_day / 60 % 60,
                             second_of_day % 60, static_cast<int>(i % 1000) * 1000};
-        messages.push_back(chat::make_message(
+        messages.emplace_back(chat::make_message(
             "1741181400." + std::to_string(i), users[i % 6],
             "Bonjour à tous, qui a fini l'exercice " + std::to_string(i) + " du devoir de maths ?",
-            sent));
+            sent).write());
     }
     return messages;
 }
@@ -64,7 +64,7 @@ struct ChatOnShow {
     std::string stored_text = json::write(json::Value(messages));
     std::string one_more_text = [this] {
         json::Array more = messages;
-        more.push_back(chat::make_message("1741181399.5", "tom", "Moi !", {2025, 3, 5, 14, 29, 59, 0}));
+        more.emplace_back(chat::make_message("1741181399.5", "tom", "Moi !", {2025, 3, 5, 14, 29, 59, 0}).write());
         return json::write(json::Value(std::move(more)));
     }();
     BenchPlatform platform;

@@ -27,8 +27,10 @@ std::string crafted_hash() {
 }
 
 void check(benchmark::State& state, const std::optional<json::Object>& record, const char* typed) {
+    const std::optional<plumora::Account> account =
+        record ? std::optional(plumora::Account::read(*record)) : std::nullopt;
     for (auto _ : state)
-        benchmark::DoNotOptimize(plumora::check_account_password(record ? &*record : nullptr, typed));
+        benchmark::DoNotOptimize(plumora::check_account_password(account ? &*account : nullptr, typed));
 }
 
 void BM_KnownNameRightPassword(benchmark::State& state) {

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Builds one libFuzzer target with clang under AddressSanitizer and
-# UndefinedBehaviorSanitizer, then runs it: scripts/fuzz.sh json|bot|calc|chat [seconds]
+# UndefinedBehaviorSanitizer, then runs it: scripts/fuzz.sh json|bot|calc|chat|timetable [seconds]
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-target=${1:?usage: scripts/fuzz.sh json|bot|calc|chat [seconds]}
+target=${1:?usage: scripts/fuzz.sh json|bot|calc|chat|timetable [seconds]}
 seconds=${2:-300}
 "$root/scripts/setup.sh" >/dev/null
 if ! command -v clang++ >/dev/null || ! dpkg-query -W libclang-rt-14-dev >/dev/null 2>&1; then

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what a Debian 12 machine is missing, then configures and builds
 # Plumora in build/. Quick when everything is already there.
+# With --packages-only it stops once the packages are there.
 set -euo pipefail
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -10,7 +11,7 @@ fail() { echo "plumora setup: $*" >&2; exit 1; }
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev qt6-charts-dev qt6-translations-l10n libsodium-dev libgmp-dev libmpfr-dev libicu-dev
+  qt6-base-dev qt6-charts-dev qt6-translations-l10n libsodium-dev libgmp-dev libmpfr-dev libicu-dev libical-dev
   libglib2.0-dev libarchive-dev libarchive-tools
   libgtest-dev libgmock-dev libbenchmark-dev dbus-daemon
   librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev
@@ -34,6 +35,8 @@ if ((${#missing[@]})); then
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}" ||
     fail "could not install: ${missing[*]}"
 fi
+
+[ "${1-}" = --packages-only ] && exit 0
 
 if [ ! -f "$build/build.ninja" ]; then
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null ||

@@ -54,12 +54,12 @@ const QString no_folder_note =
 struct ShownAccount {
     std::size_t place;  // in the account map
     std::string name;
-    json::Object record;
+    Account record;
 };
 using Accounts = std::vector<ShownAccount>;
 
 // Row kinds of the column; rows of one kind share a height.
-enum RowKind { Heading, Empty, Account, AccountWithoutFolder };
+enum RowKind { Heading, Empty, AccountRow, AccountWithoutFolder };
 
 // One sheet for the whole list: a sheet of its own per widget would cost a
 // parse and a style each.
@@ -156,7 +156,7 @@ QWidget* make_account_list(QWidget* parent, const json::Object& users, Plumora& 
     const std::string wanted = query.toStdString();
     std::size_t place = 0;
     for (const auto& [key, value] : users) {
-        if (name_matches(key, wanted)) accounts->push_back({place, key, *value.as_object()});
+        if (name_matches(key, wanted)) accounts->push_back({place, key, Account::read(*value.as_object())});
         ++place;
     }
     const QString none = users.empty() ? "Aucun utilisateur enregistré." : "Aucun élève ne correspond.";
@@ -166,7 +166,7 @@ QWidget* make_account_list(QWidget* parent, const json::Object& users, Plumora& 
     std::vector<WindowedColumn::Slot> places{{Heading, 10, 5}};
     if (accounts->empty()) places.push_back({Empty, 5, 5});
     for (const ShownAccount& account : *accounts)
-        places.push_back({has_user_folder(account.name) ? Account : AccountWithoutFolder, 5, 5});
+        places.push_back({has_user_folder(account.name) ? AccountRow : AccountWithoutFolder, 5, 5});
     places.back().below += 10;
 
     // The buttons' height, measured once under the list's sheet rather than by every row.

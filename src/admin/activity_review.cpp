@@ -12,6 +12,7 @@
 #include "app/data_files.h"
 #include "app/plumora.h"
 #include "store/activity_recorder.h"
+#include "store/count_text.h"
 #include "store/settings_file.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
@@ -55,8 +56,8 @@ void add_summary(QWidget* sheet, QVBoxLayout* column, const ActivitySummary& sum
         column->addWidget(row);
     }
     if (const std::size_t unlisted = summary.sections.size() - listed) {
-        auto* rest = look::label(sheet, QString("  … et %1 autres sections").arg(unlisted),
-                                 section_font, "gray");
+        const std::string others = "  … et " + count_text(unlisted, "autre section", "autres sections");
+        auto* rest = look::label(sheet, QString::fromStdString(others), section_font, "gray");
         rest->setObjectName("activity.unlisted");
         column->addWidget(rest);
     }
@@ -158,16 +159,14 @@ void Plumora::send_popup(QWidget* review, const QString& username) {
         platform_.warning(review, "Vide", "Veuillez écrire un message.");
         return;
     }
-    json::Object popup;
-    popup.set("message", text.toStdString());
-    popup.set("sent_at", timestamp_text(to_datetime(platform_.now())));
-    popup.set("read", false);
+    const AdminMessage popup{text.toStdString(), timestamp_text(to_datetime(platform_.now())), false, {}};
     const std::string key = username.toStdString();
     // Replaces any earlier message, read or not, of the record as the file holds it now.
     const bool sent = files().change_users(users, [&](json::Value& file) {
-        json::Object* account = account_record(file, key);
+        std::optional<Account> account = find_account(*file.as_object(), key);
         if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
-        account->set("admin_popup", popup);
+        account->admin_popup = popup;
+        put_account(*file.as_object(), key, *account);
         return ChangeVerdict::write();
     }, review);
     if (!sent) return;

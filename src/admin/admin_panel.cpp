@@ -69,7 +69,8 @@ void Plumora::admin_delete_user(const QString& username) {
     SetAside aside;
     const bool removed = files().change_users(users, [&](json::Value& file) {
         if (has_user_folder(key)) {
-            aside = set_user_folder_aside(files().folder.root(), key);
+            const json::Value* record = file.as_object() ? file.as_object()->find(key) : nullptr;
+            aside = set_user_folder_aside(files().folder.root(), key, record ? record->as_object() : nullptr);
             if (aside.status == SetAside::Status::Failed)
                 return ChangeVerdict::refuse(
                     QString("%1 n'a pas été supprimé : son dossier « user_%1 » n'a pas pu être mis "
@@ -110,9 +111,10 @@ void Plumora::admin_delete_user(const QString& username) {
 void Plumora::admin_ban_user(const QString& username) {
     const std::string key = username.toStdString();
     const bool locked = files().change_users(users, [&](json::Value& file) {
-        json::Object* account = account_record(file, key);
+        std::optional<Account> account = find_account(*file.as_object(), key);
         if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
-        account->set("app_banned", true);
+        account->app_banned = true;
+        put_account(*file.as_object(), key, *account);
         return ChangeVerdict::write();
     });
     if (locked)
@@ -123,11 +125,12 @@ void Plumora::admin_ban_user(const QString& username) {
 void Plumora::admin_unban_user(const QString& username) {
     const std::string key = username.toStdString();
     const bool lifted = files().change_users(users, [&](json::Value& file) {
-        json::Object* account = account_record(file, key);
+        std::optional<Account> account = find_account(*file.as_object(), key);
         if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
-        account->erase("banned_until");
-        account->erase("ban_reason");
-        account->set("app_banned", false);
+        account->banned_until.reset();
+        account->ban_reason.reset();
+        account->app_banned = false;
+        put_account(*file.as_object(), key, *account);
         return ChangeVerdict::write();
     });
     if (lifted) platform_.information(this, "Admin", QString("%1 a été débanni.").arg(username));

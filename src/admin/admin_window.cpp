@@ -15,7 +15,7 @@ bool account_still_exists(DataFiles& files, json::Object& users, const QString& 
                           QWidget* box_parent) {
     // A refusal is shown like any other: the reason is the whole message.
     return files.change_users(users, [&](json::Value& file) {
-        return account_record(file, username.toStdString())
+        return find_account(*file.as_object(), username.toStdString())
                    ? ChangeVerdict::keep()
                    : ChangeVerdict::refuse(account_gone_text(username).toStdString());
     }, box_parent);

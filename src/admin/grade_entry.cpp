@@ -8,6 +8,7 @@
 #include "admin/rules/grade_reading.h"
 #include "app/data_files.h"
 #include "app/plumora.h"
+#include "store/record_change.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
 #include "ui/centred_dialog.h"
@@ -64,6 +65,7 @@ void Plumora::admin_add_note(const QString& username) {
     QLineEdit* subject = add_field(window, column, "Matière:", "grade.subject");
     add_field(window, column, "Note:", "grade.value");
     add_field(window, column, "Sur:", "grade.scale", "20");
+    add_field(window, column, "Coef.", "grade.coef", "1")->setAccessibleName("Coefficient");
     column->addSpacing(20);
     auto* add = new QPushButton("Ajouter", window);
     look::name(add, "grade.add", "Ajouter");
@@ -83,7 +85,7 @@ void Plumora::save_admin_note(QWidget* entry_window, const QString& username) {
     };
     const GradeEntry entry = build_admin_grade(day_text(to_datetime(platform_.now())),
                                                field("grade.value"), field("grade.scale"),
-                                               field("grade.subject"));
+                                               field("grade.coef"), field("grade.subject"));
     if (!entry.grade) {
         platform_.error(entry_window, "Erreur", QString::fromStdString(entry.error));
         return;
@@ -91,10 +93,11 @@ void Plumora::save_admin_note(QWidget* entry_window, const QString& username) {
     // Straight into the pupil's file as it is now; no pupil is signed in here.
     if (!account_still_exists(files(), users, username, entry_window)) return;
     if (!user_folder_usable(username, entry_window)) return;
-    const auto written = files().change(files().folder.grades(username.toStdString()), [&](json::Value& grades) {
-        grades.as_array()->push_back(*entry.grade);
+    const auto written = files().change(files().folder.grades(username.toStdString()),
+                                        change_records<Grade>([&](std::vector<Grade>& grades) {
+        grades.push_back(*entry.grade);
         return ChangeVerdict::write();
-    }, entry_window);
+    }), entry_window);
     if (!written) return;
     platform_.information(entry_window, "Succès", "Note ajoutée.");
     entry_window->close();

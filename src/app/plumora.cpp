@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "app/data_files.h"
+#include "app/interrupted_restores.h"
 #include "chat/chat_poll.h"
 #include "store/activity_recorder.h"
-#include "store/backup_restore.h"
 #include "store/json_file.h"
 #include "store/paths.h"
 #include "store/private_folder.h"
@@ -16,9 +16,11 @@
 #include "store/system_error_text.h"
 #include "store/user_folder_removal.h"
 #include "ui/accessible_windows.h"
+#include "ui/focus_return.h"
 #include "ui/keyboard.h"
 #include "ui/look.h"
 #include "ui/plain_text.h"
+#include "ui/spoken.h"
 #include "ui/platform.h"
 #include "ui/window_fit.h"
 #include "ui/window_list.h"
@@ -39,6 +41,7 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
       })) {
     look::use_keyboard_rules(*qApp);
     look::expose_plain_windows_as_windows();
+    look::pass_accessibility_through_filter();
     apply_window_settings(Screen::Start);
 
     current_user.reset();
@@ -46,20 +49,17 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     show_pass = false;
     txt = build_text_table();
 
-    if (!load_settings() || !load_users() || !write_missing_start_files()) return;
-    // What an interrupted or failed pupil deletion left set aside; what
-    // cannot go now stays out of every account's reach until a later start.
-    static_cast<void>(erase_leftovers(files().folder.root(),
-                                      std::chrono::system_clock::from_time_t(platform.now().toSecsSinceEpoch())));
-    // A restore killed after its trash step has its complete copy put in place.
-    finish_interrupted_restores(files().folder.root());
+    if (!finish_data_folder_restores(platform_, this, files().folder) || !load_settings() || !load_users() ||
+        !write_missing_start_files())
+        return;
+    // What an interrupted or failed pupil deletion left set aside goes back to
+    // an account that still stands, or away; what cannot go now stays out of
+    // every account's reach until a later start.
+    static_cast<void>(settle_leftovers(files().folder.root(),
+                                       std::chrono::system_clock::from_time_t(platform.now().toSecsSinceEpoch())));
+    finish_pupil_restores(platform_, this, files().folder);
 
-    main_container = look::frame(this, "#000000");
-    main_container->setObjectName("main_container");
-    auto* layout = new QVBoxLayout(main_container);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    setCentralWidget(main_container);
+    put_up_container();
 
     started_ = true;
     resume_or_sign_in();
@@ -73,23 +73,28 @@ void Plumora::clear_screen() {
     // Secondary windows are top-level children of the main window, not of the
     // container, so they survive. The old screen may be running the very click
     // that navigates: detach it now, delete it once that click has returned.
-    const QObjectList children = main_container->children();  // detaching edits the live list
-    for (QObject* child : children) {
-        if (auto* widget = qobject_cast<QWidget*>(child)) {
-            widget->hide();
-            widget->setParent(nullptr);
-            widget->deleteLater();
-        }
-    }
-    // A screen may have installed its own layout; start each screen on a clean one.
-    delete main_container->layout();
+    QWidget* left = takeCentralWidget();
+    left->hide();
+    left->deleteLater();
+    put_up_container();
+}
+
+void Plumora::put_up_container() {
+    // A new container for each screen: a screen reader names a screen as the
+    // keyboard enters it, which it does only for a container it has not met.
+    main_container = look::screen_pane(this);
+    main_container->setAttribute(Qt::WA_StyledBackground, true);
+    main_container->setStyleSheet(".QWidget { background: #000000; }");
+    main_container->setObjectName("main_container");
     auto* layout = new QVBoxLayout(main_container);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
+    setCentralWidget(main_container);
 }
 
 void Plumora::focus_start(QWidget* start) {
     QWidget* kept = look::give_back_focus(main_container, std::exchange(kept_focus_, {}));
+    look::set_screen_start(start);
     (kept ? kept : start)->setFocus();
 }
 
@@ -102,6 +107,7 @@ QWidget* Plumora::open_secondary_window(QList<QPointer<QWidget>>& owners, const 
     look::fit_secondary_window(*window, size, false, platform_.available_area(*this));
     look::close_on_escape(window);
     look::keep_with(owners, window);
+    look::return_focus_when_closed(window);
     return window;
 }
 

@@ -11,8 +11,11 @@
 
 #include "app/texts.h"
 #include "store/backup_manifest.h"
+#include "store/grade.h"
 #include "store/json.h"
 #include "store/shared_file.h"
+#include "store/task.h"
+#include "store/tile.h"
 #include "store/workspace_files.h"
 #include "ui/kept_focus.h"
 #include "workspace/rules/put_back.h"
@@ -66,8 +69,8 @@ public:
     QPointer<QLineEdit> u_entry, p_entry;
     QPointer<QCheckBox> remember_check;
     int tutorial_page = 0;
-    plumora::json::Array subjects_data;
-    plumora::json::Array notes_data;
+    std::vector<plumora::Tile> subjects_data;
+    std::vector<plumora::Grade> notes_data;
     QPointer<QTextEdit> chat;
     QPointer<QLineEdit> entry_bot;
 
@@ -83,7 +86,10 @@ public:
     // the same row's control, never on one that destroys something
     // (ui/kept_focus.h).
     void focus_start(QWidget* start);
-    void apply_window_settings(Screen screen);
+    // Also names the screen for a screen reader by its heading; `heading`
+    // replaces the screen's own where it depends on what is shown (a subject).
+    void apply_window_settings(Screen screen, const QString& heading = {});
+    QString screen_heading(Screen screen) const;
     // The label of `key` in the current language.
     QString t(const QString& key) const;
     QString subject_display_name(const QString& stored_name) const;
@@ -112,8 +118,8 @@ public:
     // current, then hands them over here. `stored` is nothing when config.json
     // is missing: the ten default tiles are then written at once (false, with
     // a box shown, when they cannot be).
-    [[nodiscard]] bool load_user_config(std::optional<plumora::json::Array> stored);
-    void load_user_notes(plumora::json::Array stored);
+    [[nodiscard]] bool load_user_config(std::optional<std::vector<plumora::Tile>> stored);
+    void load_user_notes(std::vector<plumora::Grade> stored);
     // config.json of the current pupil (who may work in two windows at once):
     // `subjects_data` becomes what config.json holds now whenever it could be
     // read (also when the change asked for no write). False, with a box shown,
@@ -221,7 +227,7 @@ public:
     // the tile's position in it). When no tile of the file is that tile any
     // more, nothing happens and the "Info" box says so. True when the change
     // was made; `tile` is then the tile as written.
-    using TileEdit = std::function<plumora::ChangeVerdict(plumora::json::Array& tiles, std::size_t position)>;
+    using TileEdit = std::function<plumora::ChangeVerdict(std::vector<plumora::Tile>& tiles, std::size_t position)>;
     bool change_tile(plumora::TileRef& tile, const TileEdit& edit, QWidget* window);
 
     // Backups: the current pupil's folder as one archive where the pupil
@@ -238,23 +244,23 @@ public:
     // add and delete are changes of the file as it is then.
     void show_agenda();
     void agenda_add();
-    void agenda_delete(const plumora::json::Value& task);
+    void agenda_delete(const plumora::Task& task);
     // Ticks (or unticks) the first task of the file equal to the row's task.
-    void agenda_mark_done(const plumora::json::Value& task, bool done);
-    [[nodiscard]] bool agenda_put_back(const plumora::Removal& removal);
+    void agenda_mark_done(const plumora::Task& task, bool done);
+    [[nodiscard]] bool agenda_put_back(const plumora::Removal<plumora::Task>& removal);
     // The tasks whose dates read, as an iCalendar file where the pupil chooses.
-    void export_agenda(const plumora::json::Array& tasks);
+    void export_agenda(const std::vector<plumora::Task>& tasks);
     // The list agenda.json holds after `change`; nothing, with a box shown,
     // when it could not be read or written. A damaged file is moved aside
     // (the pupil is told) and the agenda starts again from an empty list.
-    [[nodiscard]] std::optional<plumora::json::Array>
+    [[nodiscard]] std::optional<std::vector<plumora::Task>>
     change_agenda(const plumora::FileChange& change, QWidget* box_parent = nullptr);
 
     // The gradebook, over `notes_data`.
     void show_gradebook();
     void add_grade_window();
-    void delete_grade(const plumora::json::Value& grade);
-    [[nodiscard]] bool put_back_grade(const plumora::Removal& removal);
+    void delete_grade(const plumora::Grade& grade);
+    [[nodiscard]] bool put_back_grade(const plumora::Removal<plumora::Grade>& removal);
     void calc_overall_average();
     // The grades in list order as a CSV file where the pupil chooses.
     void export_grades();
@@ -315,10 +321,12 @@ private:
                                                        QWidget* box_parent);
     // Start-up checks both files before writing either; a missing one is then written.
     bool write_missing_start_files();
+    // A new, empty content container in the window, named by the next screen.
+    void put_up_container();
     bool settings_missing_ = false, users_missing_ = false;
     struct WorkspaceLists {
-        std::optional<plumora::json::Array> tiles;  // nothing: config.json missing
-        plumora::json::Array grades;
+        std::optional<std::vector<plumora::Tile>> tiles;  // nothing: config.json missing
+        std::vector<plumora::Grade> grades;
     };
     // Both lists of the pupil's folder, checked; nothing, with an error box
     // naming the file, when one of them is damaged.

@@ -1,6 +1,7 @@
 #include "app/data_files.h"
 #include "app/plumora.h"
 #include "store/paths.h"
+#include "store/settings_file.h"
 #include "ui/platform.h"
 
 using namespace plumora;
@@ -19,7 +20,7 @@ void Plumora::resume_or_sign_in() {
             show_login();
             return;
         }
-        if (users.find(*saved_name)->as_object()->flag("app_banned")) {
+        if (find_account(users, *saved_name)->app_banned.value_or(false)) {
             show_app_locked_screen(username);
             return;
         }
@@ -50,6 +51,7 @@ bool Plumora::open_workspace(const QString& username, const std::function<bool()
         return false;
     }
     load_user_notes(std::move(lists->grades));
+    files().hold_workspace(get_user_path(username));
     setup_user_folders();
     return true;
 }

@@ -1,5 +1,7 @@
 #include "app/texts.h"
 
+#include "workspace/rules/subject_names.h"
+
 namespace {
 
 struct Row {
@@ -31,19 +33,6 @@ constexpr Row label_rows[] = {
     {"remember", "Se souvenir de moi", "Remember me", "Recuérdame", "Angemeldet bleiben"},
 };
 
-constexpr Row subject_rows[] = {
-    {"Maths", "Maths", "Math", "Matemáticas", "Mathematik"},
-    {"Français", "Français", "French", "Francés", "Französisch"},
-    {"Anglais", "Anglais", "English", "Inglés", "Englisch"},
-    {"Histoire", "Histoire", "History", "Historia", "Geschichte"},
-    {"Géographie", "Géographie", "Geography", "Geografía", "Geographie"},
-    {"Techno", "Techno", "Technology", "Tecnología", "Technik"},
-    {"Arts", "Arts", "Arts", "Arte", "Kunst"},
-    {"Musique", "Musique", "Music", "Música", "Musik"},
-    {"Euro", "Physique-Chimie", "Physics-Chemistry", "física-química", "Physik-Chemie"},
-    {"Plumie", "Plumie", "Plumie", "Plumie", "Plumie"},
-};
-
 const char* column(const Row& row, int language) {
     const char* columns[] = {row.fr, row.en, row.es, row.de};
     return columns[language];
@@ -57,9 +46,9 @@ QHash<QString, LanguageTexts> build_text_table() {
         LanguageTexts& texts = table[interface_languages[language]];
         for (const Row& row : label_rows)
             texts.labels.insert(row.key, QString::fromUtf8(column(row, language)));
-        for (const Row& row : subject_rows)
-            texts.subjects.append({QString::fromUtf8(row.key),
-                                   QString::fromUtf8(column(row, language))});
+        for (const plumora::SubjectName& name : plumora::subject_names)
+            texts.subjects.append({QString::fromUtf8(name.stored.data(), name.stored.size()),
+                                   QString::fromUtf8(name.shown[language].data(), name.shown[language].size())});
     }
     return table;
 }

@@ -2,6 +2,7 @@
 #include <optional>
 
 #include "app/plumora.h"
+#include "ui/accessible_windows.h"
 #include "ui/platform.h"
 #include "ui/window_fit.h"
 
@@ -35,7 +36,27 @@ WindowSettings settings_of(Screen screen) {
 
 }  // namespace
 
-void Plumora::apply_window_settings(Screen screen) {
+// The heading a screen reader names the screen by, as the screen shows it.
+QString Plumora::screen_heading(Screen screen) const {
+    switch (screen) {
+    case Screen::Start:
+    case Screen::Login: return t("b");
+    case Screen::Locked: return "Application bloquée";
+    case Screen::CreateAccount: return t("create_account");
+    case Screen::Tutorial: return {};  // each page names itself
+    case Screen::Dashboard: return t("m");
+    case Screen::Agenda: return "Agenda";
+    case Screen::Chat: return "PlumChat";
+    case Screen::Gradebook: return "Carnet de Notes";
+    case Screen::Subject: return {};  // the subject's name
+    case Screen::Bot: return "Plumie";
+    case Screen::Admin: return "Administration";
+    }
+    return {};
+}
+
+void Plumora::apply_window_settings(Screen screen, const QString& heading) {
+    if (main_container) look::name_screen(main_container, heading.isEmpty() ? screen_heading(screen) : heading);
     const WindowSettings s = settings_of(screen);
     if (s.title) setWindowTitle(*s.title);
     const bool fixed = s.resizable ? !*s.resizable : minimumSize() == maximumSize();

@@ -10,6 +10,7 @@
 #include "store/shared_file.h"
 #include "store/system_error_text.h"
 #include "store/user_folder_check.h"
+#include "store/record_fields.h"
 #include "store/workspace_files.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
@@ -70,12 +71,12 @@ std::optional<Plumora::WorkspaceLists> Plumora::read_workspace_lists(const QStri
     if (grades.error) return refuse(DataFolder::grades_name, *grades.error);
 
     WorkspaceLists lists;
-    if (!tiles.missing) lists.tiles = std::move(tiles.list);
-    lists.grades = std::move(grades.list);
+    if (!tiles.missing) lists.tiles = record::read_list<Tile>(tiles.list);
+    lists.grades = record::read_list<Grade>(grades.list);
     return lists;
 }
 
-bool Plumora::load_user_config(std::optional<json::Array> stored) {
+bool Plumora::load_user_config(std::optional<std::vector<Tile>> stored) {
     if (stored) {
         subjects_data = std::move(*stored);
         return true;
@@ -91,7 +92,7 @@ bool Plumora::load_user_config(std::optional<json::Array> stored) {
     return change_user_config(write_as_read);
 }
 
-void Plumora::load_user_notes(json::Array stored) {
+void Plumora::load_user_notes(std::vector<Grade> stored) {
     notes_data = std::move(stored);
     emit notes_changed();
 }
@@ -100,7 +101,7 @@ bool Plumora::change_user_config(const FileChange& change, QWidget* box_parent) 
     if (sign_out_if_account_gone(box_parent)) return false;
     ChangeResult result = files().run(files().folder.tiles(current_user->toStdString()), change, box_parent);
     if (DataFiles::tells_content(result))
-        subjects_data = std::move(*result.value.as_array());
+        subjects_data = record::read_list<Tile>(*result.value.as_array());
     return result.ok();
 }
 
@@ -108,7 +109,7 @@ bool Plumora::change_user_notes(const FileChange& change, QWidget* box_parent) {
     if (sign_out_if_account_gone(box_parent)) return false;
     std::optional<json::Value> now = files().change(files().folder.grades(current_user->toStdString()), change, box_parent);
     if (!now) return false;
-    notes_data = std::move(*now->as_array());
+    notes_data = record::read_list<Grade>(*now->as_array());
     emit notes_changed();
     return true;
 }

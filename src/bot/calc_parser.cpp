@@ -64,9 +64,13 @@ Value literal(const Token& token) {
     return mpz_class(std::string(token.text), 10);
 }
 
+// Either evaluates, or only reads the expression's shape: then every
+// operation and call is taken on trust and gives a stand-in value.
 class Evaluation {
 public:
-    explicit Evaluation(std::string_view expression) : lexer_(expression) {}
+    enum class Mode { evaluate, read_only };
+
+    Evaluation(std::string_view expression, Mode mode) : lexer_(expression), mode_(mode) {}
 
     Value run() {
         bool expect_operand = true;
@@ -79,6 +83,7 @@ public:
         reduce_to_marker();
         if (!operators_.empty() || values_.size() != 1) throw EvalError{};
         const Value& result = values_.back();
+        if (mode_ == Mode::read_only) return result;
         if (const auto* real = std::get_if<double>(&result); real && !std::isfinite(*real)) throw EvalError{};
         return result;
     }
@@ -89,7 +94,9 @@ private:
     bool operand(const Token& token, TokenKind previous) {
         switch (token.kind) {
             case TokenKind::integer:
-            case TokenKind::real: values_.push_back(literal(token)); return false;
+            case TokenKind::real:
+                values_.push_back(mode_ == Mode::evaluate ? literal(token) : Value(mpz_class(0)));
+                return false;
             case TokenKind::name: return name(token.text);
             case TokenKind::plus: push_sign(UnaryOp::plus); return true;
             case TokenKind::minus: push_sign(UnaryOp::minus); return true;
@@ -169,7 +176,7 @@ private:
         --depth_;
         const std::span<const Value> args(values_.begin() + static_cast<std::ptrdiff_t>(marker.first_arg),
                                           values_.end());
-        Value result = call(*marker.function, args, meter_);
+        Value result = mode_ == Mode::evaluate ? call(*marker.function, args, meter_) : Value(mpz_class(0));
         values_.resize(marker.first_arg);
         values_.push_back(std::move(result));
     }
@@ -185,6 +192,10 @@ private:
     void reduce_one() {
         const Pending p = operators_.back();
         operators_.pop_back();
+        if (mode_ == Mode::read_only) {
+            if (p.kind == Pending::Kind::binary) values_.pop_back();
+            return;
+        }
         if (p.kind == Pending::Kind::unary) {
             values_.back() = apply(p.unary, values_.back());
             return;
@@ -199,10 +210,22 @@ private:
     std::vector<Pending> operators_;
     int depth_ = 0;
     WorkMeter meter_;
+    Mode mode_;
 };
 
 }  // namespace
 
-Value evaluate(std::string_view expression) { return Evaluation(expression).run(); }
+Value evaluate(std::string_view expression) {
+    return Evaluation(expression, Evaluation::Mode::evaluate).run();
+}
+
+bool is_expression(std::string_view expression) {
+    try {
+        Evaluation(expression, Evaluation::Mode::read_only).run();
+        return true;
+    } catch (const EvalError&) {
+        return false;
+    }
+}
 
 }  // namespace plumora::bot::calc

@@ -18,4 +18,9 @@ inline constexpr int kMaxNesting = 200;
 // chains of signs or powers of any length never deepen the call stack.
 Value evaluate(std::string_view expression);
 
+// Whether the text is written in that language, whatever its value: «1/0»,
+// «log(0)», «9**9**9» and «sqrt(1, 2)» are; «1/», «foo(2)»,
+// «pi(2)», «(1,2)» and parentheses nested too deep are not.
+bool is_expression(std::string_view expression);
+
 }  // namespace plumora::bot::calc

@@ -19,6 +19,18 @@ std::string_view first_run(std::string_view text, std::string_view allowed) {
     return text.substr(start, end - start);
 }
 
+std::string_view first_decimal_run(std::string_view text) {
+    const auto is_digit = [text](std::size_t i) { return i < text.size() && kDigits.find(text[i]) != std::string_view::npos; };
+    const auto start = text.find_first_of(".0123456789");
+    if (start == std::string_view::npos) return {};
+    std::size_t end = start;
+    while (end < text.size() &&
+           (is_digit(end) || text[end] == '.' ||
+            (text[end] == ',' && end > start && is_digit(end - 1) && is_digit(end + 1))))
+        ++end;
+    return text.substr(start, end - start);
+}
+
 std::vector<std::string_view> digit_runs(std::string_view text, std::size_t limit) {
     std::vector<std::string_view> runs;
     while (runs.size() < limit) {
@@ -33,6 +45,7 @@ std::vector<std::string_view> digit_runs(std::string_view text, std::size_t limi
 std::optional<std::string_view> table_number(std::string_view text) {
     constexpr std::string_view kTable = "table", kDe = "de";
     for (auto pos = text.find(kTable); pos != std::string_view::npos; pos = text.find(kTable, pos + 1)) {
+        if (letter_before(text, pos)) continue;
         const std::size_t after_table = pos + kTable.size();
         const std::size_t de = skip_white_space(text, after_table);
         if (de == after_table || text.substr(de, kDe.size()) != kDe) continue;

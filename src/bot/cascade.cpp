@@ -6,6 +6,7 @@
 
 #include "bot/keywords.h"
 #include "bot/lookup_rules.h"
+#include "bot/lookup_tables.h"
 #include "bot/numeric_rules.h"
 #include "bot/query.h"
 #include "bot/sheet_choice.h"
@@ -20,19 +21,18 @@ std::optional<std::string> sheet(std::string_view text) {
     return std::string(text);
 }
 
-// The rules in their fixed order, each line marked with the rule's number.
-// The computing rules (1-4, 28-30) test their own trigger. Only 1, 2, 28,
-// 29, 30, 37 and 38 may decline once entered. Many keywords are caught first
-// by earlier, broader ones ("en" of rule 4 is inside "comment", "ph" of rule
-// 24 inside "métaphore"); they stay so that each rule reads as it is meant.
-std::optional<std::string> first_answer(const Query& q, const PickOne& pick) {
+// Rules 2 to 47 in their fixed order, each line marked with the rule's
+// number. The computing rules (2-4, 28-30) test their own trigger. Only 2, 4
+// (without a number), 28, 29, 30, 37 and 38 may decline once entered.
+// Keywords begin words (bot/keywords.h), so "pi" is not found in
+// «capitale» nor "aire" in «grammaire».
+std::optional<std::string> later_answer(const Query& q, const PickOne& pick) {
     const std::string_view l = q.lower;
-    auto has = [l](std::string_view keyword) { return contains(l, keyword); };
+    auto has = [l](std::string_view keyword) { return has_keyword(l, keyword); };
     auto has_any = [l](std::initializer_list<std::string_view> keywords) {
-        return contains_any(l, keywords);
+        return has_any_keyword(l, keywords);
     };
 
-    if (auto a = calculator_rule(q)) return a;                                   // 1
     if (auto a = square_root_rule(q)) return a;                                  // 2
     if (auto a = pi_rule(q)) return a;                                           // 3
     if (auto a = unit_conversion_rule(q)) return a;                              // 4
@@ -107,14 +107,35 @@ std::optional<std::string> first_answer(const Query& q, const PickOne& pick) {
     return std::nullopt;
 }
 
+bool is_help_text(std::string_view answer) {
+    return answer == conversion_help || answer == tables::capital_help || answer == tables::translation_help;
+}
+
 }  // namespace
 
-std::string compute_response(std::string_view query, const PickOne& pick) {
+// The written-maths rule stands right after the calculator rule, but takes
+// only what the later rules leave to the fallback or to a help text: so no
+// answer that a later rule gives («pi ?», «sqrt(16) ?») is ever taken from it.
+// The pupil's rule follows it on the same terms («j'ai un exposé sur la
+// photosynthèse» keeps its sheet), and a calculation without a result keeps
+// saying so.
+std::string compute_response(std::string_view query, const PickOne& pick, const PupilRule& pupil) {
     const std::string_view typed = trim_white_space(query);
     const std::string lower = lower_case(typed);
     const Query q{typed, trim_white_space(lower)};
-    if (auto answer = first_answer(q, pick)) return *std::move(answer);
+    if (auto a = calculator_rule(q)) return *std::move(a);
+    std::optional<std::string> later = later_answer(q, pick);
+    if (later && !is_help_text(*later)) return *std::move(later);
+    if (auto a = written_maths_rule(q)) return *std::move(a);
+    if (!later && calculation_without_result(q)) return std::string(no_result_answer);
+    if (pupil)
+        if (auto a = pupil(q)) return *std::move(a);
+    if (later) return *std::move(later);
     return std::string(sheets::fallback);
+}
+
+std::string compute_response(std::string_view query, const PickOne& pick) {
+    return compute_response(query, pick, PupilRule());
 }
 
 std::string compute_response(std::string_view query) {

@@ -1,25 +1,23 @@
 #pragma once
-#include <string.h>  // memmem
-
 #include <initializer_list>
 #include <string_view>
 
 namespace plumora::bot {
 
-// Keywords are plain substrings: no word boundaries, so "pi" is found in
-// "capitale". memmem rather than string_view::find: the C library's search
-// stays linear on a long question that repeats a keyword's first letter
-// ("pppp..."), where the naive search compares at every place. The keyword
-// lists live on the stack; no test allocates.
-inline bool contains(std::string_view text, std::string_view keyword) {
-    return memmem(text.data(), text.size(), keyword.data(), keyword.size()) != nullptr;
-}
+// A keyword of the cascade counts where it begins a word of the lower-case
+// question: the character before it is not a letter. One of one or two
+// letters must also end the word, so that "gravit" finds «gravitation» and
+// "puissance" «puissances», while "pi" is not found in «capitale» nor "ph"
+// in «métaphore». A side of a keyword that is not a letter ("?", the "(" of
+// "sqrt(") asks nothing of its neighbour.
+bool has_keyword(std::string_view lower, std::string_view keyword);
+bool has_any_keyword(std::string_view lower, std::initializer_list<std::string_view> keywords);
 
-inline bool contains_any(std::string_view text, std::initializer_list<std::string_view> keywords) {
-    for (std::string_view keyword : keywords) {
-        if (contains(text, keyword)) return true;
-    }
-    return false;
-}
+// A word that must stand whole: no letter touches it on either side ("m" in
+// «5 m», «5m» and «(m)», not in «cm»).
+bool has_whole_word(std::string_view lower, std::string_view word);
+
+// A plain substring, anywhere, inside words too.
+bool contains(std::string_view text, std::string_view part);
 
 }  // namespace plumora::bot

@@ -12,9 +12,12 @@ namespace plumora::bot {
 
 namespace {
 
-const KeyedText* first_key_in(std::span<const KeyedText> table, std::string_view lower) {
+using KeyTest = bool (*)(std::string_view lower, std::string_view key);
+
+const KeyedText* first_key_in(std::span<const KeyedText> table, std::string_view lower,
+                              KeyTest occurs = has_keyword) {
     for (const KeyedText& entry : table) {
-        if (contains(lower, entry.key)) return &entry;
+        if (occurs(lower, entry.key)) return &entry;
     }
     return nullptr;
 }
@@ -32,7 +35,8 @@ std::string fill(std::string_view pattern,
 }  // namespace
 
 std::string capital_answer(std::string_view lower) {
-    const KeyedText* found = first_key_in(tables::capitals, lower);
+    // A country is named whole: "russie" is not found in «biélorussie».
+    const KeyedText* found = first_key_in(tables::capitals, lower, has_whole_word);
     if (!found) return std::string(tables::capital_help);
     return fill(tables::capital_answer,
                 {{"{country}", capitalise(found->key)}, {"{capital}", found->text}});

@@ -9,7 +9,8 @@ namespace plumora::bot {
 
 // The answers that look a key up in a table. Each takes the lower-cased
 // question, once the cascade has decided the rule applies; the first key of
-// the table (in its order) found anywhere in the question wins.
+// the table (in its order) that begins a word of the question wins, and a
+// country key must be the whole word.
 
 std::string capital_answer(std::string_view lower);      // help text without a country
 std::string river_answer(std::string_view lower);        // main rivers without a region

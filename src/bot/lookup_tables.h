@@ -7,7 +7,7 @@
 namespace plumora::bot {
 
 // One key of a lookup table and the text it stands for. Keys are lower case
-// and are looked for as plain substrings of the lower-cased question.
+// and are looked for in the lower-cased question as keywords are (bot/keywords.h).
 struct KeyedText {
     std::string_view key;
     std::string_view text;

@@ -6,27 +6,27 @@
 namespace plumora::bot {
 
 std::string_view mountain_sheet(std::string_view lower) {
-    if (contains_any(lower, {"france", "alpes"})) return sheets::mountains_france;
+    if (has_any_keyword(lower, {"france", "alpes"})) return sheets::mountains_france;
     return sheets::mountains_world;
 }
 
 std::string_view geometry_sheet(std::string_view lower) {
-    if (contains(lower, "carré")) return sheets::geometry_square;
-    if (contains(lower, "rectangle")) return sheets::geometry_rectangle;
-    if (contains_any(lower, {"cercle", "disque"})) return sheets::geometry_circle;
-    if (contains(lower, "triangle")) return sheets::geometry_triangle;
-    if (contains(lower, "cube")) return sheets::geometry_cube;
-    if (contains_any(lower, {"pavé", "parallélépipède"})) return sheets::geometry_box;
-    if (contains(lower, "cylindre")) return sheets::geometry_cylinder;
-    if (contains(lower, "sphère")) return sheets::geometry_sphere;
+    if (has_keyword(lower, "carré")) return sheets::geometry_square;
+    if (has_keyword(lower, "rectangle")) return sheets::geometry_rectangle;
+    if (has_any_keyword(lower, {"cercle", "disque"})) return sheets::geometry_circle;
+    if (has_keyword(lower, "triangle")) return sheets::geometry_triangle;
+    if (has_keyword(lower, "cube")) return sheets::geometry_cube;
+    if (has_any_keyword(lower, {"pavé", "parallélépipède"})) return sheets::geometry_box;
+    if (has_keyword(lower, "cylindre")) return sheets::geometry_cylinder;
+    if (has_keyword(lower, "sphère")) return sheets::geometry_sphere;
     return sheets::geometry_formulas;
 }
 
 std::string_view figure_of_speech_sheet(std::string_view lower) {
-    if (contains(lower, "métaphore")) return sheets::figure_metaphor;
-    if (contains(lower, "comparaison")) return sheets::figure_comparison;
-    if (contains(lower, "allitération")) return sheets::figure_alliteration;
-    if (contains(lower, "personnification")) return sheets::figure_personification;
+    if (has_keyword(lower, "métaphore")) return sheets::figure_metaphor;
+    if (has_keyword(lower, "comparaison")) return sheets::figure_comparison;
+    if (has_keyword(lower, "allitération")) return sheets::figure_alliteration;
+    if (has_keyword(lower, "personnification")) return sheets::figure_personification;
     return sheets::figures_overview;
 }
 

@@ -27,6 +27,10 @@ std::string to_utf8(const icu::UnicodeString& text) {
     return out;
 }
 
+// U+02BC, the apostrophe some keyboards type in «lʼaire», is filed among the
+// modifier letters; for words it is an apostrophe like ' and ’.
+bool is_letter(UChar32 c) { return c >= 0 && c != 0x02BC && u_isalpha(c); }
+
 }  // namespace
 
 std::string_view trim_white_space(std::string_view text) {
@@ -65,6 +69,51 @@ std::size_t skip_white_space(std::string_view text, std::size_t pos) {
         i = next;
     }
     return static_cast<std::size_t>(i);
+}
+
+std::size_t skip_white_space_back(std::string_view text, std::size_t pos) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    auto i = static_cast<int32_t>(std::min<std::size_t>({pos, text.size(), INT32_MAX}));
+    while (i > 0) {
+        int32_t previous = i;
+        UChar32 c = 0;
+        U8_PREV(bytes, 0, previous, c);
+        if (c < 0 || !u_isUWhiteSpace(c)) break;
+        i = previous;
+    }
+    return static_cast<std::size_t>(i);
+}
+
+bool letter_before(std::string_view text, std::size_t pos) {
+    auto i = static_cast<int32_t>(std::min<std::size_t>({pos, text.size(), INT32_MAX}));
+    if (i == 0) return false;
+    UChar32 c = 0;
+    U8_PREV(reinterpret_cast<const uint8_t*>(text.data()), 0, i, c);
+    return is_letter(c);
+}
+
+bool letter_at(std::string_view text, std::size_t pos) {
+    const auto length = static_cast<int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+    auto i = static_cast<int32_t>(std::min<std::size_t>(pos, static_cast<std::size_t>(length)));
+    if (i == length) return false;
+    UChar32 c = 0;
+    U8_NEXT(reinterpret_cast<const uint8_t*>(text.data()), i, length, c);
+    return is_letter(c);
+}
+
+std::string_view word_at(std::string_view text, std::size_t pos) {
+    const auto* bytes = reinterpret_cast<const uint8_t*>(text.data());
+    const auto length = static_cast<int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+    const auto start = static_cast<int32_t>(std::min<std::size_t>(pos, static_cast<std::size_t>(length)));
+    int32_t end = start;
+    while (end < length) {
+        int32_t next = end;
+        UChar32 c = 0;
+        U8_NEXT(bytes, next, length, c);
+        if (!is_letter(c)) break;
+        end = next;
+    }
+    return text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
 }
 
 std::string lower_case(std::string_view text) {

@@ -16,6 +16,19 @@ std::string_view trim_white_space(std::string_view text);
 // tokens is the set the trimming removes.
 std::size_t skip_white_space(std::string_view text, std::size_t pos);
 
+// The position before the run of that same white space ending at `pos`.
+std::size_t skip_white_space_back(std::string_view text, std::size_t pos);
+
+// Whether the character that ends just before `pos` (or begins at `pos`) is
+// a letter: a character of a Unicode letter category. The start and the end
+// of the text are not letters, nor are digits, marks, apostrophes, hyphens,
+// blanks or punctuation, nor bytes that are not valid UTF-8.
+bool letter_before(std::string_view text, std::size_t pos);
+bool letter_at(std::string_view text, std::size_t pos);
+
+// The run of letters that begins at `pos` (empty when none does).
+std::string_view word_at(std::string_view text, std::size_t pos);
+
 // The full Unicode lower-case mapping, independent of the user's locale
 // («ÉNERGIE» -> "énergie", a final capital sigma -> "ς"). Invalid UTF-8
 // comes back with each bad sequence replaced by U+FFFD.

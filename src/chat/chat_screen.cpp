@@ -12,6 +12,7 @@
 
 #include "app/data_files.h"
 #include "app/plumora.h"
+#include "chat/arrival_notice.h"
 #include "chat/chat_poll.h"
 #include "chat/follow_newest.h"
 #include "chat/message_rows.h"
@@ -20,6 +21,7 @@
 #include "store/number_text.h"
 #include "ui/clock.h"
 #include "ui/look.h"
+#include "ui/spoken.h"
 #include "ui/platform.h"
 
 using namespace plumora;
@@ -223,8 +225,10 @@ void Plumora::show_plumchat() {
 bool Plumora::check_for_new_messages() {
     chat::MessageFileWatch& watch = chat_poll_->watch;
     watch.refresh();
+    const json::Array before = watch.count_differs(all_messages) && look::accessibility_heard() ? all_messages : json::Array();
     auto fresh = watch.reload_if_count_changed(all_messages, to_datetime(platform_.now()));
     if (!fresh) return false;
+    announce_arrivals(*scroll_canvas, before, *fresh, current_user.value_or(QString()));
     all_messages = std::move(*fresh);
     return true;
 }
@@ -239,7 +243,7 @@ void Plumora::send_message() {
     const QString text = msg_entry->text().trimmed();
     if (text.isEmpty()) return;
     const QDateTime clock = platform_.now();
-    const json::Value message =
+    const Message message =
         chat::make_message(number_text(static_cast<double>(clock.toMSecsSinceEpoch()) / 1000.0),
                            current_user.value_or(QString()).toStdString(), text.toStdString(),
                            to_datetime(clock));
@@ -248,7 +252,7 @@ void Plumora::send_message() {
     // stored a moment ago is kept whatever the counts.
     auto written = change_messages([&](json::Array& stored) {
         stored = chat::clean_old_messages(stored, now);
-        stored.push_back(message);
+        stored.emplace_back(message.write());
         return ChangeVerdict::write();
     });
     if (!written) return;  // the entry keeps the message; the box has said why
@@ -257,6 +261,7 @@ void Plumora::send_message() {
     refresh_chat_display();
     // Wherever the pupil was reading, the message just sent comes into view.
     scroll_canvas->verticalScrollBar()->findChild<FollowNewest*>()->show_newest();
+    look::announce(msg_entry, "Message envoyé.");
 }
 
 void Plumora::delete_full_conversation() {
@@ -275,7 +280,7 @@ void Plumora::delete_full_conversation() {
 bool Plumora::handle_backspace_delete(const QKeyEvent& event) {
     if (event.key() != Qt::Key_Backspace || !msg_entry->text().isEmpty() || all_messages.empty())
         return false;
-    const json::Value last = all_messages.back();
+    const Message last = Message::read(*all_messages.back().as_object());
     auto written = change_messages([&](json::Array& stored) {
         // Nothing else goes when another window removed it already.
         return chat::remove_message(stored, last) ? ChangeVerdict::write() : ChangeVerdict::keep();
@@ -295,7 +300,7 @@ void Plumora::refresh_chat_display() {
     QStringList lines;
     const std::size_t first = all_messages.size() > rows_drawn ? all_messages.size() - rows_drawn : 0;
     for (std::size_t i = first; i < all_messages.size(); ++i)
-        lines << chat::message_line(all_messages[i]);
+        lines << chat::message_line(Message::read(*all_messages[i].as_object()));
     // A redraw scrolls nowhere by itself: FollowNewest keeps a reader resting
     // on the newest line there and leaves one reading older lines alone.
     scroll_canvas->findChild<MessageRows*>()->set_texts(lines);

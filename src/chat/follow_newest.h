@@ -13,6 +13,8 @@ public:
     explicit FollowNewest(QScrollBar* bar);
     // Goes to the newest line, and follows from there (the pupil's own message).
     void show_newest();
+    // False while the reader is up among older lines.
+    bool following() const { return following_; }
 
 private:
     QScrollBar* bar_;

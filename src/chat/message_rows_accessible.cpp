@@ -6,28 +6,9 @@
 #include <unordered_map>
 
 #include "chat/message_rows.h"
+#include "ui/spoken.h"
 
 namespace {
-
-// A row's text as spoken: a line break or any other control character reads
-// as a space. A NUL above all, which would end the text on the desktop's
-// accessibility bus and hide what follows it.
-QString spoken(const QString& shown) {
-    QString text = shown;
-    for (QChar& c : text)
-        if (c.category() == QChar::Other_Control || c == QChar::LineSeparator ||
-            c == QChar::ParagraphSeparator)
-            c = ' ';
-    return text;
-}
-
-RowAnnouncer announcer = &QAccessible::updateAccessibility;
-
-// The toolkit drops its events while no screen reader listens; the items an
-// announcement of new rows needs are then not even made, so a redraw costs what it did.
-bool anyone_listens() {
-    return announcer != &QAccessible::updateAccessibility || QAccessible::isActive();
-}
 
 class RowItem final : public QAccessibleInterface {
 public:
@@ -47,7 +28,7 @@ public:
     QString text(QAccessible::Text kind) const override {
         const int row = index();
         if (kind != QAccessible::Name || row < 0) return {};
-        return spoken(rows_->row_text(row));
+        return look::spoken_text(rows_->row_text(row));
     }
     void setText(QAccessible::Text, const QString&) override {}
     QRect rect() const override {
@@ -121,7 +102,7 @@ public:
         if (tell) {
             QAccessibleEvent event(QAccessible::accessibleInterface(found->second),
                                    QAccessible::ObjectDestroyed);
-            announcer(&event);
+            look::send_accessibility_event(&event);
         }
         QAccessible::deleteAccessibleInterface(found->second);
         items_.erase(found);
@@ -148,21 +129,20 @@ void expose_message_rows() { QAccessible::installFactory(row_list_interface); }
 
 void announce_row_changes(MessageRows& rows, const std::vector<std::uint64_t>& gone,
                           std::uint64_t first_new_serial) {
-    const bool heard = anyone_listens();
+    const bool heard = look::accessibility_heard();
     RowList* list = row_list(rows);
     for (const std::uint64_t serial : gone) list->forget(serial, heard);
     if (!heard) return;
     for (int row = 0; row < rows.row_count(); ++row) {
         if (rows.row_serial(row) < first_new_serial) continue;
         QAccessibleEvent event(list->child(row), QAccessible::ObjectCreated);
-        announcer(&event);
+        look::send_accessibility_event(&event);
     }
 }
 
 void announce_current_row(MessageRows& rows) {
-    if (!anyone_listens() || !rows.hasFocus() || rows.current_row() < 0) return;
+    if (!look::accessibility_heard() || !rows.hasFocus() || rows.current_row() < 0) return;
     QAccessibleEvent event(row_list(rows)->child(rows.current_row()), QAccessible::Focus);
-    announcer(&event);
+    look::send_accessibility_event(&event);
 }
 
-void set_row_announcer(RowAnnouncer chosen) { announcer = chosen; }

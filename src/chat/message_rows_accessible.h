@@ -17,9 +17,3 @@ void announce_row_changes(MessageRows& rows, const std::vector<std::uint64_t>& g
 
 // The focus moved to the current row.
 void announce_current_row(MessageRows& rows);
-
-// Where those announcements go: to the toolkit by default, which hands them to
-// a screen reader when one listens. A test listens here on a platform that has
-// no accessibility bridge (the toolkit drops every event there).
-using RowAnnouncer = void (*)(QAccessibleEvent* event);
-void set_row_announcer(RowAnnouncer announcer);

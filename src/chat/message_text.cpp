@@ -1,7 +1,6 @@
 #include "chat/message_text.h"
 
 #include "store/timestamp.h"
-#include "ui/record_text.h"
 
 namespace plumora::chat {
 
@@ -10,10 +9,8 @@ namespace {
 // A row of this many characters already fills a screen or two.
 constexpr qsizetype shown_characters = 2000;
 
-QString clock_text(const json::Value& message) {
-    const json::Object* fields = message.as_object();
-    const std::string* stamp = fields ? fields->find_string("timestamp") : nullptr;
-    const auto sent = stamp ? parse_timestamp(*stamp) : std::nullopt;
+QString clock_text(const Message& message) {
+    const auto sent = sent_at(message);
     if (!sent) return "--:--";
     return QString("%1:%2").arg(sent->hour, 2, 10, QChar('0')).arg(sent->minute, 2, 10, QChar('0'));
 }
@@ -27,9 +24,10 @@ QString cut(const QString& text) {
 
 }  // namespace
 
-QString message_line(const json::Value& message) {
+QString message_line(const Message& message) {
     return QString("[%1] %2: %3")
-        .arg(clock_text(message), text_member(message, "user"), cut(text_member(message, "text")));
+        .arg(clock_text(message), QString::fromStdString(message.user),
+             cut(QString::fromStdString(message.text)));
 }
 
 }  // namespace plumora::chat

@@ -9,6 +9,7 @@
 #include "app/plumora.h"
 #include "signin/rules/account_rules.h"
 #include "store/passwords.h"
+#include "store/settings_file.h"
 #include "store/subject_files.h"
 #include "store/user_folder_removal.h"
 #include "ui/look.h"
@@ -124,11 +125,11 @@ void Plumora::show_create_account() {
                             "autre nom, ou demandez à l'administration de le retirer.")
                         .arg(name, QString::fromStdString(leftover.error))
                         .toStdString());
-            json::Object record;
-            record.set("password_hash", *hash);
-            record.set("birth_year", *read_birth_year(year_text));
-            record.set("tutorial_done", false);
-            accounts.set(key, std::move(record));
+            Account account;
+            account.password_hash = *hash;
+            account.birth_year = json::Integer{std::to_string(*read_birth_year(year_text))};
+            account.tutorial_done = false;
+            put_account(accounts, key, account);
             return ChangeVerdict::write();
         });
         if (leftover.status == SetAside::Status::Moved) {

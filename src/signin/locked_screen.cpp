@@ -2,6 +2,7 @@
 #include <QVBoxLayout>
 
 #include "app/plumora.h"
+#include "signin/rules/sign_in_texts.h"
 #include "ui/look.h"
 
 void Plumora::show_app_locked_screen(const QString& username) {
@@ -15,10 +16,10 @@ void Plumora::show_app_locked_screen(const QString& username) {
 
     column->addWidget(look::label(background, "🔒", look::font(look::Face::Regular, 60)), 0,
                       Qt::AlignHCenter);
-    column->addWidget(look::label(background, "Application bloquée",
+    column->addWidget(look::label(background, QString::fromUtf8(plumora::locked_title),
                                   look::font(look::Face::Regular, 22, true), look::red),
                       0, Qt::AlignHCenter);
-    auto* text = look::label(background, "Votre accès a été bloqué par l'administration.",
+    auto* text = look::label(background, QString::fromUtf8(plumora::locked_text),
                              look::font(look::Face::Regular, 14), "gray");
     text->setWordWrap(true);
     text->setFixedWidth(400);

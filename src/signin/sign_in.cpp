@@ -5,6 +5,7 @@
 #include "app/data_files.h"
 #include "app/plumora.h"
 #include "signin/rules/ban.h"
+#include "signin/rules/sign_in_texts.h"
 #include "store/passwords.h"
 #include "store/settings_file.h"
 #include "ui/clock.h"
@@ -38,22 +39,18 @@ void Plumora::check_auth() {
         return;
     }
     if (users.empty()) {
-        platform_.information(this, "Info",
-                              "Aucun compte existant. Veuillez créer un compte d'abord.");
+        platform_.information(this, "Info", QString::fromUtf8(no_account_text));
         return;
     }
 
-    const json::Value* record_value = users.find(key);
-    const json::Object* record = record_value ? record_value->as_object() : nullptr;
-    const PasswordCheck check = check_account_password(record, password.toStdString());
+    const std::optional<Account> record = find_account(users, key);
+    const PasswordCheck check = check_account_password(record ? &*record : nullptr, password.toStdString());
     if (check == PasswordCheck::Damaged) {
-        platform_.error(this, "Erreur",
-                        "Le mot de passe enregistré pour ce compte est illisible : la connexion "
-                        "est refusée.\n\nSignalez-le à l'administrateur.");
+        platform_.error(this, "Erreur", QString::fromUtf8(unreadable_password_text));
         return;
     }
     if (check == PasswordCheck::Rejected) {
-        platform_.error(this, "Erreur", "Nom d'utilisateur ou mot de passe incorrect!");
+        platform_.error(this, "Erreur", QString::fromUtf8(wrong_credentials_text));
         for (QLineEdit* field : {u_entry.data(), p_entry.data()}) {
             look::set_entry_border(field, "#ff0000", 2);
         }
@@ -70,23 +67,24 @@ void Plumora::check_auth() {
     if (check == PasswordCheck::AcceptedOutdated) {
         // Hashed before the lock is taken: the slow part never holds up another copy.
         const std::optional<std::string> hash = hash_password(password.toStdString());
-        const json::Object checked = *record;  // `users` is replaced by the change below
+        const Account checked = *record;  // `users` is replaced by the change below
         if (hash && !files().change_users(users, [&](json::Value& file) {
-                json::Object* account = account_record(file, key);
+                std::optional<Account> account = find_account(*file.as_object(), key);
                 // Only the credential that was accepted is replaced, and only once.
-                return account && replace_checked_credential(*account, checked, *hash)
-                           ? ChangeVerdict::write()
-                           : ChangeVerdict::keep();
+                if (!account || !replace_checked_credential(*account, checked, *hash))
+                    return ChangeVerdict::keep();
+                put_account(*file.as_object(), key, *account);
+                return ChangeVerdict::write();
             }))
             return;
     }
     if (is_banned(name)) return;
-    const json::Value* now_value = users.find(key);
-    if (!now_value) {  // removed by another copy while the password was checked
-        platform_.error(this, "Erreur", "Nom d'utilisateur ou mot de passe incorrect!");
+    const std::optional<Account> now_account = find_account(users, key);
+    if (!now_account) {  // removed by another copy while the password was checked
+        platform_.error(this, "Erreur", QString::fromUtf8(wrong_credentials_text));
         return;
     }
-    if (now_value->as_object()->flag("app_banned")) {
+    if (now_account->app_banned.value_or(false)) {
         show_app_locked_screen(name);
         return;
     }
@@ -101,15 +99,14 @@ void Plumora::check_auth() {
         });
     });
     if (!opened) return;
-    const json::Value* account = users.find(key);
-    if (account && account->as_object()->flag("tutorial_done")) show_dashboard();
+    const std::optional<Account> account = find_account(users, key);
+    if (account && account->tutorial_done.value_or(false)) show_dashboard();
     else show_tutorial();
 }
 
 bool Plumora::is_banned(const QString& username) {
     const std::string key = username.toStdString();
-    const json::Value* value = users.find(key);
-    const json::Object* record = value ? value->as_object() : nullptr;
+    const std::optional<Account> record = find_account(users, key);
     if (!record) return false;
     const DateTime now = to_datetime(platform_.now());
     const BanVerdict verdict = ban_verdict(*record, now);
@@ -122,11 +119,12 @@ bool Plumora::is_banned(const QString& username) {
     case BanVerdict::State::Ended: {
         // The ban is lifted in the file only if the file still holds an ended one.
         const bool lifted = files().change_users(users, [&](json::Value& file) {
-            json::Object* account = account_record(file, key);
+            std::optional<Account> account = find_account(*file.as_object(), key);
             if (!account || ban_verdict(*account, now).state != BanVerdict::State::Ended)
                 return ChangeVerdict::keep();
-            account->erase("banned_until");
-            account->erase("ban_reason");
+            account->banned_until.reset();
+            account->ban_reason.reset();
+            put_account(*file.as_object(), key, *account);
             return ChangeVerdict::write();
         });
         // Not lifted on disk: the box has said why, and the pupil is kept out
@@ -152,6 +150,7 @@ void Plumora::end_pupil_session() {
         if (window) window->close();
     pupil_windows.clear();
     current_user.reset();
+    files().leave_workspace();
     show_login();
 }
 

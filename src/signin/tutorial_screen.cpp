@@ -9,6 +9,7 @@
 #include "app/plumora.h"
 #include "signin/rules/tutorial_texts.h"
 #include "store/settings_file.h"
+#include "ui/accessible_windows.h"
 #include "ui/look.h"
 
 using namespace plumora;
@@ -72,6 +73,7 @@ void Plumora::display_tutorial_step() {
         return;
     }
     const TutorialPage& page = pages[static_cast<std::size_t>(tutorial_page)];
+    look::name_screen(main_container, from_utf8(page.title) + ". " + from_utf8(page.text));
 
     const auto [background, column] = look::filled_column(main_container, "#0d0d0d");
     column->setContentsMargins(0, 40, 0, 30);
@@ -128,9 +130,10 @@ void Plumora::skip_tutorial() {
     if (current_user) {
         const std::string key = current_user->toStdString();
         const bool saved = files().change_users(users, [&](json::Value& file) {
-            json::Object* account = account_record(file, key);
+            std::optional<Account> account = find_account(*file.as_object(), key);
             if (!account) return ChangeVerdict::keep();
-            account->set("tutorial_done", true);
+            account->tutorial_done = true;
+            put_account(*file.as_object(), key, *account);
             return ChangeVerdict::write();
         });
         if (!saved) return;  // the box has said why; the tutorial stays on show

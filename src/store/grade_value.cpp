@@ -4,6 +4,7 @@
 #include <string>
 
 #include "store/decimal_to_double.h"
+#include "store/grade.h"
 
 namespace plumora {
 
@@ -55,6 +56,12 @@ std::optional<double> read_grade_value(std::string_view text) {
     const double value = decimal_to_double(unsigned_part);
     if (!std::isfinite(value)) return std::nullopt;
     return negative ? -value : value;
+}
+
+std::optional<double> read_grade_coefficient(std::string_view text) {
+    const std::optional<double> coef = read_grade_value(text);
+    if (!coef || !is_coefficient(*coef)) return std::nullopt;
+    return coef;
 }
 
 }  // namespace plumora

@@ -1,11 +1,40 @@
 #include "store/messages_file.h"
 
+#include "store/record_fields.h"
+
 namespace plumora {
 
-std::optional<DateTime> message_sent_at(const json::Value& message) {
+Message Message::read(const json::Object& stored) {
+    return {record::text(stored, "id"), record::text(stored, "user"), record::text(stored, "text"),
+            record::text(stored, "timestamp"), stored};
+}
+
+json::Object Message::write() const {
+    const Message was = read(stored);
+    record::Writer out(stored);
+    out.put("id", id != was.id, id);
+    out.put("user", user != was.user, user);
+    out.put("text", text != was.text, text);
+    out.put("timestamp", timestamp != was.timestamp, timestamp);
+    return std::move(out).done();
+}
+
+std::optional<DateTime> sent_at(const Message& message) { return parse_timestamp(message.timestamp); }
+
+bool same_message(const Message& a, const Message& b) {
+    const json::Object first = a.write(), second = b.write();
+    for (const char* key : {"id", "user", "text", "timestamp"}) {
+        const json::Value* x = first.find(key);
+        const json::Value* y = second.find(key);
+        if (x && y ? !(*x == *y) : x != y) return false;
+    }
+    return true;
+}
+
+std::optional<DateTime> sent_at(const json::Value& message) {
     const json::Object* fields = message.as_object();
-    const std::string* text = fields ? fields->find_string("timestamp") : nullptr;
-    return text ? parse_timestamp(*text) : std::nullopt;
+    const std::string* stamp = fields ? fields->find_string("timestamp") : nullptr;
+    return stamp ? parse_timestamp(*stamp) : std::nullopt;
 }
 
 std::optional<std::string> messages_shape_error(const json::Value& content) {

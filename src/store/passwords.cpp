@@ -83,31 +83,25 @@ bool verify_password_hash(std::string_view hash, std::string_view password) {
     return crypto_pwhash_str_verify(terminated.c_str(), password.data(), password.size()) == 0;
 }
 
-PasswordCheck check_account_password(const json::Object* record, std::string_view password) {
+PasswordCheck check_account_password(const Account* account, std::string_view password) {
     if (!sodium_ready()) return PasswordCheck::Rejected;
-    if (const json::Value* stored = record ? record->find("password_hash") : nullptr) {
-        const std::string* hash = stored->as_string();
-        if (!hash || !is_usable_hash(*hash)) return PasswordCheck::Damaged;
-        if (!verify_password_hash(*hash, password)) return PasswordCheck::Rejected;
-        const bool outdated = crypto_pwhash_str_needs_rehash(hash->c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
+    if (account && account->password_hash) {
+        const std::string& hash = *account->password_hash;
+        if (!is_usable_hash(hash)) return PasswordCheck::Damaged;
+        if (!verify_password_hash(hash, password)) return PasswordCheck::Rejected;
+        const bool outdated = crypto_pwhash_str_needs_rehash(hash.c_str(), crypto_pwhash_OPSLIMIT_INTERACTIVE,
                                                              crypto_pwhash_MEMLIMIT_INTERACTIVE) != 0;
         return outdated ? PasswordCheck::AcceptedOutdated : PasswordCheck::Accepted;
     }
     spend_one_verification(password);
-    const std::string* legacy = record ? record->find_string("password") : nullptr;
-    return legacy && equal_in_constant_time(*legacy, password) ? PasswordCheck::AcceptedOutdated
-                                                               : PasswordCheck::Rejected;
+    const bool legacy = account && account->password && equal_in_constant_time(*account->password, password);
+    return legacy ? PasswordCheck::AcceptedOutdated : PasswordCheck::Rejected;
 }
 
-bool replace_checked_credential(json::Object& account, const json::Object& checked,
-                                std::string hash) {
-    for (const std::string_view field : {"password_hash", "password"}) {
-        const json::Value* now = account.find(field);
-        const json::Value* then = checked.find(field);
-        if (now ? !then || *now != *then : then != nullptr) return false;
-    }
-    account.set("password_hash", std::move(hash));
-    account.erase("password");
+bool replace_checked_credential(Account& account, const Account& checked, std::string hash) {
+    if (account.password_hash != checked.password_hash || account.password != checked.password) return false;
+    account.password_hash = std::move(hash);
+    account.password.reset();
     return true;
 }
 

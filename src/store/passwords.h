@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "store/json.h"
+#include "store/account.h"
 
 namespace plumora {
 
@@ -30,12 +30,12 @@ enum class PasswordCheck {
 // unknown name (no record), a record without password and a legacy one each
 // spend one verification against a fixed hash, so that the time taken does
 // not tell which names exist nor how they are stored.
-PasswordCheck check_account_password(const json::Object* record, std::string_view password);
+PasswordCheck check_account_password(const Account* account, std::string_view password);
 
 // After AcceptedOutdated: when `account` still holds the credential `checked`
 // held, sets `password_hash` to `hash` (at its place, or at the end if new),
 // removes `password` and returns true; otherwise leaves it unchanged.
-[[nodiscard]] bool replace_checked_credential(json::Object& account, const json::Object& checked,
-                                std::string hash);
+[[nodiscard]] bool replace_checked_credential(Account& account, const Account& checked,
+                                              std::string hash);
 
 }  // namespace plumora

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "store/account.h"
+
 namespace plumora {
 
 namespace {
@@ -15,16 +17,6 @@ std::optional<std::string> non_text_member(const json::Object& object,
         const json::Value* value = object.find(key);
         if (value && !value->as_string()) return std::string(key);
     }
-    return std::nullopt;
-}
-
-std::optional<std::string> account_shape_error(const json::Object& record) {
-    if (auto key = non_text_member(record, {"password_hash", "password", "ban_reason", "banned_until"}))
-        return member_text(*key) + " doit être un texte";
-    if (const json::Value* year = record.find("birth_year"); year && !year->as_integer())
-        return member_text("birth_year") + " doit être un nombre entier";
-    if (const json::Value* popup = record.find("admin_popup"); popup && !popup->as_object())
-        return member_text("admin_popup") + " doit être un objet";
     return std::nullopt;
 }
 
@@ -58,10 +50,15 @@ std::optional<std::string> users_shape_error(const json::Value& value) {
     return std::nullopt;
 }
 
-json::Object* account_record(json::Value& users_file, std::string_view user_name) {
-    json::Object* accounts = users_file.as_object();
-    json::Value* record = accounts ? accounts->find(user_name) : nullptr;
-    return record ? record->as_object() : nullptr;
+std::optional<Account> find_account(const json::Object& users, std::string_view user_name) {
+    const json::Value* record = users.find(user_name);
+    const json::Object* fields = record ? record->as_object() : nullptr;
+    return fields ? std::optional<Account>(Account::read(*fields)) : std::nullopt;
+}
+
+void put_account(json::Object& users, std::string_view user_name, const Account& account) {
+    if (json::Value* record = users.find(user_name)) *record = account.write();
+    else users.set(std::string(user_name), account.write());
 }
 
 }  // namespace plumora

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "store/account.h"
 #include "store/json.h"
 
 namespace plumora {
@@ -18,8 +19,12 @@ std::optional<std::string> settings_shape_error(const json::Value& value);
 // known fields have their types); otherwise the French reason.
 std::optional<std::string> users_shape_error(const json::Value& value);
 
-// The account `user_name` in the content a users.json change was handed;
-// nothing when there is no such account (deleted meanwhile by another window).
-json::Object* account_record(json::Value& users_file, std::string_view user_name);
+// The account `user_name` of the account map (users.json as read, or the
+// content a change of it was handed); nothing when there is no such account
+// (deleted meanwhile by another window).
+std::optional<Account> find_account(const json::Object& users, std::string_view user_name);
+
+// Writes `account` over the record of `user_name`, or adds it at the end.
+void put_account(json::Object& users, std::string_view user_name, const Account& account);
 
 }  // namespace plumora

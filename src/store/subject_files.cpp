@@ -149,14 +149,12 @@ std::vector<fs::path> list_folder(const fs::path& folder) {
 bool is_import_temporary(std::string_view entry) { return entry.starts_with(temporary_prefix); }
 
 void remove_stale_import_temporaries(const fs::path& folder) {
-    std::error_code error;
-    for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
-        const std::string name = it->path().filename().native();
-        if (!is_import_temporary(name)) continue;
-        const std::optional<pid_t> writer = temporary_writer(name);
-        if (writer && !process_has_ended(*writer)) continue;
-        ::unlink(it->path().c_str());
-    }
+    sweep_leftovers_of_ended_processes(
+        folder,
+        [](std::string_view entry) {
+            return is_import_temporary(entry) ? temporary_writer(entry) : std::nullopt;
+        },
+        [](const fs::path& stale) { ::unlink(stale.c_str()); });
 }
 
 namespace {

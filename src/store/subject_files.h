@@ -18,7 +18,8 @@ std::vector<std::filesystem::path> list_folder(const std::filesystem::path& fold
 bool is_import_temporary(std::string_view entry);
 
 // Removes the temporary copies of `folder` whose writer no longer runs (a
-// killed or crashed import); those of running imports stay.
+// killed or crashed import); those of running imports stay, and so do those
+// whose name gives no writer.
 void remove_stale_import_temporaries(const std::filesystem::path& folder);
 
 struct CopyResult {

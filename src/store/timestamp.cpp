@@ -34,6 +34,19 @@ bool read_digits(std::string_view text, std::size_t& pos, std::size_t count, int
     return true;
 }
 
+// Between `fewest` and `most` digits at `pos`, advancing past them.
+std::optional<int> read_number(std::string_view text, std::size_t& pos, std::size_t fewest,
+                               std::size_t most) {
+    int value = 0;
+    std::size_t count = 0;
+    while (pos < text.size() && count < most && text[pos] >= '0' && text[pos] <= '9') {
+        value = value * 10 + (text[pos++] - '0');
+        ++count;
+    }
+    if (count < fewest) return std::nullopt;
+    return value;
+}
+
 bool read_char(std::string_view text, std::size_t& pos, char expected) {
     if (pos >= text.size() || text[pos] != expected) return false;
     ++pos;
@@ -99,6 +112,25 @@ std::string day_text(const DateTime& t) {
     char buffer[32];
     const int length = std::snprintf(buffer, sizeof buffer, "%02d/%02d/%04d", t.day, t.month, t.year);
     return std::string(buffer, static_cast<std::size_t>(length));
+}
+
+std::optional<DateTime> parse_day_text(std::string_view text) {
+    std::size_t pos = 0;
+    const auto day = read_number(text, pos, 1, 2);
+    if (!day || !read_char(text, pos, '/')) return std::nullopt;
+    const auto month = read_number(text, pos, 1, 2);
+    if (!month || !read_char(text, pos, '/')) return std::nullopt;
+    const auto year = read_number(text, pos, 4, 4);
+    if (!year || pos != text.size()) return std::nullopt;
+    if (*month < 1 || *month > 12 || *day < 1 || *day > days_in_month(*year, *month))
+        return std::nullopt;
+    return DateTime{*year, *month, *day};
+}
+
+int iso_weekday(const DateTime& t) {
+    // Day 0, 1 January 1970, was a Thursday.
+    const long from_monday = (day_number(t.year, t.month, t.day) + 3) % 7;
+    return static_cast<int>(from_monday < 0 ? from_monday + 7 : from_monday) + 1;
 }
 
 DateTime minus_days(const DateTime& t, int days) {

@@ -24,11 +24,18 @@ std::optional<DateTime> parse_timestamp(std::string_view text);
 // DD/MM/YYYY.
 std::string day_text(const DateTime& t);
 
+// D/M/YYYY with one or two digits for the day and the month, exactly four for
+// the year, nothing around it, naming a real calendar date; its time is midnight.
+std::optional<DateTime> parse_day_text(std::string_view text);
+
 // The days of `month` (1 to 12) in `year`, proleptic Gregorian.
 int days_in_month(int year, int month);
 
 // Days since 1970-01-01 of a calendar date (proleptic Gregorian); negative before it.
 long day_number(int year, int month, int day);
+
+// Monday 1 to Sunday 7.
+int iso_weekday(const DateTime& t);
 
 // The same clock time `days` calendar days earlier (proleptic Gregorian).
 DateTime minus_days(const DateTime& t, int days);

@@ -1,13 +1,12 @@
 #pragma once
 #include <cstddef>
-#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "store/json.h"
+#include "store/tile.h"
 
 namespace plumora {
 
@@ -18,26 +17,6 @@ inline constexpr std::size_t tile_limit = 24;
 
 // The stored name of the tile that opens the bot rather than a subject.
 inline constexpr std::string_view bot_tile_name = "Plumie";
-
-// The tiles of a new pupil's config.json, in dashboard order.
-json::Array default_tiles();
-
-// Nothing when `value` is a usable config.json: an array of tiles with a text
-// `name` and `color` and whole-number `r`, `c`, `w`, `h`. Otherwise the French
-// reason.
-std::optional<std::string> tiles_shape_error(const json::Value& value);
-
-// Nothing when `value` is a usable notes.json: an array of grades with a text
-// `date` and `subject`, a number `value` and a whole-number `scale`. Otherwise
-// the French reason.
-std::optional<std::string> grades_shape_error(const json::Value& value);
-
-// A grade of notes.json, its keys in the file's order.
-json::Object grade_record(std::string date, double value, std::int64_t scale, std::string subject);
-
-// Nothing when `value` is a usable agenda.json: a list of tasks each with a
-// text `date`, `subject` and `task`. Otherwise the French reason.
-std::optional<std::string> agenda_shape_error(const json::Value& value);
 
 // Whether `name` is one of the files of a user folder (DataFolder::user_folder_files) or one of their own copies (a damaged
 // file moved aside, a save's temporary file): "notes.json.damaged.2" is one.
@@ -50,21 +29,21 @@ bool has_subject_folder(std::string_view tile_name);
 // A tile as a window last saw it, and where it was then. Another window may
 // have moved it (a tile before it deleted) or changed it meanwhile.
 struct TileRef {
-    json::Object tile;
+    Tile tile;
     std::size_t position = 0;
 };
 
 // Where that tile is in `tiles` now: at its old place when still there, else
 // the first equal tile (equal tiles are interchangeable); nothing when no tile
 // of the list is that tile any more.
-std::optional<std::size_t> find_tile(const json::Array& tiles, const TileRef& ref);
+std::optional<std::size_t> find_tile(const std::vector<Tile>& tiles, const TileRef& ref);
 
 // Whether a tile of `tiles` bears that name.
-bool has_tile_named(const json::Array& tiles, std::string_view name);
+bool has_tile_named(const std::vector<Tile>& tiles, std::string_view name);
 
 // Whether a tile other than the one at `position` has the same name, and so
 // the same subject folder.
-bool shares_folder(const json::Array& tiles, std::size_t position);
+bool shares_folder(const std::vector<Tile>& tiles, std::size_t position);
 
 // Creates, for the pupil alone (0700), each tile's subject folder that does
 // not exist yet, inside the user folder, which must exist: a folder removed with its pupil is never made
@@ -72,6 +51,6 @@ bool shares_folder(const json::Array& tiles, std::size_t position);
 // whatever already stands at a subject's path is left alone. Returns one
 // French line per folder that could not be created.
 [[nodiscard]] std::vector<std::string> setup_subject_folders(const std::filesystem::path& user_folder,
-                                               const json::Array& tiles);
+                                                             const std::vector<Tile>& tiles);
 
 }  // namespace plumora

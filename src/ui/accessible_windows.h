@@ -1,10 +1,24 @@
 #pragma once
 
+class QString;
+class QWidget;
+
 namespace look {
 
 // A screen reader meets the program's secondary windows (plain widgets that
 // are windows of their own) as windows named by their title, not as anonymous
 // fillers. For the whole application (again is harmless), before any is queried.
 void expose_plain_windows_as_windows();
+
+// A screen's container, as a screen reader meets it: a pane named by the
+// screen's heading ("Menu principal", "Maths"), which the reader says before
+// the first control the keyboard reaches in it. A plain widget made for it.
+QWidget* screen_pane(QWidget* parent);
+void name_screen(QWidget* pane, const QString& heading);
+
+// A row of a list (a plain frame holding a row's texts and buttons) that the
+// keyboard stops on before its buttons, read whole as `text`: what a sighted
+// pupil takes in at a glance.
+void make_readable_row(QWidget* row, const QString& text);
 
 }  // namespace look

@@ -1,4 +1,5 @@
 #include "ui/centred_dialog.h"
+#include "ui/focus_return.h"
 
 #include <QDialog>
 #include <QEvent>
@@ -33,6 +34,8 @@ public:
         if (waiting_) return;
         dialog_->open();
         centre();
+        dialog_->raise();
+        dialog_->activateWindow();
     }
 
     void centre() { dialog_->move(centred_over(dialog_->frameGeometry(), *parent_window_, *dialog_)); }
@@ -69,7 +72,7 @@ void show_over_parent(QWidget* window) {
     // Not shown yet, the window has no frame: it will get one like its parent's.
     const QSize decoration = parent_window->frameGeometry().size() - parent_window->geometry().size();
     window->move(centred_over(QRect(QPoint(), window->size() + decoration), *parent_window, *window));
-    window->show();
+    show_active(window);
 }
 
 void open_centred(QDialog* dialog) {

@@ -11,7 +11,8 @@ namespace look {
 namespace {
 
 constexpr const char* kept_text = "look_kept_text";
-constexpr const char* kept_texts = "look_kept_texts";  // on the screen: field name -> text
+// On the window, which outlasts its screens' containers: field name -> text.
+constexpr const char* kept_texts = "look_kept_texts";
 
 bool takes_keyboard(const QWidget* control) {
     return control->isEnabled() && control->focusPolicy() != Qt::NoFocus;
@@ -49,12 +50,12 @@ KeptFocus keep_focus(QWidget* screen) {
     QVariantMap texts;
     for (const QLineEdit* field : screen->findChildren<QLineEdit*>())
         if (field->property(kept_text).toBool()) texts.insert(field->objectName(), field->text());
-    screen->setProperty(kept_texts, texts);
+    screen->window()->setProperty(kept_texts, texts);
     return kept;
 }
 
 QWidget* give_back_focus(QWidget* screen, const KeptFocus& kept) {
-    screen->setProperty(kept_texts, QVariant());  // the fields of this build have taken them
+    screen->window()->setProperty(kept_texts, QVariant());  // the fields of this build have taken them
     QWidget* target = nullptr;
     bool found_in_list = false;
     for (WindowedColumn* list : screen->findChildren<WindowedColumn*>())

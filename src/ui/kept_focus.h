@@ -23,7 +23,8 @@ struct KeptFocus {
     std::vector<std::pair<QString, WindowedColumn::Place>> lists;  // by the list's object name
 };
 
-// Also hands the kept fields' texts to the widgets the next build makes in `screen`.
+// Also hands the kept fields' texts, through `screen`'s window, to the fields
+// the next build makes there.
 KeptFocus keep_focus(QWidget* screen);
 
 // Reopens the lists of the rebuilt `screen` where they stood and returns the

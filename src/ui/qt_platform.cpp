@@ -14,6 +14,7 @@
 #include "ui/above_all.h"
 #include "ui/desktop_notification.h"
 #include "ui/desktop_open.h"
+#include "ui/focus_return.h"
 #include "ui/trash/desktop_trash.h"
 
 namespace {
@@ -26,12 +27,15 @@ QMessageBox::StandardButton run_box(QWidget* parent, QMessageBox::Icon icon, con
     // centred on where that window has not been placed yet, the screen's
     // corner: without it, the toolkit centres the box on the screen.
     const bool over_window = parent && parent->window()->isVisible();
+    const look::FocusReturn back(parent);
     QMessageBox box(icon, title, text, buttons, over_window ? parent : nullptr);
     box.setObjectName("platform.box");
     box.setTextFormat(Qt::PlainText);
     box.setDefaultButton(default_button);
     look::stand_above_program_windows(box);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
+    back.give_back();
+    return answer;
 }
 
 }  // namespace
@@ -61,7 +65,10 @@ std::optional<QString> run_file_dialog(QWidget* parent, const QString& title, co
     dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     dialog.setObjectName("platform.file_dialog");
     look::stand_above_program_windows(dialog);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const look::FocusReturn back(parent);
+    const bool chosen = dialog.exec() == QDialog::Accepted;
+    back.give_back();
+    if (!chosen) return std::nullopt;
     const QString path = dialog.selectedFiles().value(0);
     if (path.isEmpty()) return std::nullopt;
     return path;
@@ -86,7 +93,10 @@ std::optional<QString> QtPlatform::save_file(QWidget* parent, const QString& tit
 std::optional<QString> QtPlatform::choose_color(QWidget* parent, const QString& initial) {
     QColorDialog dialog(QColor(initial), parent);
     look::stand_above_program_windows(dialog);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const look::FocusReturn back(parent);
+    const bool chosen_one = dialog.exec() == QDialog::Accepted;
+    back.give_back();
+    if (!chosen_one) return std::nullopt;
     const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid()) return std::nullopt;
     return chosen.name(QColor::HexRgb);

@@ -10,15 +10,18 @@
 
 #include "app/data_files.h"
 #include "app/plumora.h"
+#include "store/record_change.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
 #include "ui/elided_text.h"
+#include "ui/accessible_windows.h"
 #include "ui/focus_rules.h"
 #include "ui/look.h"
-#include "ui/record_text.h"
+#include "ui/spoken.h"
 #include "ui/platform.h"
 #include "workspace/rules/agenda.h"
 #include "workspace/rules/calendar_export.h"
+#include "workspace/rules/spoken_rows.h"
 #include "workspace/rules/task_done.h"
 #include "workspace/tool_screen.h"
 #include "workspace/undo_offer.h"
@@ -30,13 +33,13 @@ namespace {
 
 const QString delete_red = "#8B0000";
 
-enum RowKind { Heading, Empty, Task };
+enum RowKind { Heading, Empty, TaskRow };
 
 agenda::Date date_of(const DateTime& t) { return {t.year, t.month, t.day}; }
 
 }  // namespace
 
-std::optional<json::Array> Plumora::change_agenda(const FileChange& change, QWidget* box_parent) {
+std::optional<std::vector<Task>> Plumora::change_agenda(const FileChange& change, QWidget* box_parent) {
     if (sign_out_if_account_gone(box_parent)) return std::nullopt;
     const SharedFile target = files().folder.agenda(current_user->toStdString());
     ChangeResult result = files().run(target, change, box_parent);
@@ -50,15 +53,15 @@ std::optional<json::Array> Plumora::change_agenda(const FileChange& change, QWid
                             .arg(QString::fromUtf8(DataFolder::agenda_name),
                                  QString::fromStdString(target.file.parent_path().string())));
     if (!result.ok()) return std::nullopt;
-    return std::move(*result.value.as_array());
+    return record::read_list<Task>(*result.value.as_array());
 }
 
 void Plumora::show_agenda() {
     // Read before the screen is left: when the file cannot be used, the box
     // has said why and the pupil stays where they were.
-    std::optional<json::Array> read = change_agenda(keep_as_read);
+    std::optional<std::vector<Task>> read = change_agenda(keep_as_read);
     if (!read) return;
-    const auto tasks = std::make_shared<json::Array>(std::move(*read));
+    const auto tasks = std::make_shared<std::vector<Task>>(std::move(*read));
 
     const std::shared_ptr<UndoOffer> offer = running_undo_offer(Screen::Agenda);
     clear_screen();
@@ -82,7 +85,7 @@ void Plumora::show_agenda() {
 
     std::vector<WindowedColumn::Slot> places{{Heading, 20, 20}};
     if (tasks->empty()) places.push_back({Empty, 30, 30});
-    for (std::size_t i = 0; i < tasks->size(); ++i) places.push_back({Task, 3, 3});
+    for (std::size_t i = 0; i < tasks->size(); ++i) places.push_back({TaskRow, 3, 3});
 
     const auto make_row = [this, tasks, today](std::size_t index, QWidget* parent) -> QWidget* {
         if (index == 0) return tool_screen::heading(parent, "📅 Agenda");
@@ -96,18 +99,18 @@ void Plumora::show_agenda() {
             return none;
         }
         const std::size_t at = index - 1;
-        const json::Value& task = (*tasks)[at];
-        const bool done = agenda::is_done(task);
+        const Task& task = (*tasks)[at];
+        const bool done = task.done;
         const agenda::Urgency urgency = agenda::row_urgency(task, today);
         auto* frame = look::frame(parent, QString::fromStdString(urgency.color));
         frame->setObjectName(QString("agenda.task.%1").arg(at));
+        look::make_readable_row(frame, QString::fromStdString(spoken::task_row(task, urgency, done, at + 1, tasks->size())));
         auto* line = new QHBoxLayout(frame);
         line->setContentsMargins(10, 8, 0, 8);
         line->setSpacing(10);
         // A long task is cut before the status, which stays in sight.
-        auto* text = new look::ElidedLabel("  " + text_member(task, "date") + "  |  " +
-                                               text_member(task, "subject") + "  |  " +
-                                               text_member(task, "task"),
+        auto* text = new look::ElidedLabel(QString::fromStdString("  " + task.date + "  |  " + task.subject +
+                                                                  "  |  " + task.task),
                                            Qt::ElideRight, frame);
         QFont text_font = look::font(look::Face::Regular, 13);
         text_font.setStrikeOut(done);
@@ -122,7 +125,7 @@ void Plumora::show_agenda() {
         auto* tick = look::button(frame, "✓", look::theme_button, look::theme_button_hover);
         look::name(tick, QString("agenda.task.%1.done").arg(at),
                    (done ? "Marquer comme à faire « " : "Marquer comme faite « ") +
-                       text_member(task, "task") + " »");
+                       QString::fromStdString(task.task) + " »");
         tick->setFixedWidth(35);
         tick->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         line->addWidget(tick);
@@ -133,7 +136,7 @@ void Plumora::show_agenda() {
             remove->setStyleSheet(remove->styleSheet() +
                                   " QPushButton { border: 1px solid #e08080; }");
         look::name(remove, QString("agenda.task.%1.delete").arg(at),
-                   "Supprimer la tâche « " + text_member(task, "task") + " »");
+                   "Supprimer la tâche « " + QString::fromStdString(task.task) + " »");
         look::mark_destructive(remove);
         remove->setFixedWidth(35);
         remove->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
@@ -179,60 +182,58 @@ void Plumora::agenda_add() {
             platform_.error(window, "Erreur", "Veuillez décrire la tâche.");
             return;
         }
-        const json::Value added = agenda::task_record(date->text().toStdString(),
-                                                      subject->currentText().toStdString(),
-                                                      description.toStdString());
-        const bool saved = change_agenda([&](json::Value& content) {
-            json::Array& list = *content.as_array();
+        const Task added{date->text().toStdString(), subject->currentText().toStdString(),
+                         description.toStdString(), false, {}};
+        const bool saved = change_agenda(change_records<Task>([&](std::vector<Task>& list) {
             // The file keeps the order the agenda shows, new tasks after it.
             agenda::sort_by_due_date(list);
             list.push_back(added);
             return ChangeVerdict::write();
-        }, window).has_value();
+        }), window).has_value();
         if (!saved) return;  // the box has said why; what was typed stays
         window->close();
         show_agenda();
+        look::announce(this, QString::fromStdString(spoken::task_added(added)));
     });
     date->setFocus();
     window->open();
 }
 
-void Plumora::agenda_delete(const json::Value& task) {
-    std::optional<Removal> removal;
-    const bool changed = change_agenda([&](json::Value& content) {
-        json::Array& list = *content.as_array();
+void Plumora::agenda_delete(const Task& task) {
+    std::optional<Removal<Task>> removal;
+    const bool changed = change_agenda(change_records<Task>([&](std::vector<Task>& list) {
         if (std::find(list.begin(), list.end(), task) == list.end()) return ChangeVerdict::keep();
         agenda::sort_by_due_date(list);
         removal = remove_at(list, std::find(list.begin(), list.end(), task) - list.begin());
         return ChangeVerdict::write();
-    }).has_value();
+    })).has_value();
     if (!changed) return;
     if (removal)
-        offer_undo(Screen::Agenda, "Tâche supprimée : « " + text_member(removal->item, "task") + " ».",
+        offer_undo(Screen::Agenda, "Tâche supprimée : « " + QString::fromStdString(removal->item.task) + " ».",
                    [this, removal = *removal] { return agenda_put_back(removal); });
     show_agenda();
+    if (removal) look::announce(this, QString::fromUtf8(spoken::task_removed.data(), spoken::task_removed.size()));
 }
 
-void Plumora::agenda_mark_done(const json::Value& task, bool done) {
-    const bool read = change_agenda([&](json::Value& content) {
-        return agenda::set_done(*content.as_array(), task, done) ? ChangeVerdict::write()
-                                                                 : ChangeVerdict::keep();
-    }).has_value();
+void Plumora::agenda_mark_done(const Task& task, bool done) {
+    const bool read = change_agenda(change_records<Task>([&](std::vector<Task>& list) {
+        return agenda::set_done(list, task, done) ? ChangeVerdict::write() : ChangeVerdict::keep();
+    })).has_value();
     if (read) show_agenda();
 }
 
-bool Plumora::agenda_put_back(const Removal& removal) {
-    const bool back = change_agenda([&](json::Value& content) {
+bool Plumora::agenda_put_back(const Removal<Task>& removal) {
+    const bool back = change_agenda(change_records<Task>([&](std::vector<Task>& list) {
         // Where the list changed meanwhile, the task goes back as an added one does.
-        put_back(*content.as_array(), removal, [](json::Array& list) { agenda::sort_by_due_date(list); });
+        put_back<Task>(list, removal, [](std::vector<Task>& tasks) { agenda::sort_by_due_date(tasks); });
         return ChangeVerdict::write();
-    }).has_value();
+    })).has_value();
     if (!back) return false;  // the box has said why; the bar stays for another try
     show_agenda();
     return true;
 }
 
-void Plumora::export_agenda(const json::Array& tasks) {
+void Plumora::export_agenda(const std::vector<Task>& tasks) {
     const agenda::Calendar calendar =
         agenda::calendar_of(tasks, current_user->toStdString(), to_datetime(platform_.now().toUTC()));
     if (calendar.events == 0) {

@@ -7,9 +7,11 @@
 #include "store/backup_archive.h"
 #include "store/backup_reading.h"
 #include "store/backup_restore.h"
+#include "store/count_text.h"
 #include "store/paths.h"
 #include "store/timestamp.h"
 #include "ui/platform.h"
+#include "ui/trash_discard.h"
 #include "workspace/copy_progress.h"
 #include "workspace/tool_screen.h"
 
@@ -46,9 +48,9 @@ void Plumora::save_backup(QWidget* window, const fs::path& source, BackupScope s
     case BackupOutcome::Status::Cancelled: return;
     case BackupOutcome::Status::Written:
         platform_.information(window, "Succès",
-                              QString("Sauvegarde enregistrée : « %1 » (%2 fichiers).")
-                                  .arg(QFileInfo(*chosen).fileName())
-                                  .arg(outcome.manifest.file_count));
+                              QString("Sauvegarde enregistrée : « %1 » (%2).")
+                                  .arg(QFileInfo(*chosen).fileName(),
+                                       text_of(count_text(outcome.manifest.file_count, "fichier", "fichiers"))));
         return;
     case BackupOutcome::Status::Failed: break;
     }
@@ -88,25 +90,12 @@ void Plumora::restore_work(QWidget* window) {
     if (check.status != ArchiveReading::Status::Checked) return refuse(check.error);
     if (auto why = backup_owner_refusal(check.manifest, BackupScope::Pupil, user.toStdString()))
         return refuse(*why);
-    if (!platform_.ask_yes_no(window, "Restaurer une sauvegarde",
-                              QString("Remplacer votre travail actuel par la sauvegarde du %1 ?")
-                                  .arg(text_of(manifest_date_text(check.manifest))),
+    if (!platform_.ask_yes_no(window, "Restaurer une sauvegarde", text_of(restore_question_text(check.manifest)),
                               Platform::DefaultAnswer::No))
         return;
 
-    // The current work goes to the trash only once the whole archive lies
-    // extracted beside it; the trash is asked from the worker, as GIO allows.
-    const DiscardFolder to_trash = [this](const fs::path& current, std::string& why) {
-        switch (platform_.move_to_trash(QString::fromStdString(current.string()))) {
-        case Platform::TrashResult::Trashed: return true;
-        case Platform::TrashResult::NoTrash:
-            why = "le bureau n'a pas de corbeille où mettre votre travail actuel, qui reste en place";
-            return false;
-        case Platform::TrashResult::Failed: break;
-        }
-        why = "votre travail actuel n'a pas pu être mis à la corbeille ; il reste en place";
-        return false;
-    };
+    // The current work goes to the trash only once the whole archive lies extracted beside it.
+    const DiscardFolder to_trash = discard_to_trash(platform_);
     RestoreOutcome outcome;
     run_with_progress(window, {"Restauration en cours…", "%p %"}, [&](const CopyProgress& progress) {
         outcome = restore_backup(archive, check.manifest, folder, to_trash, progress);

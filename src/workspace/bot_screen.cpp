@@ -8,7 +8,11 @@
 #include "app/plumora.h"
 #include "bot/cascade.h"
 #include "bot/welcome_text.h"
+#include "plumie_pupil/pupil_rule.h"
+#include "ui/clock.h"
 #include "ui/look.h"
+#include "ui/platform.h"
+#include "ui/spoken.h"
 
 namespace {
 
@@ -55,6 +59,7 @@ void Plumora::open_bot() {
     chat->setFont(look::font(look::Face::Regular, 12));
     append(chat, QString::fromUtf8(plumora::bot::welcome_text.data(), plumora::bot::welcome_text.size()));
     chat->setReadOnly(true);
+    chat->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);  // read line by line
     column->addWidget(chat, 1);
 
     entry_bot = look::entry(view, "Posez votre question ou tapez un calcul...");
@@ -69,9 +74,21 @@ void Plumora::open_bot() {
 void Plumora::bot_engine() {
     const QString query = entry_bot->text().trimmed();
     if (query.isEmpty()) return;
-    const std::string answer = plumora::bot::compute_response(query.toStdString());
+    // What Plumie may read of the pupil: the grades and tiles the gradebook
+    // shows, and the agenda file as the agenda would read it now.
+    const plumora::plumie::Pupil pupil{
+        subjects_data, notes_data,
+        [folder = get_user_path(current_user.value_or(QString()))] { return plumora::plumie::read_agenda(folder); },
+        [this](const std::string& stored) {
+            return subject_display_name(QString::fromStdString(stored)).toStdString();
+        }};
+    const plumora::DateTime now = to_datetime(platform_.now());
+    const std::string answer =
+        plumora::bot::compute_response(query.toStdString(), plumora::bot::pick_uniformly,
+                                       plumora::plumie::pupil_rule(pupil, {now.year, now.month, now.day}));
     append(chat, "Vous: " + query + "\n");
     append(chat, QString::fromStdString(answer) + "\n");
+    look::announce(entry_bot, QString::fromStdString(answer));
     chat->verticalScrollBar()->setValue(chat->verticalScrollBar()->maximum());
     entry_bot->clear();
 }

@@ -19,9 +19,9 @@
 #include "ui/centred_dialog.h"
 #include "ui/keyboard.h"
 #include "ui/elided_text.h"
+#include "ui/focus_return.h"
 #include "ui/look.h"
 #include "ui/platform.h"
-#include "ui/record_text.h"
 #include "ui/window_fit.h"
 #include "workspace/left_out_tiles.h"
 #include "workspace/rules/subjects.h"
@@ -56,27 +56,24 @@ struct GridPlace {
     int row, column, rows, columns;
 };
 
-int clamped(const json::Object& tile, std::string_view key, std::int64_t low) {
-    const json::Value* value = tile.find(key);
-    const std::int64_t number = value ? value->as_int64().value_or(low) : low;
+int clamped(std::int64_t number, std::int64_t low) {
     return static_cast<int>(std::clamp(number, low, grid_limit));
 }
 
-GridPlace grid_place(const json::Object& tile) {
-    return {clamped(tile, "r", 0), clamped(tile, "c", 0), clamped(tile, "h", 1),
-            clamped(tile, "w", 1)};
+GridPlace grid_place(const Tile& tile) {
+    return {clamped(tile.r, 0), clamped(tile.c, 0), clamped(tile.h, 1), clamped(tile.w, 1)};
 }
 
 // A colour that is not a colour falls back to the theme's button colour
 // rather than reaching a style sheet.
-QString tile_color(const json::Object& tile) {
-    const QColor color(text_member(tile, "color"));
+QString tile_color(const Tile& tile) {
+    const QColor color(QString::fromStdString(tile.color));
     return color.isValid() ? color.name() : look::theme_button;
 }
 
 // "05/03/2025 à 14:07", or "?" when `sent_at` is not timestamp text.
-QString received_text(const json::Object& popup) {
-    const std::optional<DateTime> sent = parse_timestamp(text_member(popup, "sent_at").toStdString());
+QString received_text(const AdminMessage& popup) {
+    const std::optional<DateTime> sent = parse_timestamp(popup.sent_at);
     if (!sent) return "?";
     return QString("%1 à %2:%3")
         .arg(QString::fromStdString(day_text(*sent)))
@@ -84,11 +81,9 @@ QString received_text(const json::Object& popup) {
         .arg(sent->minute, 2, 10, QChar('0'));
 }
 
-json::Object* admin_popup_of(json::Object& users, const std::optional<QString>& user) {
-    json::Value* account = user ? users.find(user->toStdString()) : nullptr;
-    json::Object* record = account ? account->as_object() : nullptr;
-    json::Value* popup = record ? record->find("admin_popup") : nullptr;
-    return popup ? popup->as_object() : nullptr;
+std::optional<AdminMessage> admin_popup_of(const json::Object& users, const std::optional<QString>& user) {
+    const std::optional<Account> account = user ? find_account(users, user->toStdString()) : std::nullopt;
+    return account ? account->admin_popup : std::nullopt;
 }
 
 }  // namespace
@@ -143,10 +138,9 @@ void Plumora::show_dashboard() {
     };
     std::vector<PlacedTile> tiles;
     for (std::size_t index = 0; index < shown; ++index) {
-        const json::Object* tile = subjects_data[index].as_object();
-        if (!tile) continue;
+        const Tile* tile = &subjects_data[index];
         const GridPlace place = grid_place(*tile);
-        const QString shown = subject_display_name(text_member(*tile, "name"));
+        const QString shown = subject_display_name(QString::fromStdString(tile->name));
         auto* button = look::elided_button(sheet, shown, tile_color(*tile), look::theme_button_hover);
         look::name(button, QString("dashboard.tile.%1").arg(index), shown);
         button->setFont(look::font(look::Face::Regular, 16, true));
@@ -156,7 +150,7 @@ void Plumora::show_dashboard() {
         // Where tiles overlap, the later one in the list is the one seen.
         button->raise();
         // The name as built decides, even if the tile list changes meanwhile.
-        const QString name = text_member(*tile, "name");
+        const QString name = QString::fromStdString(tile->name);
         if (name == QString::fromUtf8(bot_tile_name))
             connect(button, &QPushButton::clicked, this, &Plumora::open_bot);
         else
@@ -186,16 +180,15 @@ void Plumora::show_dashboard() {
 void Plumora::check_admin_popup() {
     if (admin_notice) return;  // still open from the previous build
     files().refresh_users(users);  // a message sent from another window since the last build shows now
-    const json::Object* popup = admin_popup_of(users, current_user);
-    if (!popup || popup->empty()) return;
-    const json::Value* read = popup->find("read");
-    if (!read || read->truthy()) return;
+    const std::optional<AdminMessage> popup = admin_popup_of(users, current_user);
+    if (!popup || !popup->read || *popup->read) return;
 
     auto* notice = new QDialog(this, Qt::Dialog | Qt::WindowStaysOnTopHint);
     look::name(notice, "dashboard.notice", "Message de l'administration");
     notice->setWindowTitle("📨 Message de l'administration");
     look::fit_secondary_window(*notice, QSize(420, 280), true, platform_.available_area(*this));
     connect(notice, &QDialog::finished, notice, &QObject::deleteLater);
+    look::return_focus_when_closed(notice);
 
     auto* column = new QVBoxLayout(notice);
     column->setContentsMargins(0, 0, 0, 0);
@@ -220,7 +213,7 @@ void Plumora::check_admin_popup() {
     look::name(message, "notice.message", "Message");
     message->setFixedHeight(100);
     message->setFont(look::font(look::Face::Regular, 13));
-    message->setPlainText(text_member(*popup, "message"));
+    message->setPlainText(QString::fromStdString(popup->message));
     message->setReadOnly(true);
     inset->addWidget(message);
     auto* confirm = look::button(notice, "✅ J'ai lu ce message", look::green);
@@ -239,15 +232,15 @@ void Plumora::check_admin_popup() {
 }
 
 void Plumora::close_popup() {
-    if (const json::Object* shown = admin_popup_of(users, current_user)) {
-        const json::Object message = *shown;
+    if (const std::optional<AdminMessage> shown = admin_popup_of(users, current_user)) {
+        const AdminMessage message = *shown;
         const std::string key = current_user->toStdString();
         const bool saved = files().change_users(users, [&](json::Value& file) {
-            json::Object* account = account_record(file, key);
-            json::Value* popup = account ? account->find("admin_popup") : nullptr;
+            std::optional<Account> account = find_account(*file.as_object(), key);
             // A newer message sent meanwhile is not marked read unseen.
-            if (!popup || !(*popup == json::Value(message))) return ChangeVerdict::keep();
-            popup->as_object()->set("read", true);
+            if (!account || account->admin_popup != message) return ChangeVerdict::keep();
+            account->admin_popup->read = true;
+            put_account(*file.as_object(), key, *account);
             return ChangeVerdict::write();
         }, admin_notice);
         if (!saved) return;  // the notice stays open; the box has said why

@@ -3,6 +3,7 @@
 #include "app/data_files.h"
 #include "app/plumora.h"
 #include "store/json_file.h"
+#include "store/record_fields.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
 #include "workspace/rules/agenda.h"
@@ -22,7 +23,7 @@ void Plumora::remind_due_tasks() {
     const LoadedJson loaded = load_json_file(agenda_file.file);
     if (loaded.status != LoadedJson::Status::Ok || agenda_file.shape(loaded.value)) return;
     QStringList lines;
-    for (const std::string& line : reminded_days.to_send(pupil, *loaded.value.as_array(), today))
+    for (const std::string& line : reminded_days.to_send(pupil, record::read_list<Task>(*loaded.value.as_array()), today))
         lines << QString::fromStdString(line);
     if (!lines.isEmpty()) platform_.show_notification(agenda::reminder_summary, lines);
 }

@@ -10,18 +10,21 @@
 
 #include "app/data_files.h"
 #include "app/plumora.h"
+#include "store/record_change.h"
 #include "store/grade_value.h"
 #include "store/timestamp.h"
 #include "store/workspace_files.h"
 #include "ui/clock.h"
 #include "ui/centred_dialog.h"
+#include "ui/accessible_windows.h"
 #include "ui/focus_rules.h"
 #include "ui/look.h"
+#include "ui/spoken.h"
 #include "ui/platform.h"
-#include "ui/record_text.h"
 #include "ui/window_list.h"
 #include "workspace/rules/grades.h"
 #include "workspace/rules/grades_export.h"
+#include "workspace/rules/spoken_rows.h"
 #include "workspace/tool_screen.h"
 #include "workspace/undo_offer.h"
 #include "ui/windowed_column.h"
@@ -30,12 +33,13 @@ using namespace plumora;
 
 namespace {
 
-enum RowKind { Heading, GroupHeading, Grade };
+enum RowKind { Heading, GroupHeading, GradeRow };
 
 // What the column shows at one place: the title, a group's heading or one grade.
 struct Line {
     RowKind kind;
     std::size_t index;  // of the group, or of the grade in the list
+    std::size_t shown = 0;  // a grade's place on the screen, from 1
 };
 
 QString average_text(const std::optional<double>& average, int digits) {
@@ -73,18 +77,19 @@ void Plumora::show_gradebook() {
     side->addStretch();
 
     // The screen shows the list as it is now, whatever changes it later.
-    const auto grades = std::make_shared<const json::Array>(notes_data);
+    const auto grades = std::make_shared<const std::vector<Grade>>(notes_data);
     const auto groups = std::make_shared<const std::vector<grades::SubjectGroup>>(
         grades::subject_groups(*grades));
     std::vector<WindowedColumn::Slot> places{{Heading, 20, 20}};
     auto lines = std::make_shared<std::vector<Line>>();
     lines->push_back({Heading, 0});
+    std::size_t shown = 0;
     for (std::size_t g = 0; g < groups->size(); ++g) {
         places.push_back({GroupHeading, 15, 5});
         lines->push_back({GroupHeading, g});
         for (const std::size_t member : (*groups)[g].members) {
-            places.push_back({Grade, 2, 2});
-            lines->push_back({Grade, member});
+            places.push_back({GradeRow, 2, 2});
+            lines->push_back({GradeRow, member, ++shown});
         }
     }
 
@@ -101,11 +106,14 @@ void Plumora::show_gradebook() {
                     average_text(average.value(), 1) + "/20)",
                 look::font(look::Face::Regular, 24, true), look::blue);
             heading->setObjectName(QString("gradebook.group.%1").arg(line.index));
+            heading->setFocusPolicy(Qt::TabFocus);  // the averages are read on the way
             return heading;
         }
-        const json::Value& grade = (*grades)[line.index];
+        const Grade& grade = (*grades)[line.index];
         auto* frame = look::frame(parent, look::grey_222);
         frame->setObjectName(QString("gradebook.grade.%1").arg(line.index));
+        look::make_readable_row(frame, QString::fromStdString(spoken::grade_row(
+            grade, subject_display_name(QString::fromStdString(grade.subject)).toStdString(), line.shown, grades->size())));
         auto* layout = new QHBoxLayout(frame);
         layout->setContentsMargins(10, 0, 5, 0);
         auto* text = look::label(frame, QString::fromStdString(grades::row_text(grade)),
@@ -146,6 +154,10 @@ void Plumora::add_grade_window() {
     scale->addItems({"10", "20", "30", "50", "100"});
     scale->setCurrentText("20");
     form.add_field(scale, "gradebook.add.scale", "Sur");
+    form.add_label("Coef.");
+    auto* coef = look::entry(window);
+    coef->setText("1");
+    form.add_field(coef, "gradebook.add.coef", "Coefficient");
     // The subjects of the moment the window opened, whatever the tiles become.
     QComboBox* subject = form.add_subject_menu(subjects_data, "gradebook.add.subject", "gradebook.add.left_out");
     column->addSpacing(30);
@@ -155,24 +167,30 @@ void Plumora::add_grade_window() {
     column->addSpacing(30);
     column->addStretch();
 
-    connect(save, &QPushButton::clicked, window, [this, window, date, value, scale, subject] {
+    connect(save, &QPushButton::clicked, window, [this, window, date, value, scale, coef, subject] {
         const std::optional<double> number = read_grade_value(value->text().toStdString());
         if (!number) {
             // Over the add window: it stays on top, and a box under it could not be reached.
             platform_.error(window, "Erreur", "Veuillez entrer une note valide.");
             return;
         }
-        const json::Value added = grade_record(date->text().toStdString(), *number,
-                                               scale->currentText().toInt(),
-                                               subject->currentText().toStdString());
-        const bool saved = change_user_notes([&](json::Value& content) {
-            content.as_array()->push_back(added);
+        const std::optional<double> weight = read_grade_coefficient(coef->text().toStdString());
+        if (!weight) {
+            platform_.error(window, "Erreur", coefficient_refusal);
+            return;
+        }
+        const Grade added{date->text().toStdString(), *number, scale->currentText().toInt(),
+                          subject->currentText().toStdString(), {}, *weight};
+        const bool saved = change_user_notes(change_records<Grade>([&](std::vector<Grade>& list) {
+            list.push_back(added);
             return ChangeVerdict::write();
-        }, window);
+        }), window);
         if (!saved) return;  // the box has said why; what was typed stays
         window->close();
         // Whatever screen is shown now is left as its own way back would leave it.
         show_gradebook();
+        look::announce(this, QString::fromStdString(spoken::grade_added(
+                                 added, subject_display_name(subject->currentText()).toStdString())));
     });
 
     look::keep_with(pupil_windows, window);
@@ -180,31 +198,40 @@ void Plumora::add_grade_window() {
     date->setFocus();
 }
 
-void Plumora::delete_grade(const json::Value& grade) {
-    std::optional<Removal> removal;
-    const bool changed = change_user_notes([&](json::Value& content) {
-        json::Array& list = *content.as_array();
-        const auto found = std::find_if(list.begin(), list.end(), [&](const json::Value& stored) {
-            return grades::same_grade(stored, grade);
+void Plumora::delete_grade(const Grade& grade) {
+    std::optional<Removal<Grade>> removal;
+    std::optional<std::size_t> neighbour;
+    const bool changed = change_user_notes(change_records<Grade>([&](std::vector<Grade>& list) {
+        const auto found = std::find_if(list.begin(), list.end(), [&](const Grade& stored) {
+            return same_grade(stored, grade);
         });
         if (found == list.end()) return ChangeVerdict::keep();
-        removal = remove_at(list, found - list.begin());
+        const std::size_t at = found - list.begin();
+        neighbour = grades::shown_next_to(list, at);
+        removal = remove_at(list, at);
         return ChangeVerdict::write();
-    });
+    }));
     if (!changed) return;
     if (removal)
         offer_undo(Screen::Gradebook,
                    "Note supprimée : " + QString::fromStdString(grades::row_text(removal->item)) + " (" +
-                       text_member(removal->item, "subject") + ").",
+                       QString::fromStdString(removal->item.subject) + ").",
                    [this, removal = *removal] { return put_back_grade(removal); });
     show_gradebook();
+    if (removal) look::announce(this, QString::fromUtf8(spoken::grade_removed.data(), spoken::grade_removed.size()));
+    // Rows are named by their place in the file, which is not where they are
+    // shown: the keyboard goes to the row of the grade shown next to the
+    // deleted one, which deletes nothing.
+    if (!neighbour) return;
+    if (auto* next = main_container->findChild<QWidget*>(QString("gradebook.grade.%1").arg(*neighbour)))
+        next->setFocus();
 }
 
-bool Plumora::put_back_grade(const Removal& removal) {
-    const bool back = change_user_notes([&](json::Value& content) {
-        put_back(*content.as_array(), removal);
+bool Plumora::put_back_grade(const Removal<Grade>& removal) {
+    const bool back = change_user_notes(change_records<Grade>([&](std::vector<Grade>& list) {
+        put_back(list, removal);
         return ChangeVerdict::write();
-    });
+    }));
     if (!back) return false;  // the box has said why; the bar stays for another try
     show_gradebook();
     return true;
@@ -212,7 +239,7 @@ bool Plumora::put_back_grade(const Removal& removal) {
 
 void Plumora::calc_overall_average() {
     grades::Average average;
-    for (const json::Value& grade : notes_data) average.add(grade);
+    for (const Grade& grade : notes_data) average.add(grade);
     if (!average.value()) {
         platform_.information(this, "Moyenne", "Aucune note pour calculer.");
         return;

@@ -39,9 +39,8 @@ void Plumora::import_file_action() {
 
     QPushButton* first = nullptr;
     for (std::size_t index = 0; index < shown_tile_count(subjects_data); ++index) {
-        const json::Object* tile = subjects_data[index].as_object();
-        const std::string* stored = tile ? tile->find_string("name") : nullptr;
-        if (!stored || *stored == bot_tile_name) continue;
+        const std::string* stored = &subjects_data[index].name;
+        if (*stored == bot_tile_name) continue;
         const QString name = QString::fromStdString(*stored);
         const QString shown = subject_display_name(name);
         auto* button = look::elided_button(sheet, shown);

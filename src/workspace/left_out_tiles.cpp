@@ -10,7 +10,7 @@ using namespace plumora;
 
 namespace {
 
-QString left_out_tiles_text(const json::Array& tiles, const QString& shown_by) {
+QString left_out_tiles_text(const std::vector<Tile>& tiles, const QString& shown_by) {
     const std::size_t left_out = tiles.size() - shown_tile_count(tiles);
     if (left_out == 0) return {};
     const QString what = left_out == 1 ? QString("1 autre tuile n'est pas affichée")
@@ -20,7 +20,7 @@ QString left_out_tiles_text(const json::Array& tiles, const QString& shown_by) {
 
 }  // namespace
 
-QLabel* left_out_tiles_label(QWidget* parent, const json::Array& tiles, const QString& shown_by,
+QLabel* left_out_tiles_label(QWidget* parent, const std::vector<Tile>& tiles, const QString& shown_by,
                              const char* object_name, int pixel_size) {
     const QString text = left_out_tiles_text(tiles, shown_by);
     if (text.isEmpty()) return nullptr;

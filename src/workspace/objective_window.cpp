@@ -48,10 +48,15 @@ QString figure(const std::optional<double>& average, int digits) {
 
 const QString no_target = "Entrez votre objectif sur 20, par exemple 12 ou 12,5.";
 
+// " (coef. 2)" after a test's mark; nothing for a test that counts 1.
+QString coef_note(double coef) {
+    return coef == 1 ? QString() : " (coef. " + comma_text(grades::coefficient_shown(coef)) + ")";
+}
+
 // The answer for an average of `digits` decimals, `shown` naming its subject in the sentence.
-QString goal_text(const grades::Average& current, double target, int scale, const QString& shown,
+QString goal_text(const grades::Average& current, double target, int scale, double coef, const QString& shown,
                   int digits) {
-    const std::optional<NextTestGoal> goal = grades::next_test_goal(current, target, scale);
+    const std::optional<NextTestGoal> goal = grades::next_test_goal(current, target, scale, coef);
     if (!goal) return no_target;
     const QString of_scale = QString("/%1").arg(scale);
     QString text;
@@ -60,7 +65,7 @@ QString goal_text(const grades::Average& current, double target, int scale, cons
     switch (goal->kind) {
     case NextTestGoal::Kind::Needed:
         return text + "Il vous faut au moins " + comma_text(grades::tenths_text(goal->needed_tenths)) +
-               of_scale + " au prochain contrôle pour atteindre " +
+               of_scale + " au prochain contrôle" + coef_note(coef) + " pour atteindre " +
                QString::fromStdString(grades::typed_mark_text(target)) + "/20 en " + shown + ".";
     case NextTestGoal::Kind::AlreadyReached:
         return text + "Objectif déjà atteint : même 0" + of_scale + " vous laisserait à " +
@@ -108,8 +113,12 @@ void Plumora::show_objective_window() {
     auto* target = look::entry(window, "par exemple 12");
     look::name(target, "objective.target", "Objectif sur 20");
     QComboBox* scale = scale_menu(window, "objective.scale", "Barème du prochain contrôle");
+    auto* coef = look::entry(window);
+    coef->setText("1");
+    look::name(coef, "objective.coef", "Coefficient du prochain contrôle");
     const QList<std::pair<QString, QWidget*>> fields = {
-        {"Matière :", subject}, {"Objectif (sur 20) :", target}, {"Barème du prochain contrôle :", scale}};
+        {"Matière :", subject}, {"Objectif (sur 20) :", target}, {"Barème du prochain contrôle :", scale},
+        {"Coefficient du prochain contrôle :", coef}};
     for (int row = 0; row < fields.size(); ++row) {
         form->addWidget(plain_label(window, fields[row].first, 13), row, 0);
         form->addWidget(fields[row].second, row, 1);
@@ -127,6 +136,10 @@ void Plumora::show_objective_window() {
     auto* value = look::entry(window, "Note");
     look::name(value, "objective.simulated.value", "Note simulée");
     QComboBox* simulated_scale = scale_menu(window, "objective.simulated.scale", "Sur");
+    auto* simulated_coef = look::entry(window);
+    simulated_coef->setText("1");
+    simulated_coef->setFixedWidth(45);
+    look::name(simulated_coef, "objective.simulated.coef", "Coefficient de la note simulée");
     auto* simulated_subject = new QComboBox(window);
     add_subjects(simulated_subject);
     look::name(simulated_subject, "objective.simulated.subject", "Matière de la note simulée");
@@ -137,6 +150,8 @@ void Plumora::show_objective_window() {
     entry_row->addWidget(value, 1);
     entry_row->addWidget(plain_label(window, "sur", 13));
     entry_row->addWidget(simulated_scale);
+    entry_row->addWidget(plain_label(window, "coef.", 13));
+    entry_row->addWidget(simulated_coef);
     entry_row->addWidget(simulated_subject, 2);
     entry_row->addWidget(add);
 
@@ -159,10 +174,15 @@ void Plumora::show_objective_window() {
     // Forgotten with the window: nothing here is ever written.
     const auto simulated = std::make_shared<std::vector<grades::SimulatedGrade>>();
 
-    const auto answer_now = [this, subject, target, scale, answer] {
+    const auto answer_now = [this, subject, target, scale, coef, answer] {
         const std::optional<double> wanted = read_grade_value(target->text().toStdString());
         if (!wanted) {
             answer->setText(no_target);
+            return;
+        }
+        const std::optional<double> weight = read_grade_coefficient(coef->text().toStdString());
+        if (!weight) {
+            answer->setText(coefficient_refusal);
             return;
         }
         const QVariant stored = subject->currentData();
@@ -170,7 +190,7 @@ void Plumora::show_objective_window() {
         const grades::Average current =
             overall ? grades::overall_average(notes_data)
                     : grades::subject_average(notes_data, stored.toString().toStdString());
-        answer->setText(goal_text(current, *wanted, scale->currentText().toInt(),
+        answer->setText(goal_text(current, *wanted, scale->currentText().toInt(), *weight,
                                   overall ? "moyenne générale" : subject->currentText(), overall ? 2 : 1));
     };
     const auto changes_now = [this, simulated, changes, area] {
@@ -195,17 +215,23 @@ void Plumora::show_objective_window() {
     connect(target, &QLineEdit::textChanged, window, answer_now);
     connect(subject, &QComboBox::currentIndexChanged, window, answer_now);
     connect(scale, &QComboBox::currentIndexChanged, window, answer_now);
+    connect(coef, &QLineEdit::textChanged, window, answer_now);
     connect(this, &Plumora::notes_changed, window, refresh);
 
     connect(add, &QPushButton::clicked, window,
-            [this, window, value, simulated_scale, simulated_subject, simulated, rows, changes_now] {
+            [this, window, value, simulated_scale, simulated_coef, simulated_subject, simulated, rows, changes_now] {
         const std::optional<double> number = read_grade_value(value->text().toStdString());
         if (!number) {
             platform_.error(window, "Erreur", "Veuillez entrer une note valide.");
             return;
         }
+        const std::optional<double> weight = read_grade_coefficient(simulated_coef->text().toStdString());
+        if (!weight) {
+            platform_.error(window, "Erreur", coefficient_refusal);
+            return;
+        }
         const grades::SimulatedGrade grade{*number, simulated_scale->currentText().toInt(),
-                                           simulated_subject->currentData().toString().toStdString()};
+                                           simulated_subject->currentData().toString().toStdString(), *weight};
         simulated->push_back(grade);
         auto* row = look::frame(rows->parentWidget(), look::grey_222);
         row->setObjectName("objective.simulated.row");
@@ -213,7 +239,8 @@ void Plumora::show_objective_window() {
         line->setContentsMargins(10, 2, 5, 2);
         line->addWidget(plain_label(row,
                                     QString::fromStdString(grades::typed_mark_text(grade.value)) +
-                                        QString("/%1 en ").arg(grade.scale) + simulated_subject->currentText(),
+                                        QString("/%1").arg(grade.scale) + coef_note(grade.coef) + " en " +
+                                        simulated_subject->currentText(),
                                     13),
                         1);
         auto* remove = look::button(row, "✕", look::red);

@@ -16,6 +16,7 @@
 #include "store/workspace_files.h"
 #include "ui/elided_text.h"
 #include "ui/look.h"
+#include "ui/spoken.h"
 #include "ui/platform.h"
 #include "workspace/copy_progress.h"
 #include "workspace/entry_list.h"
@@ -79,7 +80,7 @@ std::optional<fs::path> subject_folder(const fs::path& user_folder, const QStrin
 void Plumora::open_subject(const QString& name) {
     if (sign_out_if_account_gone()) return;
     clear_screen();
-    apply_window_settings(Screen::Subject);
+    apply_window_settings(Screen::Subject, subject_display_name(name));
     log_activity("Matière: " + name);
 
     const auto [sidebar, side, row] = look::sidebar_layout(main_container, 180, look::grey_1a);
@@ -158,7 +159,9 @@ void Plumora::open_subject(const QString& name) {
                                 QString("« %1 » n'a pas pu être supprimé : %2.").arg(names[entry], *failure));
                 return;
             }
+            const QString gone = names[entry];
             open_subject(name);
+            look::announce(this, "Fichier mis à la corbeille : " + gone);
         };
         column->addWidget(new EntryList(area, sheet, names, {open, remove}));
     }

@@ -11,11 +11,11 @@
 
 #include "app/plumora.h"
 #include "store/paths.h"
+#include "store/record_change.h"
 #include "store/subject_files.h"
 #include "store/workspace_files.h"
 #include "ui/centred_dialog.h"
 #include "ui/look.h"
-#include "ui/record_text.h"
 #include "ui/platform.h"
 #include "workspace/left_out_tiles.h"
 #include "workspace/rules/subjects.h"
@@ -26,8 +26,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const json::Object* tile_at(const json::Array& tiles, std::size_t position) {
-    return position < tiles.size() ? tiles[position].as_object() : nullptr;
+const Tile* tile_at(const std::vector<Tile>& tiles, std::size_t position) {
+    return position < tiles.size() ? &tiles[position] : nullptr;
 }
 
 // "🎨" drawn once. As a button's text, the colour emoji's bitmap is decoded
@@ -45,7 +45,7 @@ const QIcon& palette_icon() {
     return icon;
 }
 
-QString stored_name(const json::Object& tile) { return text_member(tile, "name"); }
+QString stored_name(const Tile& tile) { return QString::fromStdString(tile.name); }
 
 QString name_refusal(const std::string& name) {
     if (!is_path_safe(name))
@@ -99,8 +99,7 @@ void Plumora::show_settings() {
 
     QLineEdit* first_field = nullptr;
     for (std::size_t index = 0; index < shown_tile_count(subjects_data); ++index) {
-        const json::Object* tile = subjects_data[index].as_object();
-        if (!tile) continue;
+        const Tile* tile = &subjects_data[index];
         const auto row_tile = std::make_shared<TileRef>(TileRef{*tile, index});
         const QString name = stored_name(*tile);
         const int line = grid->rowCount();
@@ -179,15 +178,14 @@ bool Plumora::change_tile(TileRef& tile, const TileEdit& edit, QWidget* window) 
     bool gone = false;
     std::optional<std::size_t> position;
     const bool changed = change_user_config(
-        [&](json::Value& file) {
-            json::Array& tiles = *file.as_array();
+        change_records<Tile>([&](std::vector<Tile>& tiles) {
             position = find_tile(tiles, tile);
             if (!position) {
                 gone = true;
                 return ChangeVerdict::keep();
             }
             return edit(tiles, *position);
-        },
+        }),
         window);
     if (gone) {
         platform_.information(window, "Info",
@@ -197,7 +195,7 @@ bool Plumora::change_tile(TileRef& tile, const TileEdit& edit, QWidget* window) 
         return false;
     }
     if (!changed) return false;
-    if (const json::Object* now = tile_at(subjects_data, *position)) tile = {*now, *position};
+    if (const Tile* now = tile_at(subjects_data, *position)) tile = {*now, *position};
     return true;
 }
 
@@ -210,8 +208,8 @@ bool Plumora::rename_sub(TileRef& tile, const QString& new_name, QWidget* window
     const fs::path user_folder = get_user_path(*current_user);
     std::string old_name;
     bool folder_moved = false;
-    const bool renamed = change_tile(tile, [&](json::Array& tiles, std::size_t position) {
-        json::Object& found = *tiles[position].as_object();
+    const bool renamed = change_tile(tile, [&](std::vector<Tile>& tiles, std::size_t position) {
+        Tile& found = tiles[position];
         old_name = stored_name(found).toStdString();
         // Under the lock of the list: no other window moves folders meanwhile.
         // A folder another tile of the same name still uses stays with it.
@@ -224,7 +222,7 @@ bool Plumora::rename_sub(TileRef& tile, const QString& new_name, QWidget* window
                         .toStdString());
             folder_moved = moved.status == RenameResult::Status::Renamed;
         }
-        found.set("name", name);
+        found.name = name;
         return ChangeVerdict::write();
     }, window);
     if (!renamed) {
@@ -249,8 +247,8 @@ bool Plumora::rename_sub(TileRef& tile, const QString& new_name, QWidget* window
 bool Plumora::pick_color(TileRef& tile, QWidget* window) {
     const std::optional<QString> chosen = platform_.choose_color(window, QString());
     if (!chosen) return false;
-    if (!change_tile(tile, [&](json::Array& tiles, std::size_t position) {
-            tiles[position].as_object()->set("color", chosen->toStdString());
+    if (!change_tile(tile, [&](std::vector<Tile>& tiles, std::size_t position) {
+            tiles[position].color = chosen->toStdString();
             return ChangeVerdict::write();
         }, window))
         return false;
@@ -261,7 +259,7 @@ bool Plumora::pick_color(TileRef& tile, QWidget* window) {
 void Plumora::del_sub(const TileRef& row_tile, QWidget* window) {
     // The question tells what the deletion will do to the list as it is now.
     TileRef tile = row_tile;
-    if (!change_tile(tile, [](json::Array&, std::size_t) { return ChangeVerdict::keep(); }, window)) return;
+    if (!change_tile(tile, [](std::vector<Tile>&, std::size_t) { return ChangeVerdict::keep(); }, window)) return;
     const std::string name = stored_name(tile.tile).toStdString();
     const std::optional<fs::path> folder = tile_folder(get_user_path(*current_user), name);
     const bool folder_kept = folder && shares_folder(subjects_data, tile.position);
@@ -279,7 +277,7 @@ void Plumora::del_sub(const TileRef& row_tile, QWidget* window) {
     std::optional<bool> for_good;
     bool must_ask = false;
     const auto delete_tile = [&] {
-        return change_tile(tile, [&](json::Array& tiles, std::size_t position) {
+        return change_tile(tile, [&](std::vector<Tile>& tiles, std::size_t position) {
             std::error_code missing;
             if (folder && !folder_kept && !shares_folder(tiles, position) &&
                 fs::exists(fs::symlink_status(*folder, missing)))
@@ -312,22 +310,14 @@ void Plumora::del_sub(const TileRef& row_tile, QWidget* window) {
 
 void Plumora::add_subject(QWidget* window) {
     bool full = false;
-    const bool added = change_user_config([&](json::Value& file) {
-        json::Array& tiles = *file.as_array();
+    const bool added = change_user_config(change_records<Tile>([&](std::vector<Tile>& tiles) {
         if (tiles.size() >= tile_limit) {
             full = true;
             return ChangeVerdict::keep();
         }
-        json::Object tile;
-        tile.set("name", "Nouveau");
-        tile.set("color", "#333333");
-        tile.set("r", tiles.size() <= 10 ? 6 : 7);
-        tile.set("c", 0);
-        tile.set("w", 1);
-        tile.set("h", 1);
-        tiles.push_back(std::move(tile));
+        tiles.push_back(Tile{"Nouveau", "#333333", tiles.size() <= 10 ? 6 : 7, 0, 1, 1, {}});
         return ChangeVerdict::write();
-    }, window);
+    }), window);
     if (full) {
         platform_.warning(window, "Limite atteinte", "Vous ne pouvez pas ajouter plus de 24 tuiles.");
         return;

@@ -9,6 +9,7 @@
 
 #include "store/json_file.h"
 #include "store/paths.h"
+#include "ui/focus_return.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 #include "ui/window_fit.h"
@@ -36,6 +37,7 @@ AddWindow::AddWindow(QWidget* owner, const char* object_name, const QString& tit
     window_->setWindowTitle(title);
     look::fit_secondary_window(*window_, size, true, available);
     window_->setAttribute(Qt::WA_DeleteOnClose);
+    look::return_focus_when_closed(window_);
     column_->setContentsMargins(0, 0, 0, 0);
     column_->setSpacing(4);
 }
@@ -52,7 +54,7 @@ void AddWindow::add_field(QWidget* field, const char* object_name, const QString
     add_centred(field);
 }
 
-QComboBox* AddWindow::add_subject_menu(const plumora::json::Array& tiles, const char* object_name,
+QComboBox* AddWindow::add_subject_menu(const std::vector<plumora::Tile>& tiles, const char* object_name,
                                        const char* left_out_name) const {
     add_label("Matière:");
     auto* menu = new QComboBox(window_);

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string_view>
 
-#include "store/json.h"
+#include "store/tile.h"
 
 class Platform;
 class QComboBox;
@@ -63,7 +63,7 @@ public:
     // `object_name`, and below it, when the menu leaves tiles out, the grey line
     // that says how many, named `left_out_name`; the menu's accessible
     // description says it too.
-    QComboBox* add_subject_menu(const plumora::json::Array& tiles, const char* object_name,
+    QComboBox* add_subject_menu(const std::vector<plumora::Tile>& tiles, const char* object_name,
                                 const char* left_out_name) const;
 
 private:

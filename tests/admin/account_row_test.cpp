@@ -7,8 +7,8 @@ using namespace plumora;
 
 namespace {
 
-json::Object record(const char* members) {
-    return *json::parse(std::string("{") + members + "}")->as_object();
+Account record(const char* members) {
+    return Account::read(*json::parse(std::string("{") + members + "}")->as_object());
 }
 
 }  // namespace

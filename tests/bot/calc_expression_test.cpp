@@ -5,7 +5,9 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
+#include "bot/calc_parser.h"
 #include "bot/numeric_rules.h"
 
 namespace plumora::bot {
@@ -294,6 +296,32 @@ INSTANTIATE_TEST_SUITE_P(OutsideTheLanguage, CalculatorRule, testing::Values(
     Case{"1&2+1", falls_through},
     Case{"pi.real+1", falls_through},
     Case{"1+2 \xc3\xa9", falls_through}));
+
+// A failed evaluation of a well-formed expression is told apart from a text
+// outside the language: only the first is a calculation without a result.
+TEST(ReadingAnExpression, TellsAFailedCalculationFromAnotherText) {
+    const std::vector<std::string> without_value = {
+        "1/0", "7%0", "0**-1", "(-8)**(1/3)", "log(0)", "sqrt(-4)", "exp(1000)", "10**4300",
+        "9**9**9", "factorial(5.0)", "float(10**400)", "int(inf)", "inf-inf", "nan",
+        "1e400-1e400", "sqrt()", "sqrt(1,2)", "round(1,2,3)", "1/0 + sqrt(-1)",
+        "1" + std::string(4400, '0'), std::string(200, '(') + "1/0" + std::string(200, ')'),
+    };
+    for (const std::string& failed : without_value) {
+        EXPECT_TRUE(calc::is_expression(failed)) << failed.substr(0, 40);
+        EXPECT_EQ(calculator_rule({failed, failed}), std::nullopt) << failed.substr(0, 40);
+    }
+    const std::vector<std::string> no_expression = {
+        "", "1/", "1/0 +", "1/0 bonjour", "(1,2)", "()", "2(3)", "SQRT(144)", "pi(2)", "sqrt+1",
+        "(sqrt)(4)", "sqrt(4,,)", "2e*1", "1.2.3+1", "0x10+1", "5 5+1", "1<2+1",
+        "Calcule 345 * 67", std::string(201, '(') + "1" + std::string(201, ')'),
+    };
+    for (const std::string& text : no_expression) {
+        EXPECT_FALSE(calc::is_expression(text)) << text.substr(0, 40);
+    }
+    for (const char* valid : {"2**10", "sqrt(144)", "gcd()", "-(1/inf)", "pi"}) {
+        EXPECT_TRUE(calc::is_expression(valid)) << valid;
+    }
+}
 
 TEST(CalculatorTrigger, NeedsAnOperatorOrParenthesisCharacter) {
     EXPECT_EQ(calculator_rule({"12", "12"}), std::nullopt);

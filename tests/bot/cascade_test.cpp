@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 
+#include "mended_examples.h"
 #include "question_guard.h"
 #include "text_fixture.h"
 
@@ -19,9 +20,9 @@ struct Case {
     std::string expected;  // name of the expected text in the bot fixtures
 };
 
-// Keywords are substrings of the lower-cased question, tried rule after
-// rule: a keyword inside a longer word counts, an earlier rule wins, and an
-// accent or a missing word makes the difference.
+// Keywords begin words of the lower-cased question, tried rule after rule:
+// a stem or a plural counts, a keyword inside a longer word does not, an
+// earlier rule wins, and an accent or a missing word makes the difference.
 TEST(Cascade, RulesAnswerInTheirOrder) {
     const Case cases[] = {
         {"Quelle est la capitale de la France", "capital | france"},
@@ -39,13 +40,16 @@ TEST(Cascade, RulesAnswerInTheirOrder) {
         {"vitesse lumière", "speed_of_light"},
         {"newton", "fallback"},
         {"FORCE DE NEWTON", "newton"},
+        {"la gravitation selon newton", "newton"},  // a stem begins the word
+        {"antinewton et force", "fallback"},
         {"ÉNERGIE FORMULE", "energy"},
         {"ohm", "ohm"},
         {"résistance", "fallback"},
         {"état", "fallback"},
-        {"métaphore", "acid_base"},                 // "ph"
-        {"géographie", "acid_base"},
-        {"volume d'une sphère", "acid_base"},
+        {"métaphore", "figure_metaphor"},           // no "ph" at a word's start
+        {"géographie", "fallback"},
+        {"le ph de l'eau", "acid_base"},
+        {"volume d'une sphère", "geometry_sphere"},
         {"base chimie", "acid_base"},
         {"base", "fallback"},
         {"Théorème de Pythagore", "pythagoras"},
@@ -53,8 +57,9 @@ TEST(Cascade, RulesAnswerInTheirOrder) {
         {"aire du carré dans un cercle", "geometry_square"},
         {"périmètre du disque", "geometry_circle"},
         {"parallélépipède volume", "geometry_box"},
-        {"grammaire", "geometry_formulas"},         // "aire"
-        {"voltaire", "geometry_formulas"},
+        {"grammaire", "fallback"},                  // "aire" inside a word
+        {"l'aire du cube", "geometry_cube"},
+        {"voltaire", "figure | voltaire"},
         {"les puissances", "powers"},
         {"le mode", "statistics"},
         {"conjuguer au passé simple", "tense | passé simple"},
@@ -84,12 +89,45 @@ TEST(Cascade, RulesAnswerInTheirOrder) {
         {"Bonjour", "greeting 1"},
         {"merci bonjour", "greeting 1"},
         {"merci", "thanks 1"},
-        {"superficie", "thanks 1"},                 // "super"
+        {"superficie", "thanks 1"},                 // "super" begins the word
+        {"imparfait", "fallback"},                  // "parfait" does not
+        {"les continents", "continents"},
+        {"comment réviser", "revision"},
         {"c'est bon", "thanks 1"},
     };
     for (const Case& c : cases) {
         ASSERT_FALSE(could_reach_computing_rule(c.question)) << c.question;
         EXPECT_EQ(compute_response(c.question, first_of), bot_text(c.expected)) << c.question;
+    }
+}
+
+TEST(Cascade, MendedExamplesGetTheirAnswer) {
+    for (const MendedExample& c : mended_examples()) {
+        EXPECT_EQ(compute_response(c.question, first_of), c.answer) << c.question;
+    }
+}
+
+// Maths as pupils write it is read only where no later rule answers, or
+// only with a help text; a calculation without a result says so only where
+// the fallback would have answered.
+TEST(Cascade, WrittenMathsTakesOnlyWhatNoOtherRuleAnswers) {
+    const std::string conversion_help =
+        "Plumie: Je peux convertir : km/m/cm/mm, kg/g/mg, h/min/s, L/mL, etc.\n"
+        "  Exemple : 'convertir 5 km en m'";
+    const MendedExample cases[] = {
+        {"pi ?", "Plumie: π (Pi) ≈ 3.1415926536\n"
+                 "  π est le rapport de la circonférence d'un cercle à son diamètre."},
+        {"sqrt(16) ?", "Plumie: √16 = 4.0000"},
+        {"racine de 16 =", "Plumie: √16 = 4.0000"},
+        {"3 x 4 ?", "Plumie: Le résultat est 12"},
+        {"combien font 2 x 3 ?", "Plumie: Le résultat est 6"},  // over the conversion help
+        {"combien font 1/0 ?", conversion_help},  // "no result" stands in for the fallback only
+        {"1/0 ?", kNoResult},
+        {"1/0 stp", bot_text("fallback")},
+        {"sqrt(1,2,3)", kNoResult},
+    };
+    for (const MendedExample& c : cases) {
+        EXPECT_EQ(compute_response(c.question, first_of), c.answer) << c.question;
     }
 }
 

@@ -5,9 +5,13 @@
 
 #include <cstdio>
 #include <fstream>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "bot/cascade.h"
+#include "mended_examples.h"
+#include "plumie_pupil/pupil_rule.h"
 #include "store/json.h"
 
 namespace {
@@ -70,6 +74,34 @@ TEST(Plumie, AnswersLikeTheWindow) {
         EXPECT_EQ(run.status, 0) << c.arguments;
         EXPECT_EQ(run.out, c.expected) << c.arguments;
     }
+}
+
+// The terminal gives the mended answers too, small talk being any of its
+// texts; with nobody signed in, a question about one's own grades that
+// nothing answered gets the refusal.
+TEST(Plumie, GivesTheMendedAnswers) {
+    const std::string signed_out = quote(std::string(plumora::plumie::signed_out_answer));
+    const auto first_of = [](std::size_t) { return std::size_t{0}; };
+    const std::vector<MendedExample> examples = mended_examples();
+    std::string input;
+    for (const MendedExample& e : examples) input += e.question + "\n";
+    const Outcome run = run_plumie("--jsonl", input);
+    ASSERT_EQ(run.status, 0);
+
+    std::set<std::string> greetings;
+    for (int i = 1; i <= 4; ++i) greetings.insert(quote(bot_text("greeting " + std::to_string(i))));
+    std::istringstream lines(run.out);
+    std::string line;
+    for (const MendedExample& e : examples) {
+        ASSERT_TRUE(std::getline(lines, line)) << "no answer for " << e.question;
+        if (greetings.contains(quote(e.answer)))
+            EXPECT_TRUE(greetings.contains(line)) << e.question << "\n" << line;
+        else if (compute_response(e.question, first_of, plumora::plumie::signed_out_rule()) != e.answer)
+            EXPECT_EQ(line, signed_out) << e.question;
+        else
+            EXPECT_EQ(line, quote(e.answer)) << e.question;
+    }
+    EXPECT_FALSE(std::getline(lines, line)) << "more answers than questions";
 }
 
 TEST(Plumie, HelpAndMisuse) {

@@ -16,6 +16,6 @@ inline bool could_reach_computing_rule(std::string_view typed) {
     const bool digits = typed.find_first_of("0123456789") != std::string_view::npos;
     return typed.find_first_of("+-*/()^%") != std::string_view::npos || has("sqrt(") ||
            has("racine") || (has("pi") && (has("valeur") || has("vaut") || has("?"))) ||
-           has("convertir") || has("conversion") || has("en") ||
-           (digits && (has("table") || has("pgcd") || has("ppcm") || has("fraction")));
+           has("convertir") || has("conversion") ||
+           (digits && (has("en") || has("table") || has("pgcd") || has("ppcm") || has("fraction")));
 }

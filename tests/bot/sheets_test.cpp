@@ -3,8 +3,6 @@
 #include <string>
 
 #include "bot/cascade.h"
-#include "bot/sheet_choice.h"
-#include "bot/topic_sheets.h"
 #include "question_guard.h"
 #include "text_fixture.h"
 
@@ -20,6 +18,7 @@ struct SheetQuestion {
 const SheetQuestion reachable[] = {
     {"mountains_france", "sommets des alpes"},
     {"mountains_world", "montagne"},
+    {"continents", "continent"},
     {"oceans", "océan"},
     {"photosynthesis", "la photosynthèse"},
     {"dna", "adn"},
@@ -44,15 +43,18 @@ const SheetQuestion reachable[] = {
     {"geometry_cube", "volume du cube"},
     {"geometry_box", "volume du pavé"},
     {"geometry_cylinder", "volume du cylindre"},
+    {"geometry_sphere", "volume de la sphère"},
     {"geometry_formulas", "aire du trapèze"},
     {"powers", "puissance"},
     {"statistics", "médiane"},
     {"word_classes", "classe grammaticale"},
+    {"figure_metaphor", "métaphore"},
     {"figure_comparison", "comparaison"},
     {"figure_alliteration", "allitération"},
     {"figure_personification", "personnification figure de style"},
     {"figures_overview", "figure de style"},
     {"participle", "accord du participe passé"},
+    {"revision", "comment réviser"},
     {"time_management", "gestion du temps"},
     {"brevet", "brevet"},
     {"baccalaureat", "préparer le bac"},
@@ -66,16 +68,6 @@ TEST(TopicSheets, EachIsGivenWordForWordThroughItsTrigger) {
         ASSERT_FALSE(could_reach_computing_rule(c.question)) << c.question;
         EXPECT_EQ(compute_response(c.question), bot_text(c.sheet)) << c.question;
     }
-}
-
-// Earlier rules catch every question that would lead to these ("en" of the
-// unit conversion is inside "continent" and "comment", "ph" of the acid-base
-// sheet inside "sphère" and "métaphore"), yet the texts are kept whole.
-TEST(TopicSheets, ShadowedSheetsStillHoldTheirText) {
-    EXPECT_EQ(geometry_sheet("volume de la sphère"), bot_text("geometry_sphere"));
-    EXPECT_EQ(figure_of_speech_sheet("métaphore"), bot_text("figure_metaphor"));
-    EXPECT_EQ(sheets::continents, bot_text("continents"));
-    EXPECT_EQ(sheets::revision, bot_text("revision"));
 }
 
 // Written out by hand, apart from the fixture: a fault shared by the fixture

@@ -45,6 +45,10 @@ TEST(LookupTables, EveryKeyGivesItsAnswer) {
     EXPECT_GT(records, 0) << "no lookup record read from the fixture";
 }
 
+const std::string kCapitalHelp =
+    "Plumie: Je connais les capitales de plus de 50 pays !\n"
+    "  Demandez par exemple : 'Quelle est la capitale de l'Espagne ?'";
+
 struct Case {
     std::string rule;
     std::string question;  // already lower-cased, as the cascade passes it
@@ -52,24 +56,27 @@ struct Case {
 };
 
 // Hand-written from the answers pupils are meant to see; the table order
-// decides when several keys occur, also inside longer words.
+// decides when several keys occur, and a key inside a longer word is none.
 TEST(LookupTables, FirstKeyInTableOrderWins) {
     const Case cases[] = {
         {"capital", "capitale des états-unis",
          "Plumie: La capitale de États-unis est Washington D.C. \U0001F3DB\uFE0F"},
         {"capital", "capitale du royaume-uni",
          "Plumie: La capitale de Royaume-uni est Londres \U0001F3DB\uFE0F"},
-        {"capital", "capitale de la biélorussie",
-         "Plumie: La capitale de Russie est Moscou \U0001F3DB\uFE0F"},
+        {"capital", "capitale de la biélorussie", kCapitalHelp},
+        {"capital", "capitale de l'inde", "Plumie: La capitale de Inde est New Delhi \U0001F3DB\uFE0F"},
+        {"capital", "capitale des pays-bas ?",
+         "Plumie: La capitale de Pays-bas est Amsterdam \U0001F3DB\uFE0F"},
+        {"capital", "capitale des pays-basques", kCapitalHelp},
         {"capital", "capitale de l'espagne ou de la france",
          "Plumie: La capitale de France est Paris \U0001F3DB\uFE0F"},
-        {"capital", "capitale du niger",
-         "Plumie: Je connais les capitales de plus de 50 pays !\n"
-         "  Demandez par exemple : 'Quelle est la capitale de l'Espagne ?'"},
+        {"capital", "capitale du niger", kCapitalHelp},
         {"river", "fleuves d'europe",
          "Plumie: Fleuves de europe : Le Rhin, le Danube (le plus long d'Europe), la Volga, "
          "la Loire"},
         {"population", "population de la dinde",
+         "Plumie: Population mondiale : environ 8,1 milliards d'habitants (2024)."},
+        {"population", "population des indes",
          "Plumie: Population (inde) : environ 1,4 milliard habitants."},
         {"population", "population de la france dans le monde",
          "Plumie: Population (monde) : environ 8,1 milliards habitants."},

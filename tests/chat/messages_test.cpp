@@ -50,40 +50,41 @@ TEST(ChatExpiry, KeepsTheOrderAndLeavesItsArgument) {
 }
 
 TEST(ChatMessage, HasItsMembersInOrder) {
-    const json::Value message = make_message("1741181400.5", "léa", "Bonjour", {2025, 3, 5, 14, 30, 0, 500000});
-    EXPECT_EQ(json::write(message),
+    const Message message = make_message("1741181400.5", "léa", "Bonjour", {2025, 3, 5, 14, 30, 0, 500000});
+    EXPECT_EQ(json::write(message.write()),
               "{\n  \"id\": \"1741181400.5\",\n  \"user\": \"léa\",\n  \"text\": \"Bonjour\",\n"
               "  \"timestamp\": \"2025-03-05T14:30:00.500000\"\n}");
 }
 
 TEST(ChatRemoval, RemovesTheNewestMessageEqualInAllFourMembers) {
-    const json::Value held = make_message("1.5", "lea", "salut", now);
-    json::Object with_extra = *held.as_object();
+    const Message held = make_message("1.5", "lea", "salut", now);
+    const auto stored_form = [](const Message& message) { return json::Value(message.write()); };
+    json::Object with_extra = held.write();
     with_extra.set("colour", "blue");  // a member this program does not know
     const struct {
         const char* name;
         json::Value candidate;
         bool removed;
     } cases[] = {
-        {"same", held, true},
+        {"same", stored_form(held), true},
         {"unknown member aside", json::Value(with_extra), true},
-        {"other id", make_message("2.5", "lea", "salut", now), false},
-        {"other user", make_message("1.5", "tom", "salut", now), false},
-        {"other text", make_message("1.5", "lea", "salut !", now), false},
-        {"other time", make_message("1.5", "lea", "salut", {2025, 3, 5, 14, 30, 1, 0}), false},
+        {"other id", stored_form(make_message("2.5", "lea", "salut", now)), false},
+        {"other user", stored_form(make_message("1.5", "tom", "salut", now)), false},
+        {"other text", stored_form(make_message("1.5", "lea", "salut !", now)), false},
+        {"other time", stored_form(make_message("1.5", "lea", "salut", {2025, 3, 5, 14, 30, 1, 0})), false},
     };
     for (const auto& c : cases) {
-        const json::Value other = make_message("9", "tom", "après", now);
+        const json::Value other = stored_form(make_message("9", "tom", "après", now));
         json::Array stored = {c.candidate, other};
         EXPECT_EQ(chat::remove_message(stored, held), c.removed) << c.name;
         EXPECT_EQ(stored.size(), c.removed ? 1u : 2u) << c.name;
         EXPECT_EQ(stored.back(), other) << c.name;
     }
 
-    const json::Value between = make_message("3", "tom", "entre", now);
-    json::Array twice = {held, between, held};
+    const json::Value between = stored_form(make_message("3", "tom", "entre", now));
+    json::Array twice = {stored_form(held), between, stored_form(held)};
     ASSERT_TRUE(chat::remove_message(twice, held));
-    EXPECT_EQ(twice, json::Array({held, between}));
+    EXPECT_EQ(twice, json::Array({stored_form(held), between}));
 }
 
 TEST(ChatDamage, TellsAFileThatIsNotAConversationAndKeepsWhatCanBeRead) {

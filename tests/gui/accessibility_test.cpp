@@ -12,6 +12,7 @@
 #include "app/plumora.h"
 #include "chat/message_rows.h"
 #include "chat/message_rows_accessible.h"
+#include "ui/spoken.h"
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
 #include "test_home.h"
@@ -74,7 +75,7 @@ class AccessibilityTest : public QObject {
 private slots:
     void initTestCase() {
         // This platform has no accessibility bridge: the rows are heard here instead.
-        set_row_announcer(record);
+        look::set_accessibility_listener(record);
     }
     void init() { announcements.clear(); }
 

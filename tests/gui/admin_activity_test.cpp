@@ -120,6 +120,22 @@ private slots:
         QCOMPARE(text_of(window, "activity.recent.1"), QString("  🕐 ?  →  Section 2998"));
     }
 
+    void one_section_past_the_hundred_is_counted_in_the_singular() {
+        TestHome home;
+        home.write("users.json", R"({"lea": {"password_hash": "x"}})");
+        json::Array log;
+        for (int i = 0; i < 101; ++i) {
+            json::Object entry;
+            entry.set("section", "Section " + std::to_string(i));
+            log.push_back(std::move(entry));
+        }
+        home.write("user_lea/activity.json", QByteArray::fromStdString(json::write(log)));
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        w.admin_view_activity("lea");
+        QCOMPARE(text_of(review(w), "activity.unlisted"), QString("  … et 1 autre section"));
+    }
+
     void a_log_that_is_missing_damaged_or_not_a_list_shows_the_empty_line_untouched() {
         const QByteArray logs[] = {QByteArray(), "[{\"section\"", R"({"section": "Agenda"})",
                                    R"([1, "Agenda", {"section": 2}])"};

@@ -27,10 +27,12 @@ QWidget* grade_window(Plumora& w) {
 
 QLineEdit* field(QWidget* window, const char* name) { return window->findChild<QLineEdit*>(name); }
 
-void fill_and_add(QWidget* window, const QString& subject, const QString& value, const QString& scale) {
+void fill_and_add(QWidget* window, const QString& subject, const QString& value, const QString& scale,
+                  const QString& coef = "1") {
     field(window, "grade.subject")->setText(subject);
     field(window, "grade.value")->setText(value);
     field(window, "grade.scale")->setText(scale);
+    field(window, "grade.coef")->setText(coef);
     QTest::mouseClick(window->findChild<QPushButton*>("grade.add"), Qt::LeftButton);
 }
 
@@ -66,6 +68,7 @@ private slots:
         QCOMPARE(window->size(), QSize(300, 400));
         QVERIFY(window->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QCOMPARE(field(window, "grade.scale")->text(), QString("20"));
+        QCOMPARE(field(window, "grade.coef")->text(), QString("1"));
         QCOMPARE(window->focusWidget(), field(window, "grade.subject"));
 
         fill_and_add(window, " Maths ", "15,5", "20");
@@ -79,13 +82,13 @@ private slots:
 
         platform.clock = platform.clock.addDays(1);
         w.admin_add_note("lea");
-        fill_and_add(grade_window(w), "", "25", "20");
+        fill_and_add(grade_window(w), "", "25", "20", "0,5");
         const json::Array grades = *read_json(home, "user_lea/notes.json").as_array();
         QCOMPARE(grades.size(), std::size_t(2));
         QCOMPARE(*grades[0].as_object()->find("subject"), json::Value(" Maths "));
         QCOMPARE(json::write(grades[1]),
                  std::string("{\n  \"date\": \"06/03/2025\",\n  \"value\": 25.0,\n  \"scale\": 20,\n"
-                             "  \"subject\": \"\"\n}"));
+                             "  \"subject\": \"\",\n  \"coef\": 0.5\n}"));
         QVERIFY(!w.current_user);
         QVERIFY(!home.exists("user_lea/activity.json"));
     }
@@ -94,20 +97,28 @@ private slots:
         QTest::addColumn<QByteArray>("notes");  // empty: no notes.json
         QTest::addColumn<QString>("value");
         QTest::addColumn<QString>("scale");
+        QTest::addColumn<QString>("coef");
         QTest::addColumn<QString>("says");
-        QTest::newRow("scale with a fraction") << QByteArray() << "15" << "20.0" << "« 20.0 »";
-        QTest::newRow("empty grade") << QByteArray() << "" << "20" << "La note est vide";
-        QTest::newRow("scale 0") << QByteArray() << "15" << "0" << "supérieur à zéro";
-        QTest::newRow("infinite") << QByteArray() << "inf" << "20" << "« inf »";
-        QTest::newRow("too large") << QByteArray() << "1e999" << "20" << "« 1e999 »";
-        QTest::newRow("notes not JSON") << QByteArray("[{\"date\": ") << "15" << "20" << "endommagé";
-        QTest::newRow("notes of another shape") << QByteArray(R"({"value": 1})") << "15" << "20"
+        const QString off_coef = "Veuillez entrer un coefficient entre 0,25 et 10.";
+        QTest::newRow("scale with a fraction") << QByteArray() << "15" << "20.0" << "1" << "« 20.0 »";
+        QTest::newRow("empty grade") << QByteArray() << "" << "20" << "1" << "La note est vide";
+        QTest::newRow("scale 0") << QByteArray() << "15" << "0" << "1" << "supérieur à zéro";
+        QTest::newRow("infinite") << QByteArray() << "inf" << "20" << "1" << "« inf »";
+        QTest::newRow("too large") << QByteArray() << "1e999" << "20" << "1" << "« 1e999 »";
+        QTest::newRow("coef 0") << QByteArray() << "15" << "20" << "0" << off_coef;
+        QTest::newRow("coef off a quarter") << QByteArray() << "15" << "20" << "1,3" << off_coef;
+        QTest::newRow("coef above 10") << QByteArray("[]") << "15" << "20" << "12" << off_coef;
+        QTest::newRow("notes not JSON") << QByteArray("[{\"date\": ") << "15" << "20" << "1" << "endommagé";
+        QTest::newRow("notes of another shape") << QByteArray(R"({"value": 1})") << "15" << "20" << "1"
                                                 << "endommagé";
+        QTest::newRow("notes with a coef of 0") << QByteArray(R"([{"date": "d", "value": 1, "scale": 20,
+            "subject": "Maths", "coef": 0}])") << "15" << "20" << "2" << "endommagé";
     }
     void what_cannot_be_saved_gives_an_error_and_keeps_the_window_as_it_was() {
         QFETCH(QByteArray, notes);
         QFETCH(QString, value);
         QFETCH(QString, scale);
+        QFETCH(QString, coef);
         QFETCH(QString, says);
         TestHome home;
         home.write("users.json", lea_only);
@@ -117,7 +128,7 @@ private slots:
         Plumora w(platform);
         w.admin_add_note("lea");
         QWidget* window = grade_window(w);
-        fill_and_add(window, "Maths", value, scale);
+        fill_and_add(window, "Maths", value, scale, coef);
         QCOMPARE(platform.boxes.size(), 1);
         QCOMPARE(platform.boxes[0].kind, Kind::Error);
         QCOMPARE(platform.boxes[0].title, QString("Erreur"));
@@ -126,6 +137,7 @@ private slots:
         QCOMPARE(grade_window(w), window);
         QCOMPARE(field(window, "grade.value")->text(), value);
         QCOMPARE(field(window, "grade.scale")->text(), scale);
+        QCOMPARE(field(window, "grade.coef")->text(), coef);
         QCOMPARE(field(window, "grade.subject")->text(), QString("Maths"));
     }
 

@@ -14,6 +14,7 @@
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
 #include "store/json.h"
+#include "store/record_fields.h"
 #include "test_home.h"
 #include "ui/look.h"
 #include "widgets.h"
@@ -118,12 +119,13 @@ private slots:
         QCOMPARE(pupil.platform.boxes[0].text, QString("Votre moyenne générale est de : 15.88/20"));
 
         // Only such grades: nothing to average.
-        w.notes_data = *json::parse(list_of({grade_json("d", "10.0", 0, "Maths")}).toStdString())->as_array();
+        w.notes_data = plumora::record::read_list<plumora::Grade>(
+            *json::parse(list_of({grade_json("d", "10.0", 0, "Maths")}).toStdString())->as_array());
         w.calc_overall_average();
         QCOMPARE(pupil.platform.boxes[1].title, QString("Moyenne"));
         QCOMPARE(pupil.platform.boxes[1].text, QString("Aucune note pour calculer."));
         // The NaN grade can still be deleted.
-        w.notes_data = pupil.file();
+        w.notes_data = plumora::record::read_list<plumora::Grade>(pupil.file());
         w.show_gradebook();
         QTest::mouseClick(widget<QPushButton>(w, "gradebook.grade.4.delete"), Qt::LeftButton);
         QCOMPARE(pupil.file().size(), std::size_t(6));
@@ -218,7 +220,7 @@ private slots:
         // The tiles change while the first window is open; each keeps its own list.
         json::Object renamed;
         renamed.set("name", "Physique");
-        w.subjects_data = json::Array{json::Value(renamed)};
+        w.subjects_data = {plumora::Tile::read(renamed)};
         QDialog* second = open_add_window(w);
         QCOMPARE(second->findChild<QComboBox*>("gradebook.add.subject")->itemText(0), QString("Physique"));
         QCOMPARE(first->findChild<QComboBox*>("gradebook.add.subject")->itemText(0), QString("Maths"));
@@ -245,6 +247,65 @@ private slots:
         QCOMPARE(pupil.platform.boxes.size(), 3);
     }
 
+    void coefficients_are_entered_shown_and_weighed() {
+        Pupil pupil(list_of({grade_json("04/03/2025", "12.0", 20, "Maths")}));
+        Plumora& w = *pupil.w;
+        pupil.open_gradebook();
+        const QByteArray before = pupil.home.read("user_lea/notes.json");
+        QDialog* window = open_add_window(w);
+        auto* coef = window->findChild<QLineEdit*>("gradebook.add.coef");
+        QCOMPARE(coef->text(), QString("1"));
+        for (const char* refused : {"0", "0,2", "10,25", "2,3", "-1", "", "deux"}) {
+            coef->setText(refused);
+            fill_and_save(window, "8", "10", "Maths");
+            QCOMPARE(pupil.platform.boxes.last().title, QString("Erreur"));
+            QCOMPARE(pupil.platform.boxes.last().text, QString("Veuillez entrer un coefficient entre 0,25 et 10."));
+            QCOMPARE(pupil.platform.boxes.last().parent.data(), static_cast<QWidget*>(window));
+            QVERIFY(window->isVisible());
+        }
+        QCOMPARE(pupil.home.read("user_lea/notes.json"), before);
+        coef->setText("2");
+        fill_and_save(window, "8", "10", "Maths");
+        QDialog* english = open_add_window(w);
+        english->findChild<QLineEdit*>("gradebook.add.coef")->setText("0,5");
+        fill_and_save(english, "9", "10", "Anglais");
+        // (12 + 16 × 2) / 3 for Maths; (12 + 32 + 18 × 0.5) / 3.5 for all.
+        QCOMPARE(shown(w), QStringList({"Maths  (Moy: 14.7/20)", "04/03/2025 | Note: 12.0/20",
+                                        "05/03/2025 | Note: 8.0/10 (coef. 2)", "Anglais  (Moy: 18.0/20)",
+                                        "05/03/2025 | Note: 9.0/10 (coef. 0,5)"}));
+        QTest::mouseClick(widget<QPushButton>(w, "gradebook.average"), Qt::LeftButton);
+        QCOMPARE(pupil.platform.boxes.last().text, QString("Votre moyenne générale est de : 15.14/20"));
+        QCOMPARE(json::write(pupil.file()[1]),
+                 std::string("{\n  \"date\": \"05/03/2025\",\n  \"value\": 8.0,\n  \"scale\": 10,\n"
+                             "  \"subject\": \"Maths\",\n  \"coef\": 2.0\n}"));
+
+        // The same mark again at coefficient 1: its row deletes it, not the one
+        // of coefficient 2 that comes first in the file.
+        fill_and_save(open_add_window(w), "8", "10", "Maths");
+        QTest::mouseClick(widget<QPushButton>(w, "gradebook.grade.3.delete"), Qt::LeftButton);
+        QCOMPARE(pupil.file().size(), std::size_t(3));
+        QCOMPARE(*pupil.file()[1].as_object()->find("coef"), json::Value(2.0));
+    }
+
+    // Who never touches "Coef." keeps the very bytes she had before coefficients.
+    void without_coefficients_the_file_stays_as_it_was_through_add_delete_and_undo() {
+        Pupil pupil;
+        Plumora& w = *pupil.w;
+        pupil.open_gradebook();
+        fill_and_save(open_add_window(w), "12", "20", "Maths");
+        fill_and_save(open_add_window(w), "8,5", "10", "Anglais");
+        const QByteArray maths = "  {\n    \"date\": \"05/03/2025\",\n    \"value\": 12.0,\n    \"scale\": 20,\n"
+                                 "    \"subject\": \"Maths\"\n  }";
+        const QByteArray english = "  {\n    \"date\": \"05/03/2025\",\n    \"value\": 8.5,\n    \"scale\": 10,\n"
+                                   "    \"subject\": \"Anglais\"\n  }";
+        const QByteArray both = "[\n" + maths + ",\n" + english + "\n]";
+        QCOMPARE(pupil.home.read("user_lea/notes.json"), both);
+        QTest::mouseClick(widget<QPushButton>(w, "gradebook.grade.0.delete"), Qt::LeftButton);
+        QCOMPARE(pupil.home.read("user_lea/notes.json"), "[\n" + english + "\n]");
+        QTest::mouseClick(widget<QPushButton>(w, "gradebook.undo"), Qt::LeftButton);
+        QCOMPARE(pupil.home.read("user_lea/notes.json"), both);
+    }
+
     void two_equal_grades_lose_one_at_a_time() {
         const QByteArray twice = grade_json("01/03/2025", "15.0", 20, "Maths");
         Pupil pupil(list_of({twice, grade_json("02/03/2025", "9.0", 10, "Arts"), twice}));
@@ -256,7 +317,7 @@ private slots:
         // The first equal one went, so the groups follow the list as it is now.
         QCOMPARE(shown(w), QStringList({"Arts  (Moy: 18.0/20)", "02/03/2025 | Note: 9.0/10",
                                         "Maths  (Moy: 15.0/20)", "01/03/2025 | Note: 15.0/20"}));
-        QCOMPARE(w.notes_data, pupil.file());
+        QCOMPARE(plumora::record::write_list(w.notes_data), pupil.file());
     }
 
     void a_save_from_an_open_window_leaves_the_screen_shown_first() {
@@ -278,7 +339,7 @@ private slots:
         Pupil pupil(example);
         Plumora& w = *pupil.w;
         pupil.open_gradebook();
-        const json::Array before = w.notes_data;
+        const json::Array before = plumora::record::write_list(w.notes_data);
         QDialog* window = open_add_window(w);
         HeldFolderLock other_copy(pupil.home.data() / "user_lea");
         QVERIFY(other_copy.held());
@@ -289,7 +350,7 @@ private slots:
         QCOMPARE(window->findChild<QLineEdit*>("gradebook.add.value")->text(), QString("17"));
         QTest::mouseClick(widget<QPushButton>(w, "gradebook.grade.0.delete"), Qt::LeftButton);
         QCOMPARE(pupil.platform.boxes.size(), 2);
-        QCOMPARE(w.notes_data, before);
+        QCOMPARE(plumora::record::write_list(w.notes_data), before);
         QCOMPARE(pupil.file(), before);
         QCOMPARE(shown(w).size(), 5);
     }
@@ -353,10 +414,10 @@ private slots:
         const export_readers::Table table = export_readers::read_csv(file.readAll().toStdString());
         QVERIFY(table.faults.empty());
         const std::vector<std::vector<std::string>> expected = {
-            {"date", "matière", "note", "sur", "note sur 20"},
-            {"01/03/2025", "Maths", "8.0", "10", "16.00"},
-            {"02/03/2025", "Histoire, géo", "12.5", "20", "12.50"},
-            {"03/03/2025", "Maths", "7.0", "0", ""},
+            {"date", "matière", "note", "sur", "note sur 20", "Coefficient"},
+            {"01/03/2025", "Maths", "8.0", "10", "16.00", "1"},
+            {"02/03/2025", "Histoire, géo", "12.5", "20", "12.50", "1"},
+            {"03/03/2025", "Maths", "7.0", "0", "", "1"},
         };
         QVERIFY(table.records == expected);
     }

@@ -363,7 +363,9 @@ private slots:
         QVERIFY(before.contains(last_rebuilt + 1));
         w.findChild<QWidget*>(QString("agenda.task.%1.delete").arg(last_rebuilt))->setFocus();
         press(Qt::Key_Tab);
-        // The next row's first button is its "✓".
+        // The next row, read whole, then its first button, its "✓".
+        FOCUS_IS(QString("agenda.task.%1").arg(last_rebuilt + 1));
+        press(Qt::Key_Tab);
         FOCUS_IS(QString("agenda.task.%1.done").arg(last_rebuilt + 1));
     }
 
@@ -382,17 +384,20 @@ private slots:
         FOCUS_IS("agenda.task.0.done");
         press(Qt::Key_Tab);
         FOCUS_IS("agenda.task.0.delete");
-        press(Qt::Key_Return);  // deleted: the next task's ✓, never its ✕
+        press(Qt::Key_Return);  // deleted: the next task's row, never its ✕
         QCOMPARE(array_in(pupil.home, "user_lea/agenda.json").size(), std::size_t(1));
-        FOCUS_IS("agenda.task.0.done");
+        FOCUS_IS("agenda.task.0");
+        press(Qt::Key_Tab);
         press(Qt::Key_Tab);
         press(Qt::Key_Return);  // the last one: nothing left beside it but "Annuler"
         QVERIFY(array_in(pupil.home, "user_lea/agenda.json").empty());
         FOCUS_IS("agenda.undo");
     }
 
-    // A grade's row holds only its "X": after a deletion the keyboard is on "Annuler".
-    void a_deleted_grade_leaves_the_keyboard_on_annuler() {
+    // The gradebook shows grades by subject, not in file order: after a
+    // deletion the keyboard is on the grade shown next, whose row deletes
+    // nothing on Return.
+    void a_deleted_grade_leaves_the_keyboard_on_the_grade_shown_next() {
         SignedInPupil pupil({{"user_lea/notes.json",
                               R"([{"date": "01/03/2025", "value": 12, "scale": 20, "subject": "Maths"}, )"
                               R"({"date": "02/03/2025", "value": 8, "scale": 20, "subject": "Anglais"}, )"
@@ -404,9 +409,10 @@ private slots:
         TAB_TO("gradebook.grade.0.delete");
         press(Qt::Key_Return);
         QCOMPARE(array_in(pupil.home, "user_lea/notes.json").size(), std::size_t(2));
-        FOCUS_IS("gradebook.undo");
-        press(Qt::Key_Return);  // a second Return puts the grade back rather than deleting another
-        QCOMPARE(array_in(pupil.home, "user_lea/notes.json").size(), std::size_t(3));
+        FOCUS_IS("gradebook.grade.1");
+        QVERIFY(focused()->accessibleName().contains("03/03/2025"));
+        press(Qt::Key_Return);
+        QCOMPARE(array_in(pupil.home, "user_lea/notes.json").size(), std::size_t(2));
     }
 
     void in_the_activity_review_tab_leaves_the_message_for_the_send_button() {

@@ -95,6 +95,44 @@ private slots:
                  QString("Il vous faut au moins 6,0/20 au prochain contrôle pour atteindre 12/20 en moyenne générale."));
     }
 
+    void the_next_test_and_simulated_grades_take_a_coefficient() {
+        Pupil pupil;
+        QWidget* window = pupil.open_objective();
+        auto* coef = window->findChild<QLineEdit*>("objective.coef");
+        QCOMPARE(coef->text(), QString("1"));
+        const struct {
+            const char* coef;
+            QString answer;
+        } cases[] = {
+            // (10 + 13 × 2) / 3 = 12
+            {"2", "Il vous faut au moins 13,0/20 au prochain contrôle (coef. 2) pour atteindre 12/20 en Maths."},
+            // (10 + 16 × 0.5) / 1.5 = 12
+            {"0,5", "Il vous faut au moins 16,0/20 au prochain contrôle (coef. 0,5) pour atteindre 12/20 en Maths."},
+            {"1", "Il vous faut au moins 14,0/20 au prochain contrôle pour atteindre 12/20 en Maths."},
+            {"0", "Veuillez entrer un coefficient entre 0,25 et 10."},
+            {"deux", "Veuillez entrer un coefficient entre 0,25 et 10."},
+        };
+        for (const auto& c : cases) {
+            coef->clear();
+            QTest::keyClicks(coef, c.coef);
+            QCOMPARE(answer_for(window, "Maths", "12", "20"), c.answer);
+        }
+
+        auto* simulated_coef = window->findChild<QLineEdit*>("objective.simulated.coef");
+        QCOMPARE(simulated_coef->text(), QString("1"));
+        simulated_coef->setText("10,5");
+        simulate(window, "8", "10", "Maths");
+        QCOMPARE(pupil.platform.boxes.size(), 1);
+        QCOMPARE(pupil.platform.boxes[0].text, QString("Veuillez entrer un coefficient entre 0,25 et 10."));
+        QVERIFY(window->findChildren<QWidget*>("objective.simulated.row").isEmpty());
+        simulated_coef->setText("2");
+        simulate(window, "8", "10", "Maths");
+        // (10 + 16 × 2) / 3 and (10 + 18 + 32) / 4
+        QCOMPARE(changes(window), QString("Maths : 10,0/20 → 14,0/20\nMoyenne générale : 14,00/20 → 15,00/20"));
+        QWidget* row = window->findChild<QWidget*>("objective.simulated.row");
+        QVERIFY(row->findChild<QLabel*>()->text().startsWith("8/10 (coef. 2) en "));
+    }
+
     void simulated_grades_change_two_averages_and_are_never_written() {
         Pupil pupil;
         const QByteArray stored = pupil.home.read("user_lea/notes.json");
@@ -155,8 +193,9 @@ private slots:
             }
             return stops << "(no way round)";
         };
-        const QStringList controls{"objective.target", "objective.scale", "objective.simulated.value",
-                                   "objective.simulated.scale", "objective.simulated.subject",
+        const QStringList controls{"objective.target", "objective.scale", "objective.coef",
+                                   "objective.simulated.value", "objective.simulated.scale",
+                                   "objective.simulated.coef", "objective.simulated.subject",
                                    "objective.simulated.add", "objective.subject"};
         QCOMPARE(tab_round(), controls);
 
@@ -164,8 +203,8 @@ private slots:
         QCoreApplication::processEvents();  // the new row is shown
         window->findChild<QLineEdit*>("objective.target")->setFocus();
         QStringList with_rows = controls;
-        with_rows.insert(6, "objective.simulated.list");
-        with_rows.insert(7, "objective.simulated.remove");
+        with_rows.insert(8, "objective.simulated.list");
+        with_rows.insert(9, "objective.simulated.remove");
         const QStringList seen = tab_round();
         QVERIFY2(seen == with_rows, qPrintable(seen.join(", ")));
         auto* list = window->findChild<QWidget*>("objective.simulated.list");

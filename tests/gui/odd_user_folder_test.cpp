@@ -74,8 +74,7 @@ struct OddFolder {
     void check_outside_untouched(const Plumora& w) const {
         QCOMPARE(tree(outside), outside_before);
         QVERIFY(!fs::exists(fs::symlink_status(nowhere)));
-        for (const json::Value& tile : w.subjects_data)
-            QVERIFY(*tile.as_object()->find_string("name") != "Secret");
+        for (const plumora::Tile& tile : w.subjects_data) QVERIFY(tile.name != "Secret");
         QVERIFY(w.notes_data.empty());
     }
     // The box that refuses the folder, naming it; nothing of the data folder changed.

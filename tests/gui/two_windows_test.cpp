@@ -84,7 +84,7 @@ private slots:
         skip_tutorial(first);
         QCOMPARE(accounts_on_disk(home), QStringList({"alice", "bruno"}));
         QVERIFY(account_on_disk(home, "bruno").flag("tutorial_done"));
-        const json::Object bruno = account_on_disk(home, "bruno");
+        const plumora::Account bruno = plumora::Account::read(account_on_disk(home, "bruno"));
         QVERIFY(check_account_password(&bruno, "pw-b") == PasswordCheck::Accepted);
     }
 
@@ -97,7 +97,7 @@ private slots:
         QCOMPARE(platform.boxes.size(), 1);
         QCOMPARE(platform.boxes[0].text, QString("Nom d'utilisateur déjà pris."));
         QVERIFY(!second.current_user);
-        const json::Object alice = account_on_disk(home, "alice");
+        const plumora::Account alice = plumora::Account::read(account_on_disk(home, "alice"));
         QVERIFY(check_account_password(&alice, "one") == PasswordCheck::Accepted);
     }
 

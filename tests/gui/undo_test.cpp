@@ -141,9 +141,9 @@ private slots:
         QVERIFY(pupil.platform.boxes.isEmpty());
     }
 
-    // Return on a "✕" leaves the keyboard on something that deletes nothing:
-    // held down or pressed twice, it never deletes a second task. Every
-    // deletion stays offered while the screen is shown, the latest first.
+    // Return on a "✕" leaves the keyboard on the next row, which deletes
+    // nothing: held down or pressed twice, it never deletes a second task.
+    // Every deletion stays offered while the screen is shown, the latest first.
     void two_deletions_by_key_come_back_with_two_undos_latest_first() {
         SignedInPupil pupil({{"user_lea/agenda.json", three_tasks}});
         Plumora& w = *pupil.w;
@@ -154,31 +154,30 @@ private slots:
         w.findChild<QWidget*>("agenda.task.0.delete")->setFocus();
         press(Qt::Key_Return);
         QCOMPARE(tasks_on_disk(pupil.home), QStringList({"b", "c"}));
-        QCOMPARE(focused_name(), QString("agenda.task.0.done"));  // "b"'s ✓
+        QCOMPARE(focused_name(), QString("agenda.task.0"));  // "b"'s row
         press(Qt::Key_Return);
-        QCOMPARE(tasks_on_disk(pupil.home), QStringList({"b", "c"}));  // ticked, not deleted
+        QCOMPARE(tasks_on_disk(pupil.home), QStringList({"b", "c"}));
+        press(Qt::Key_Tab);
         press(Qt::Key_Tab);
         QCOMPARE(focused_name(), QString("agenda.task.0.delete"));
         press(Qt::Key_Return);
         QCOMPARE(tasks_on_disk(pupil.home), QStringList({"c"}));
-        QCOMPARE(focused_name(), QString("agenda.task.0.done"));  // "c"'s
+        QCOMPARE(focused_name(), QString("agenda.task.0"));  // "c"'s
         QCOMPARE(bar_text(w, "agenda"), QString("Tâche supprimée : « b ». 2 suppressions à annuler."));
 
         press(Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(tasks_on_disk(pupil.home), QStringList({"b", "c"}));
         QCOMPARE(bar_text(w, "agenda"), QString("Tâche supprimée : « a »."));
         press(Qt::Key_Z, Qt::ControlModifier);
-        // "b" was ticked since "a" went: "a" joins the list as an added task does.
-        QCOMPARE(tasks_on_disk(pupil.home), QStringList({"b", "c", "a"}));
-        QCOMPARE(agenda_rows(w), QStringList({"a", "b", "c"}));
+        QCOMPARE(pupil.home.read("user_lea/agenda.json"), three_tasks);
         QVERIFY(!bar(w, "agenda"));
         press(Qt::Key_Z, Qt::ControlModifier);  // nothing left to put back
-        QCOMPARE(tasks_on_disk(pupil.home), QStringList({"b", "c", "a"}));
+        QCOMPARE(pupil.home.read("user_lea/agenda.json"), three_tasks);
         QVERIFY(pupil.platform.boxes.isEmpty());
     }
 
-    // A grade's row has nothing but its "X": after it the keyboard is on
-    // "Annuler", so a second Return puts the grade back.
+    // The keyboard goes to the grade shown next to the deleted one, whose
+    // row deletes nothing on Return.
     void two_deletions_by_key_in_the_gradebook_come_back_with_two_undos() {
         SignedInPupil pupil({{"user_lea/notes.json", three_grades}});
         Plumora& w = *pupil.w;
@@ -188,15 +187,12 @@ private slots:
         open_gradebook(w);
         w.findChild<QWidget*>("gradebook.grade.0.delete")->setFocus();
         press(Qt::Key_Return);
-        QCOMPARE(focused_name(), QString("gradebook.undo"));
+        QCOMPARE(grade_dates_on_disk(pupil.home), QStringList({"02/03/2025", "03/03/2025"}));
+        QCOMPARE(focused_name(), QString("gradebook.grade.1"));  // Maths 03/03, shown next
         press(Qt::Key_Return);
-        QCOMPARE(pupil.home.read("user_lea/notes.json"), three_grades);
-        QVERIFY(!bar(w, "gradebook"));
-
-        w.findChild<QWidget*>("gradebook.grade.0.delete")->setFocus();
-        press(Qt::Key_Return);
-        press(Qt::Key_Tab, Qt::ShiftModifier);  // back into the list, onto its last grade
-        QCOMPARE(focused_name(), QString("gradebook.grade.1.delete"));  // Maths 03/03, shown after Anglais
+        QCOMPARE(grade_dates_on_disk(pupil.home), QStringList({"02/03/2025", "03/03/2025"}));
+        press(Qt::Key_Tab);
+        QCOMPARE(focused_name(), QString("gradebook.grade.1.delete"));
         press(Qt::Key_Return);
         QCOMPARE(grade_dates_on_disk(pupil.home), QStringList({"02/03/2025"}));
         QCOMPARE(bar_text(w, "gradebook"),

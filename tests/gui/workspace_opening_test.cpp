@@ -10,6 +10,7 @@
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
 #include "store/json.h"
+#include "store/record_fields.h"
 #include "test_home.h"
 #include "widgets.h"
 
@@ -101,7 +102,7 @@ private slots:
         sign_in(w, "lea", "pw");
 
         QVERIFY(platform.boxes.isEmpty());
-        QVERIFY(json::Value(w.subjects_data) == *json::parse(tiles.toStdString()));
+        QVERIFY(json::Value(plumora::record::write_list(w.subjects_data)) == *json::parse(tiles.toStdString()));
         QCOMPARE(w.notes_data.size(), std::size_t(1));
         QCOMPARE(home.read("user_lea/config.json"), tiles);
         QCOMPARE(home.read("user_lea/notes.json"), good_grades);

@@ -48,6 +48,18 @@ for page in plumora plumie plumora-passwd; do
   [ -z "$warnings" ] || fail "the manual page of $page has faults: $warnings"
 done
 
+# Where Debian looks for a package's licence and changes.
+doc="$usr/share/doc/plumora"
+head -n1 "$doc/copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "the copyright file is not in Debian's machine-readable format"
+# gzip -9n: no name, no time, the best compression (flags, time and extra flags of the header).
+[ "$(od -An -tx1 -j3 -N6 "$doc/changelog.gz" | tr -d ' \n')" = 000000000002 ] ||
+  fail "the changelog is not compressed as gzip -9n compresses"
+newest=$(zcat "$doc/changelog.gz" | dpkg-parsechangelog -l - -S Version) ||
+  fail "the changelog is not in Debian's format"
+[ "$newest" = "$version" ] || fail "the changelog's newest entry is $newest, not the program's $version"
+
 # No display at all: these must answer before any window system is reached.
 headless=(env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=xcb HOME="$stage")
 for program in plumora plumie plumora-passwd; do
@@ -60,9 +72,9 @@ help=$("${headless[@]}" "$usr/bin/plumora" --help) || fail "plumora --help faile
 status=0
 "${headless[@]}" "$usr/bin/plumora" --plein-ecran >"$stage/out" 2>"$stage/err" || status=$?
 [ "$status" -eq 2 ] || fail "an unknown option ends plumora with $status, not 2"
-[ ! -s "$stage/out" ] && grep -q "option inconnue « --plein-ecran »" "$stage/err" &&
-  grep -q "^Utilisation : plumora " "$stage/err" ||
-  fail "an unknown option is not answered with the usage on the error output"
+[ ! -s "$stage/out" ] && [ "$(cat "$stage/err")" = "plumora : option inconnue « --plein-ecran »
+Voir « plumora --help »." ] ||
+  fail "an unknown option is not answered with its line and the help's name: $(cat "$stage/err")"
 
 answer=$(HOME="$stage" "$usr/bin/plumie" "Table de 7") || fail "the installed plumie failed"
 [ -n "$answer" ] && [ "$answer" = "$("$build/bin/plumie" "Table de 7")" ] ||

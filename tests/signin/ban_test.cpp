@@ -9,12 +9,12 @@ namespace {
 
 const DateTime now{2025, 3, 5, 14, 30, 0, 0};
 
-json::Object record_with(std::optional<json::Value> until, std::optional<std::string> reason) {
+Account record_with(std::optional<json::Value> until, std::optional<std::string> reason) {
     json::Object record;
     record.set("password_hash", "x");
     if (until) record.set("banned_until", *until);
     if (reason) record.set("ban_reason", *reason);
-    return record;
+    return Account::read(record);
 }
 
 struct Case {

@@ -5,6 +5,7 @@
 
 #include "store/grade_value.h"
 
+using plumora::read_grade_coefficient;
 using plumora::read_grade_value;
 
 TEST(GradeValue, ReadsDecimalsWithACommaAsPoint) {
@@ -27,4 +28,18 @@ TEST(GradeValue, ReadsDecimalsWithACommaAsPoint) {
     };
     for (const auto& c : cases) EXPECT_EQ(read_grade_value(c.text), c.value) << '"' << c.text << '"';
     EXPECT_TRUE(std::signbit(*read_grade_value("-0")));
+}
+
+TEST(GradeValue, ACoefficientIsAQuarterFrom0_25To10) {
+    const struct {
+        const char* text;
+        std::optional<double> coef;
+    } cases[] = {
+        {"1", 1.0},        {"2", 2.0},        {"0,25", 0.25},     {"0.5", 0.5},      {" 2,5 ", 2.5},
+        {"10", 10.0},      {"10,0", 10.0},    {"7.75", 7.75},     {"1e0", 1.0},      {"+3", 3.0},
+        {"0", std::nullopt},     {"0,2", std::nullopt},  {"10,25", std::nullopt}, {"11", std::nullopt},
+        {"2,3", std::nullopt},   {"-1", std::nullopt},   {"-0,25", std::nullopt}, {"", std::nullopt},
+        {"deux", std::nullopt},  {"1/2", std::nullopt},  {"2,5,0", std::nullopt}, {"1e400", std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(read_grade_coefficient(c.text), c.coef) << '"' << c.text << '"';
 }

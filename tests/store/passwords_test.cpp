@@ -98,30 +98,33 @@ TEST(Passwords, AccountCheck) {
         {"hash not a text", record_of({{"password_hash", 12}}), "12", PasswordCheck::Damaged},
     };
     for (const auto& c : cases) {
-        const json::Object* record = c.record ? &*c.record : nullptr;
-        EXPECT_EQ(plumora::check_account_password(record, c.typed), c.expected) << c.what;
+        const std::optional<plumora::Account> account =
+            c.record ? std::optional(plumora::Account::read(*c.record)) : std::nullopt;
+        EXPECT_EQ(plumora::check_account_password(account ? &*account : nullptr, c.typed), c.expected)
+            << c.what;
     }
 }
 
 TEST(Passwords, ReplacingTheCheckedCredential) {
-    const auto legacy = record_of({{"password", "Ancien"}, {"birth_year", 2010}, {"tutorial_done", true}});
+    using plumora::Account;
+    const auto legacy = Account::read(record_of({{"password", "Ancien"}, {"birth_year", 2010}, {"tutorial_done", true}}));
     auto account = legacy;
     ASSERT_TRUE(plumora::replace_checked_credential(account, legacy, *plumora::hash_password("Ancien")));
-    EXPECT_EQ(keys_of(account), (std::vector<std::string>{"birth_year", "tutorial_done", "password_hash"}));
+    EXPECT_EQ(keys_of(account.write()), (std::vector<std::string>{"birth_year", "tutorial_done", "password_hash"}));
     EXPECT_EQ(plumora::check_account_password(&account, "Ancien"), PasswordCheck::Accepted);
 
     // A rehash keeps the field's place.
-    const auto weak = record_of({{"password_hash", hash_with("pw", 1, 8 << 20)}, {"birth_year", 2010}});
+    const auto weak = Account::read(record_of({{"password_hash", hash_with("pw", 1, 8 << 20)}, {"birth_year", 2010}}));
     account = weak;
     ASSERT_TRUE(plumora::replace_checked_credential(account, weak, *plumora::hash_password("pw")));
-    EXPECT_EQ(keys_of(account), (std::vector<std::string>{"password_hash", "birth_year"}));
+    EXPECT_EQ(keys_of(account.write()), (std::vector<std::string>{"password_hash", "birth_year"}));
     EXPECT_EQ(plumora::check_account_password(&account, "pw"), PasswordCheck::Accepted);
 
     // Changed meanwhile (another copy upgraded it, or the password was reset): left alone.
-    for (const json::Object& now : {account, record_of({{"password", "Autre"}}), json::Object()}) {
-        json::Object copy = now;
+    for (const json::Object& now : {account.write(), record_of({{"password", "Autre"}}), json::Object()}) {
+        Account copy = Account::read(now);
         EXPECT_FALSE(plumora::replace_checked_credential(copy, legacy, "$argon2id$new"));
-        EXPECT_EQ(copy, now);
+        EXPECT_EQ(copy.write(), now);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "store/json.h"
+#include "program_run.h"
 #include "store/passwords.h"
 #include "temp_folder.h"
 
@@ -93,6 +94,8 @@ TEST_F(PlumoraPasswd, RefusalsChangeNothing) {
         const char* hint;  // expected in the message
     } cases[] = {
         {"empty password", R"({"language": "English"})", "--stdin", "\n", "vide"},
+        {"blanks only", R"({"language": "English"})", "--stdin", "  \n", "que des espaces"},
+        {"blanks and a tab", R"({"language": "English"})", "--stdin", " \t \r\n", "que des espaces"},
         {"no input", R"({"language": "English"})", "--stdin", "", "entrée standard"},
         {"not a terminal", R"({"language": "English"})", "", "pw\npw\n", "--stdin"},
         {"not JSON", "{\"language\": \"English\",", "--stdin", "pw\n", "endommagé"},
@@ -100,6 +103,7 @@ TEST_F(PlumoraPasswd, RefusalsChangeNothing) {
         {"wrong type", R"({"admin_password_hash": 42})", "--remove", "", "endommagé"},
         {"unknown option", R"({})", "--force", "pw\n", "--help"},
         {"empty password, nothing yet", nullptr, "--stdin", "\n", "vide"},
+        {"blanks only, nothing yet", nullptr, "--stdin", "   \n", "que des espaces"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.label);
@@ -112,6 +116,28 @@ TEST_F(PlumoraPasswd, RefusalsChangeNothing) {
             EXPECT_EQ(read_file(settings), c.settings);
         else
             EXPECT_FALSE(fs::exists(home.path() / "Documents"));
+    }
+}
+
+TEST_F(PlumoraPasswd, AUsageErrorIsOneLineAndWhereTheHelpIs) {
+    write_settings(R"({"language": "English"})");
+    const struct {
+        std::vector<std::string> arguments;
+        std::string reason;
+    } cases[] = {
+        {{"--stdin", "extra"}, "argument inattendu « extra »"},
+        {{"Admin"}, "argument inattendu « Admin »"},
+        {{"--force"}, "option inconnue « --force »"},
+        {{"--stdin", "--remove"}, "une seule option à la fois : « --stdin » ou « --remove »"},
+        {{"--remove", "-h"}, "une seule option à la fois : « --remove » ou « -h »"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.arguments.front());
+        const ProgramRun run = run_program(PLUMORA_PASSWD_EXE, c.arguments, home.path(), "secret\n");
+        EXPECT_EQ(run.exit_code, 2);
+        EXPECT_EQ(run.out, "");
+        EXPECT_EQ(run.err, "plumora-passwd : " + c.reason + "\nVoir « plumora-passwd --help ».\n");
+        EXPECT_EQ(read_file(settings), R"({"language": "English"})");
     }
 }
 

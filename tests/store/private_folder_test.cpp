@@ -37,9 +37,8 @@ TEST_P(FolderModes, EveryCreatedFolderIsPrivate) {
         EXPECT_EQ(mode_of(folder), fs::perms(0700)) << folder;
     EXPECT_EQ(mode_of(home), fs::perms(0755)) << "a folder already there is left alone";
 
-    json::Object maths;
-    maths.set("name", "Maths");
-    EXPECT_TRUE(plumora::setup_subject_folders(user, json::Array{maths}).empty());
+    const plumora::Tile maths{"Maths", "#008a00", 1, 0, 1, 1, {}};
+    EXPECT_TRUE(plumora::setup_subject_folders(user, {maths}).empty());
     EXPECT_EQ(mode_of(user / "Maths"), fs::perms(0700));
 
     const fs::path source = temp.path() / "devoir.txt";

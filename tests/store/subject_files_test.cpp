@@ -370,7 +370,8 @@ TEST(ImportTemporaries, NameTheirWriterAndOnlyDeadWritersCopiesAreRemoved) {
     EXPECT_EQ(plumora::list_folder(folder), std::vector<fs::path>{"film.mp4"});
 
     plumora::remove_stale_import_temporaries(folder);
-    EXPECT_EQ(sorted(readdir_order(folder)), sorted({running, "film.mp4"}));
+    // A copy whose name gives no writer may still be written by one that runs.
+    EXPECT_EQ(sorted(readdir_order(folder)), sorted({running, older, "film.mp4"}));
 }
 
 }  // namespace

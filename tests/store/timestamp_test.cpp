@@ -42,6 +42,19 @@ TEST(Timestamp, RefusesZonesAndOutOfRangeFields) {
 TEST(Timestamp, DayText) {
     EXPECT_EQ(plumora::day_text({2024, 3, 5}), "05/03/2024");
     EXPECT_EQ(plumora::day_text({2031, 12, 25}), "25/12/2031");
+    EXPECT_EQ(plumora::parse_day_text("5/3/2024"), (DateTime{2024, 3, 5}));
+    EXPECT_EQ(plumora::parse_day_text(plumora::day_text({2031, 12, 25})), (DateTime{2031, 12, 25}));
+}
+
+TEST(Timestamp, WeekdaysOnEitherSideOf1970) {
+    const struct {
+        DateTime day;
+        int weekday;
+    } cases[] = {
+        {{1970, 1, 1}, 4}, {{1969, 12, 29}, 1}, {{1969, 12, 28}, 7}, {{1900, 1, 1}, 1},
+        {{2025, 9, 1}, 1}, {{2025, 10, 5, 23, 59}, 7}, {{2024, 2, 29}, 4},
+    };
+    for (const auto& c : cases) EXPECT_EQ(plumora::iso_weekday(c.day), c.weekday) << plumora::day_text(c.day);
 }
 
 TEST(Timestamp, MinusDaysKeepsTheClockTimeAcrossMonthsAndLeapYears) {

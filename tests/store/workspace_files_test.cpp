@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "store/grade.h"
 #include "store/json.h"
+#include "store/record_fields.h"
 #include "store/workspace_files.h"
 #include "temp_folder.h"
 
@@ -9,19 +11,21 @@ namespace json = plumora::json;
 
 namespace {
 
-json::Array tiles_named(std::initializer_list<json::Value> names) {
-    json::Array tiles;
+// Tiles as read from a file whose tiles hold only these names (7: a name that is not a text).
+std::vector<plumora::Tile> tiles_named(std::initializer_list<json::Value> names) {
+    std::vector<plumora::Tile> tiles;
     for (const json::Value& name : names) {
         json::Object tile;
         tile.set("name", name);
-        tiles.push_back(std::move(tile));
+        tiles.push_back(plumora::Tile::read(tile));
     }
     return tiles;
 }
 
 TEST(DefaultTiles, AreTheFirstConfigFileByteForByte) {
-    EXPECT_EQ(json::write(plumora::default_tiles()), read_file(PLUMORA_FIXTURES "/store/default_config.json"));
-    EXPECT_EQ(plumora::tiles_shape_error(plumora::default_tiles()), std::nullopt);
+    const json::Array tiles = plumora::record::write_list(plumora::default_tiles());
+    EXPECT_EQ(json::write(tiles), read_file(PLUMORA_FIXTURES "/store/default_config.json"));
+    EXPECT_EQ(plumora::tiles_shape_error(tiles), std::nullopt);
 }
 
 struct ShapeCase {
@@ -65,6 +69,29 @@ TEST(Grades, ShapeCheck) {
     for (const auto& c : cases) {
         const auto error = plumora::grades_shape_error(*json::parse(c.text));
         EXPECT_EQ(!error, c.usable) << c.text;
+    }
+}
+
+// A coefficient out of its range, off its quarter steps or not a number makes
+// the file unusable, as any other bad member does.
+TEST(Grades, ShapeCheckOfTheCoefficient) {
+    const struct {
+        const char* coef;
+        bool usable;
+    } cases[] = {
+        {"0.25", true}, {"10", true},     {"10.0", true},   {"2", true},      {"2.5", true},
+        {"0.75", true}, {"1.0", true},    {"0", false},     {"0.2", false},   {"0.24999", false},
+        {"10.25", false}, {"11", false},  {"2.3", false},   {"-1", false},    {"-0.25", false},
+        {"NaN", false}, {"Infinity", false}, {"\"2\"", false}, {"null", false}, {"true", false},
+    };
+    for (const auto& c : cases) {
+        const std::string text = std::string(R"([{"date": "x", "value": 15.0, "scale": 20, "subject": "Maths"},
+            {"date": "x", "value": 15.0, "scale": 20, "subject": "Maths", "coef": )") + c.coef + "}]";
+        const auto error = plumora::grades_shape_error(*json::parse(text));
+        EXPECT_EQ(!error, c.usable) << c.coef;
+        if (error) {
+            EXPECT_EQ(*error, "la note n° 2 : « coef » doit être un nombre de 0,25 à 10, par pas de 0,25");
+        }
     }
 }
 
@@ -124,6 +151,7 @@ TEST(SubjectFolders, NamesOfTheUserFoldersOwnFilesNeverBecomeFolders) {
     } cases[] = {
         {"notes.json", true},         {"config.json", true},           {"agenda.json", true},
         {"activity.json", true},      {"notes.json.damaged", true},    {"agenda.json.damaged.3", true},
+        {"timetable.json", true},
         {"config.json.tmp.12.0", true}, {"notes", false},               {"notes.jsonx", false},
         {"Notes.json", false},        {"mes notes.json", false},       {"Maths", false},
     };
@@ -152,14 +180,14 @@ TEST(SubjectFolders, AUserFolderThatIsGoneIsNotMadeAgain) {
 }
 
 TEST(TileList, ATileIsFoundByWhatItIsWhereverItMoved) {
-    const json::Array tiles = tiles_named({"Maths", "Arts", "Arts", "Option"});
+    const auto tiles = tiles_named({"Maths", "Arts", "Arts", "Option"});
     const auto ref = [&](std::size_t index, std::size_t position) {
-        return plumora::TileRef{*tiles[index].as_object(), position};
+        return plumora::TileRef{tiles[index], position};
     };
     EXPECT_EQ(plumora::find_tile(tiles, ref(1, 1)), 1u);
     EXPECT_EQ(plumora::find_tile(tiles, ref(2, 2)), 2u);  // equal tiles: its own place first
     EXPECT_EQ(plumora::find_tile(tiles, ref(3, 7)), 3u);  // moved up by a deletion before it
-    const json::Array renamed = tiles_named({"Algèbre", "Arts", "Arts", "Option"});
+    const auto renamed = tiles_named({"Algèbre", "Arts", "Arts", "Option"});
     EXPECT_EQ(plumora::find_tile(renamed, ref(0, 0)), std::nullopt);
 
     EXPECT_FALSE(plumora::shares_folder(tiles, 0));

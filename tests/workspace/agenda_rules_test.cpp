@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "store/json.h"
+#include "typed_records.h"
 #include "store/workspace_files.h"
 #include "workspace/rules/agenda.h"
 #include "workspace/rules/subjects.h"
@@ -10,16 +11,16 @@ using agenda::Date;
 
 namespace {
 
-json::Array tasks_due(std::initializer_list<const char*> dates) {
-    json::Array tasks;
+std::vector<Task> tasks_due(std::initializer_list<const char*> dates) {
+    std::vector<Task> tasks;
     int n = 0;
-    for (const char* date : dates) tasks.push_back(agenda::task_record(date, "Maths", std::to_string(n++)));
+    for (const char* date : dates) tasks.push_back(Task{date, "Maths", std::to_string(n++), false, {}});
     return tasks;
 }
 
-std::string order_of(const json::Array& tasks) {
+std::string order_of(const std::vector<Task>& tasks) {
     std::string order;
-    for (const json::Value& task : tasks) order += agenda::member_text(task, "task");
+    for (const Task& task : tasks) order += task.task;
     return order;
 }
 
@@ -82,7 +83,7 @@ TEST(AgendaUrgency, ColourAndStatusByDaysLeft) {
 TEST(AgendaSort, StableByDueDateOrNotAtAll) {
     const struct {
         const char* name;
-        json::Array tasks;
+        std::vector<Task> tasks;
         bool sorted;
         const char* order;
     } cases[] = {
@@ -122,7 +123,7 @@ TEST(AgendaShape, DamagedListsAreNamed) {
 }
 
 TEST(SubjectChoices, TilesWithoutTheBotOrGeneral) {
-    const auto tiles = [](const char* json) { return *json::parse(json)->as_array(); };
+    const auto tiles = [](const char* json) { return records_of<Tile>(json); };
     EXPECT_EQ(subject_choices(tiles(R"([{"name": "Maths"}, {"name": "Plumie"}, {"name": "Arts"}])")),
               (std::vector<std::string>{"Maths", "Arts"}));
     EXPECT_EQ(subject_choices(tiles(R"([{"name": "Plumie"}])")), std::vector<std::string>{"Général"});

@@ -6,6 +6,7 @@
 
 #include "export_readers.h"
 #include "store/json.h"
+#include "typed_records.h"
 #include "workspace/rules/calendar_export.h"
 #include "workspace/rules/grades_export.h"
 
@@ -28,14 +29,14 @@ std::vector<std::vector<std::string>> read_csv(const std::string& csv) {
     return table.records;
 }
 
-json::Array parsed(const char* text) { return *json::parse(text)->as_array(); }
+std::vector<Task> parsed(const char* text) { return records_of<Task>(text); }
 
 const DateTime stamp{2025, 3, 5, 13, 30, 0, 0};
 
 }  // namespace
 
 TEST(CalendarExport, OneAllDayEventPerDatedTask) {
-    json::Array tasks = parsed(R"([
+    std::vector<Task> tasks = parsed(R"([
         {"date": "5/3/2025", "subject": "Maths", "task": "Exercices 1, 2; p. 3 \\ fin"},
         {"date": "31/02/2025", "subject": "Maths", "task": "jamais"},
         {"date": "28/02/2024", "subject": "Français", "task": "Rédaction « Été » ✍️ à rendre sans faute d'orthographe, relue deux fois"},
@@ -67,7 +68,7 @@ TEST(CalendarExport, OneAllDayEventPerDatedTask) {
 }
 
 TEST(CalendarExport, ADoneTaskIsMarkedAndKeepsItsEvent) {
-    const json::Array tasks = parsed(R"([
+    const std::vector<Task> tasks = parsed(R"([
         {"date": "5/3/2025", "subject": "Maths", "task": "p. 12"},
         {"date": "6/3/2025", "subject": "Arts", "task": "dessin", "done": true},
         {"date": "7/3/2025", "subject": "Arts", "task": "peinture", "done": false}])");
@@ -77,7 +78,7 @@ TEST(CalendarExport, ADoneTaskIsMarkedAndKeepsItsEvent) {
     EXPECT_EQ(events[1].at("SUMMARY"), "✓ Arts : dessin");
     EXPECT_EQ(events[2].at("SUMMARY"), "Arts : peinture");
     // Ticking a task updates the calendar's event rather than adding one.
-    const json::Array before = parsed(R"([{"date": "6/3/2025", "subject": "Arts", "task": "dessin"}])");
+    const std::vector<Task> before = parsed(R"([{"date": "6/3/2025", "subject": "Arts", "task": "dessin"}])");
     EXPECT_EQ(read_events(agenda::calendar_of(before, "lea", stamp).text)[0].at("UID"), events[1].at("UID"));
 }
 
@@ -89,22 +90,23 @@ TEST(CalendarExport, NoDatedTaskGivesAnEmptyCalendar) {
 }
 
 TEST(GradesExport, ListOrderWithTheMarkOutOf20) {
-    const json::Array grades = parsed(R"([
+    const auto grades = records_of<Grade>(R"([
         {"date": "05/03/2025", "value": 8.0, "scale": 10, "subject": "Maths"},
-        {"date": "06/03/2025", "value": 12.5, "scale": 20, "subject": "Histoire, géo"},
-        {"date": "dit \"demain\"", "value": 45, "scale": 50, "subject": "Anglais"},
-        {"date": "x", "value": 10.0, "scale": 0, "subject": "Maths"},
-        {"date": "x", "value": NaN, "scale": 20, "subject": "Maths"},
-        {"date": "a\nb", "value": 1.0, "scale": 30, "subject": "Maths"}])");
+        {"date": "06/03/2025", "value": 12.5, "scale": 20, "subject": "Histoire, géo", "coef": 2.0},
+        {"date": "dit \"demain\"", "value": 45, "scale": 50, "subject": "Anglais", "coef": 0.5},
+        {"date": "x", "value": 10.0, "scale": 0, "subject": "Maths", "coef": 2.5},
+        {"date": "x", "value": NaN, "scale": 20, "subject": "Maths", "coef": 1.0},
+        {"date": "a\nb", "value": 1.0, "scale": 30, "subject": "Maths", "coef": 10}])");
+    // The coefficient comes last, so every column before it stays in its place.
     const std::vector<std::vector<std::string>> expected = {
-        {"date", "matière", "note", "sur", "note sur 20"},
-        {"05/03/2025", "Maths", "8.0", "10", "16.00"},
-        {"06/03/2025", "Histoire, géo", "12.5", "20", "12.50"},
-        {"dit \"demain\"", "Anglais", "45", "50", "18.00"},
-        {"x", "Maths", "10.0", "0", ""},
-        {"x", "Maths", "", "20", ""},
-        {"a\nb", "Maths", "1.0", "30", "0.67"},
+        {"date", "matière", "note", "sur", "note sur 20", "Coefficient"},
+        {"05/03/2025", "Maths", "8.0", "10", "16.00", "1"},
+        {"06/03/2025", "Histoire, géo", "12.5", "20", "12.50", "2"},
+        {"dit \"demain\"", "Anglais", "45", "50", "18.00", "0.5"},
+        {"x", "Maths", "10.0", "0", "", "2.5"},
+        {"x", "Maths", "", "20", "", "1"},
+        {"a\nb", "Maths", "1.0", "30", "0.67", "10"},
     };
     EXPECT_EQ(read_csv(grades::grades_csv(grades)), expected);
-    EXPECT_EQ(grades::grades_csv({}), "date,matière,note,sur,note sur 20\r\n");
+    EXPECT_EQ(grades::grades_csv({}), "date,matière,note,sur,note sur 20,Coefficient\r\n");
 }

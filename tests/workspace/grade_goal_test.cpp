@@ -6,6 +6,7 @@
 
 #include "store/json.h"
 #include "store/workspace_files.h"
+#include "typed_records.h"
 #include "workspace/rules/grade_goal.h"
 #include "workspace/rules/grades.h"
 
@@ -13,8 +14,6 @@ using namespace plumora;
 using namespace plumora::grades;
 
 namespace {
-
-json::Array parsed(const char* text) { return *json::parse(text)->as_array(); }
 
 constexpr double infinity = std::numeric_limits<double>::infinity();
 const double just_above_10 = std::nextafter(10.0, 30.0);
@@ -24,9 +23,10 @@ using Kind = NextTestGoal::Kind;
 
 // The average the gradebook would show once a grade of `tenths` / 10 on
 // `scale` is appended to `grades` of `subject` (empty: all together).
-double appended_average(json::Array grades, const std::string& subject, long tenths, int scale) {
-    grades.push_back(grade_record("01/01/2025", static_cast<double>(tenths) / 10, scale,
-                                  subject.empty() ? "Maths" : subject));
+double appended_average(std::vector<Grade> grades, const std::string& subject, long tenths, int scale,
+                        double coef = 1) {
+    grades.push_back(Grade{"01/01/2025", static_cast<double>(tenths) / 10, scale,
+                           subject.empty() ? "Maths" : subject, {}, coef});
     const Average average = subject.empty() ? overall_average(grades) : subject_average(grades, subject);
     return *average.value();
 }
@@ -87,7 +87,7 @@ TEST(NextTestGoal, AnswersEachCaseOnTheGradebooksOwnAverage) {
         {R"([{"value": 2, "scale": 20, "subject": "maths"}])", "Maths", 12, 20, Kind::Needed, 120, "", {}, false, true},
     };
     for (const auto& c : cases) {
-        const json::Array grades = parsed(c.grades);
+        const auto grades = records_of<Grade>(c.grades);
         const std::string subject = c.subject;
         const Average current = subject.empty() ? overall_average(grades) : subject_average(grades, subject);
         const std::optional<NextTestGoal> goal = next_test_goal(current, c.target, c.scale);
@@ -109,10 +109,54 @@ TEST(NextTestGoal, AnswersEachCaseOnTheGradebooksOwnAverage) {
     }
 }
 
+// The next test's coefficient weighs its mark, and the grades already there
+// keep theirs.
+TEST(NextTestGoal, ANextTestOfCoefficient2WeighsTwice) {
+    const char* const ten = R"([{"value": 10, "scale": 20, "subject": "Maths"}])";
+    const char* const weighted = R"([{"value": 8, "scale": 10, "subject": "Maths", "coef": 2},
+                                     {"value": 12, "scale": 20, "subject": "Maths"}])";
+    const char* const zero = R"([{"value": 0, "scale": 20, "subject": "Maths"}])";
+    const struct {
+        const char* grades;
+        double target;
+        double coef;
+        Kind kind;
+        long needed_tenths;         // Needed
+        const char* average;        // AlreadyReached / OutOfReach, one decimal
+        std::optional<long> tests;  // OutOfReach
+    } cases[] = {
+        {ten, 12, 1, Kind::Needed, 140, "", {}},
+        {ten, 12, 2, Kind::Needed, 130, "", {}},      // (10 + 2x) / 3 = 12
+        {ten, 12, 0.5, Kind::Needed, 160, "", {}},    // (10 + x / 2) / 1.5 = 12
+        {weighted, 15, 1, Kind::Needed, 160, "", {}},  // (44 + x) / 4 = 15
+        {weighted, 15, 2, Kind::Needed, 155, "", {}},  // (44 + 2x) / 5 = 15
+        {R"([{"value": 18, "scale": 20, "subject": "Maths"}])", 6, 2, Kind::AlreadyReached, 0, "6.0", {}},
+        // A full mark of coefficient 2 gives 40 / 3; two in a row 80 / 5.
+        {zero, 15, 2, Kind::OutOfReach, 0, "13.3", 2},
+        {zero, 15, 1, Kind::OutOfReach, 0, "10.0", 3},
+    };
+    for (const auto& c : cases) {
+        const auto grades = records_of<Grade>(c.grades);
+        const Average current = subject_average(grades, "Maths");
+        const std::optional<NextTestGoal> goal = next_test_goal(current, c.target, 20, c.coef);
+        SCOPED_TRACE(testing::Message() << c.grades << " target " << c.target << " coef " << c.coef);
+        ASSERT_TRUE(goal);
+        EXPECT_EQ(goal->kind, c.kind);
+        if (c.kind == Kind::Needed) {
+            EXPECT_EQ(goal->needed_tenths, c.needed_tenths);
+            EXPECT_GE(appended_average(grades, "Maths", goal->needed_tenths, 20, c.coef), c.target);
+            EXPECT_LT(appended_average(grades, "Maths", goal->needed_tenths - 1, 20, c.coef), c.target);
+        } else {
+            EXPECT_EQ(fixed_decimals(goal->average, 1), c.average);
+            EXPECT_EQ(goal->full_mark_tests, c.tests);
+        }
+    }
+}
+
 TEST(NextTestGoal, NeededMarkIsTheSmallestTenthOnEveryTargetAroundAThreshold) {
     // Targets a hair on either side of what each tenth gives: the answer
     // always reaches its target and the tenth below never does.
-    const json::Array grades = parsed(R"([{"value": 13, "scale": 20, "subject": "Maths"},
+    const auto grades = records_of<Grade>(R"([{"value": 13, "scale": 20, "subject": "Maths"},
                                           {"value": 7.5, "scale": 10, "subject": "Maths"},
                                           {"value": 11, "scale": 30, "subject": "Maths"}])");
     const Average current = subject_average(grades, "Maths");
@@ -131,12 +175,13 @@ TEST(NextTestGoal, NeededMarkIsTheSmallestTenthOnEveryTargetAroundAThreshold) {
 }
 
 TEST(NextTestGoal, NoAnswerForAScaleOf0OrATargetThatIsNotANumber) {
-    const Average current = subject_average(parsed(R"([{"value": 10, "scale": 20, "subject": "M"}])"), "M");
+    const Average current = subject_average(records_of<Grade>(R"([{"value": 10, "scale": 20, "subject": "M"}])"), "M");
     EXPECT_FALSE(next_test_goal(current, 12, 0));
     EXPECT_FALSE(next_test_goal(current, 12, -20));
     EXPECT_FALSE(next_test_goal(current, std::nan(""), 20));
     EXPECT_FALSE(next_test_goal(current, infinity, 20));
     EXPECT_FALSE(next_test_goal(current, -infinity, 20));
+    for (double coef : {0.0, 0.2, 2.3, 10.25, -1.0, std::nan("")}) EXPECT_FALSE(next_test_goal(current, 12, 20, coef)) << coef;
 }
 
 TEST(NextTestGoal, TenthsAreWrittenWithOneDecimal) {
@@ -148,7 +193,7 @@ TEST(NextTestGoal, TenthsAreWrittenWithOneDecimal) {
 }
 
 TEST(SimulatedAverages, ChangeTheirSubjectAndTheOverallAverageAsAppendedGradesWould) {
-    const json::Array grades = parsed(R"([{"value": 8.0, "scale": 10, "subject": "Maths"},
+    const auto grades = records_of<Grade>(R"([{"value": 8.0, "scale": 10, "subject": "Maths"},
                                           {"value": 45.0, "scale": 50, "subject": "Anglais"},
                                           {"value": 12.0, "scale": 20, "subject": "Maths"}])");
     const std::vector<SimulatedGrade> simulated = {
@@ -169,9 +214,9 @@ TEST(SimulatedAverages, ChangeTheirSubjectAndTheOverallAverageAsAppendedGradesWo
     EXPECT_TRUE(averages.overall.subject.empty());
 
     // Bit for bit what the gradebook shows once they are stored.
-    json::Array appended = grades;
+    std::vector<Grade> appended = grades;
     for (const SimulatedGrade& grade : simulated)
-        appended.push_back(grade_record("", grade.value, grade.scale, grade.subject));
+        appended.push_back(Grade{"", grade.value, grade.scale, grade.subject, {}});
     EXPECT_EQ(*averages.overall.after, *overall_average(appended).value());
     EXPECT_EQ(*averages.subjects[0].after, *subject_average(appended, "Maths").value());
 
@@ -181,11 +226,25 @@ TEST(SimulatedAverages, ChangeTheirSubjectAndTheOverallAverageAsAppendedGradesWo
     EXPECT_FALSE(simulated_averages({}, {}).overall.after);
 }
 
+TEST(SimulatedAverages, ASimulatedCoefficientWeighsAsAStoredOne) {
+    const auto grades = records_of<Grade>(R"([{"value": 12.0, "scale": 20, "subject": "Maths"},
+                                          {"value": 45.0, "scale": 50, "subject": "Anglais", "coef": 0.5}])");
+    const SimulatedGrade simulated{8, 10, "Maths", 2};
+    const SimulatedAverages averages = simulated_averages(grades, {simulated});
+    ASSERT_EQ(averages.subjects.size(), 1u);
+    EXPECT_EQ(fixed_decimals(*averages.subjects[0].after, 2), "14.67");
+    EXPECT_EQ(fixed_decimals(*averages.overall.before, 2), "14.00");  // (12 + 18 × 0.5) / 1.5
+    EXPECT_EQ(fixed_decimals(*averages.overall.after, 2), "15.14");   // (12 + 9 + 32) / 3.5
+    std::vector<Grade> appended = grades;
+    appended.push_back(Grade{"", 8, 10, "Maths", {}, 2});
+    EXPECT_EQ(*averages.overall.after, *overall_average(appended).value());
+}
+
 TEST(GoalSubjects, AreTheGroupsThenTheTilesWithoutAGrade) {
-    const json::Array grades = parsed(R"([{"subject": "Anglais"}, {"subject": "maths"}, {"subject": "Anglais"}])");
-    const json::Array tiles = parsed(R"([{"name": "Maths"}, {"name": "Plumie"}, {"name": "Anglais"}])");
+    const auto grades = records_of<Grade>(R"([{"subject": "Anglais"}, {"subject": "maths"}, {"subject": "Anglais"}])");
+    const auto tiles = records_of<Tile>(R"([{"name": "Maths"}, {"name": "Plumie"}, {"name": "Anglais"}])");
     EXPECT_EQ(goal_subjects(grades, tiles), (std::vector<std::string>{"Anglais", "maths", "Maths"}));
-    EXPECT_EQ(goal_subjects({}, parsed(R"([{"name": "Plumie"}])")), (std::vector<std::string>{"Général"}));
+    EXPECT_EQ(goal_subjects({}, records_of<Tile>(R"([{"name": "Plumie"}])")), (std::vector<std::string>{"Général"}));
 }
 
 TEST(NextTestGoal, TheWindowWritesMarksWithADecimalComma) {

@@ -7,6 +7,7 @@
 
 #include "store/json.h"
 #include "store/workspace_files.h"
+#include "typed_records.h"
 #include "workspace/rules/grade_goal.h"
 #include "workspace/rules/grade_progress.h"
 #include "workspace/rules/grades.h"
@@ -15,8 +16,6 @@ using namespace plumora;
 using namespace plumora::grades;
 
 namespace {
-
-json::Array parsed(const char* text) { return *json::parse(text)->as_array(); }
 
 std::vector<double> marks(const std::vector<ProgressPoint>& points) {
     std::vector<double> values;
@@ -33,7 +32,7 @@ std::vector<int> days(const std::vector<ProgressPoint>& points) {
 }  // namespace
 
 TEST(GradeProgress, PlotsEachSubjectByDayAndCountsWhatItLeavesOut) {
-    const json::Array grades = parsed(R"([
+    const auto grades = records_of<Grade>(R"([
         {"date": "10/03/2025", "value": 8.0, "scale": 10, "subject": "Maths"},
         {"date": "05/03/2025", "value": 45.0, "scale": 50, "subject": "Anglais"},
         {"date": "3/3/2025", "value": 12.0, "scale": 20, "subject": "Maths"},
@@ -57,35 +56,45 @@ TEST(GradeProgress, PlotsEachSubjectByDayAndCountsWhatItLeavesOut) {
 
     EXPECT_TRUE(progress({}).subjects.empty());
     EXPECT_TRUE(progress({}).overall.empty());
+
+    // The overall line weighs each mark by its coefficient; a subject's points are its marks.
+    const Progress weighted = progress(records_of<Grade>(R"([
+        {"date": "10/03/2025", "value": 8.0, "scale": 10, "subject": "Maths", "coef": 2},
+        {"date": "03/03/2025", "value": 12.0, "scale": 20, "subject": "Maths"},
+        {"date": "12/03/2025", "value": 45.0, "scale": 50, "subject": "Anglais", "coef": 0.5}])"));
+    EXPECT_EQ(marks(weighted.subjects[0].points), (std::vector<double>{12, 16}));
+    EXPECT_EQ(marks(weighted.overall), (std::vector<double>{12, 44.0 / 3, 53.0 / 3.5}));
 }
 
 TEST(GradeProgress, RunningAverageIsTheOverallAverageBoxOfEachSetOfGrades) {
-    // Grades entered in no particular order of date: each figure is what the
-    // box computes for the grades up to that day, but for the last bits of a
-    // double (the box adds in list order, the chart in day order).
+    // Grades entered in no particular order of date, with or without a
+    // coefficient: each figure is what the box computes for the grades up to
+    // that day, but for the last bits of a double (the box adds in list
+    // order, the chart in day order).
     std::mt19937 random(7);
-    json::Array grades;
+    std::vector<Grade> grades;
     for (int i = 0; i < 300; ++i) {
         const int day = 1 + static_cast<int>(random() % 28);
         const double value = static_cast<double>(random() % 2000) / 97.0;
         const int scale = std::vector<int>{10, 20, 30, 50, 100}[random() % 5];
-        grades.push_back(grade_record((day < 10 ? "0" : "") + std::to_string(day) + "/03/2025", value, scale,
-                                      "S" + std::to_string(i % 7)));
+        const double coef = i % 3 == 0 ? 1 : static_cast<double>(1 + random() % 40) / 4;
+        grades.push_back(Grade{(day < 10 ? "0" : "") + std::to_string(day) + "/03/2025", value, scale,
+                               "S" + std::to_string(i % 7), {}, coef});
     }
     const Progress chart = progress(grades);
     ASSERT_EQ(chart.overall.size(), 28u);  // every day of the month has grades
 
     for (const ProgressPoint& point : chart.overall) {
-        json::Array set;
-        for (const json::Value& grade : grades)
-            if (std::stoi(*grade.as_object()->find_string("date")) <= point.day.day) set.push_back(grade);
+        std::vector<Grade> set;
+        for (const Grade& grade : grades)
+            if (std::stoi(grade.date) <= point.day.day) set.push_back(grade);
         const double box = *overall_average(set).value();
         ASSERT_NEAR(point.mark, box, 1e-12 * box) << point.day.day;
     }
 }
 
 TEST(GradeProgress, SubjectColourIsItsTilesUnlessThereIsNone) {
-    const json::Array tiles = parsed(R"([
+    const auto tiles = records_of<Tile>(R"([
         {"name": "Maths", "color": "#1f6aa5"},
         {"name": "Plumie", "color": "#ff00ff"},
         {"name": "Arts", "color": "rouge"},

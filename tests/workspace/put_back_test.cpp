@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "store/grade.h"
 #include "store/json.h"
+#include "typed_records.h"
 #include "workspace/rules/agenda.h"
 #include "workspace/rules/put_back.h"
 
@@ -10,24 +12,22 @@ using namespace plumora;
 
 namespace {
 
-json::Array parsed(const char* text) { return *json::parse(text)->as_array(); }
-
 // Tasks named by a letter each, due on the day of the month given after it ("a5" is due the 5th).
-json::Array tasks(const std::string& letters_and_days) {
-    json::Array list;
+std::vector<Task> tasks(const std::string& letters_and_days) {
+    std::vector<Task> list;
     for (std::size_t i = 0; i + 1 < letters_and_days.size(); i += 2)
-        list.push_back(agenda::task_record(std::string(1, letters_and_days[i + 1]) + "/3/2025", "Maths",
-                                           std::string(1, letters_and_days[i])));
+        list.push_back(Task{std::string(1, letters_and_days[i + 1]) + "/3/2025", "Maths",
+                            std::string(1, letters_and_days[i]), false, {}});
     return list;
 }
 
-std::string names(const json::Array& list) {
+std::string names(const std::vector<Task>& list) {
     std::string out;
-    for (const json::Value& task : list) out += agenda::member_text(task, "task");
+    for (const Task& task : list) out += task.task;
     return out;
 }
 
-void sort_tasks(json::Array& list) { agenda::sort_by_due_date(list); }
+void sort_tasks(std::vector<Task>& list) { agenda::sort_by_due_date(list); }
 
 }  // namespace
 
@@ -51,23 +51,23 @@ TEST(PutBack, OldPlaceWhenUnchangedElseAppended) {
         {"everything removed meanwhile", "a1b2", 0, "-", true, "a"},
     };
     for (const auto& c : cases) {
-        json::Array list = tasks(c.stored);
-        const Removal removal = remove_at(list, c.removed);
-        EXPECT_EQ(agenda::member_text(removal.item, "task"), std::string(1, c.stored[2 * c.removed])) << c.name;
+        std::vector<Task> list = tasks(c.stored);
+        const Removal<Task> removal = remove_at(list, c.removed);
+        EXPECT_EQ(removal.item.task, std::string(1, c.stored[2 * c.removed])) << c.name;
         const std::string meanwhile = c.meanwhile;
-        json::Array now = meanwhile.empty() ? list : tasks(meanwhile == "-" ? "" : meanwhile);
-        put_back(now, removal, c.sorted_file ? sort_tasks : std::function<void(json::Array&)>());
+        std::vector<Task> now = meanwhile.empty() ? list : tasks(meanwhile == "-" ? "" : meanwhile);
+        put_back(now, removal, c.sorted_file ? sort_tasks : std::function<void(std::vector<Task>&)>());
         EXPECT_EQ(names(now), c.after) << c.name;
     }
 }
 
 TEST(PutBack, UnchangedListComesBackWhole) {
-    const json::Array stored = parsed(R"([{"date": "x", "value": 12.5, "extra": [1, {"k": null}]},
+    const std::vector<Grade> stored = records_of<Grade>(R"([{"date": "x", "value": 12.5, "extra": [1, {"k": null}]},
                                           {"date": "y", "value": 8}, {"date": "x", "value": 12.5}])");
     for (std::size_t i = 0; i < stored.size(); ++i) {
-        json::Array list = stored;
-        const Removal removal = remove_at(list, i);
+        std::vector<Grade> list = stored;
+        const Removal<Grade> removal = remove_at(list, i);
         put_back(list, removal);
-        EXPECT_EQ(json::write(list), json::write(stored)) << i;
+        EXPECT_EQ(written(list), written(stored)) << i;
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "store/json.h"
+#include "typed_records.h"
 #include "workspace/rules/reminders.h"
 
 using namespace plumora;
@@ -12,10 +13,10 @@ using Lines = std::vector<std::string>;
 
 namespace {
 
-json::Array parsed(const std::string& text) { return *json::parse(text)->as_array(); }
+std::vector<Task> parsed(const std::string& text) { return records_of<Task>(text.c_str()); }
 
 // Tasks of "Maths" named after their place, due on the given dates.
-json::Array due(std::initializer_list<const char*> dates) {
+std::vector<Task> due(std::initializer_list<const char*> dates) {
     std::string text = "[";
     int n = 0;
     for (const char* date : dates) {
@@ -32,7 +33,7 @@ TEST(Reminders, TodayThenTomorrowNotDoneAtMostFive) {
     const Date today{2025, 3, 5};
     const struct {
         const char* name;
-        json::Array tasks;
+        std::vector<Task> tasks;
         Lines lines;
     } cases[] = {
         {"nothing due", due({"04/03/2025", "07/03/2025", "demain"}), {}},
@@ -76,8 +77,8 @@ TEST(Reminders, TomorrowAcrossMonthAndYearEnds) {
 TEST(Reminders, OncePerPupilAndDayAndOnlyOnceSent) {
     agenda::RemindedDays days;
     const Date monday{2025, 3, 3}, tuesday{2025, 3, 4};
-    const json::Array nothing_due = due({"10/03/2025"});
-    const json::Array due_monday = due({"03/03/2025"});
+    const std::vector<Task> nothing_due = due({"10/03/2025"});
+    const std::vector<Task> due_monday = due({"03/03/2025"});
     // A first look with nothing due sends nothing and does not count.
     EXPECT_TRUE(days.to_send("lea", nothing_due, monday).empty());
     EXPECT_FALSE(days.sent("lea", monday));

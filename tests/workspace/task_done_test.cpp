@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "store/json.h"
+#include "typed_records.h"
 #include "workspace/rules/task_done.h"
 
 using namespace plumora;
@@ -8,9 +9,9 @@ using agenda::Date;
 
 namespace {
 
-json::Value parsed(const char* text) { return *json::parse(text); }
+Task parsed(const char* text) { return record_of<Task>(text); }
 
-std::string written(const json::Value& value) { return json::write(value); }
+std::string written(const Task& task) { return json::write(task.write()); }
 
 }  // namespace
 
@@ -26,7 +27,7 @@ TEST(TaskDone, DoneIsTheFlagOfItsMember) {
         {R"({"date": "d", "subject": "s", "task": "t", "done": "oui"})", true},
         {R"({"done": null, "date": "d", "subject": "s", "task": "t"})", false},
     };
-    for (const auto& c : cases) EXPECT_EQ(agenda::is_done(parsed(c.task)), c.done) << c.task;
+    for (const auto& c : cases) EXPECT_EQ(parsed(c.task).done, c.done) << c.task;
 }
 
 TEST(TaskDone, TheMemberFollowsTaskAndGoesWhenUnticked) {
@@ -51,12 +52,12 @@ TEST(TaskDone, TheMemberFollowsTaskAndGoesWhenUnticked) {
          R"({"date": "d", "subject": "s", "task": "t"})"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(written(agenda::with_done(parsed(c.before), c.done)), written(parsed(c.after))) << c.before;
+        EXPECT_EQ(written(with_done(parsed(c.before), c.done)), written(parsed(c.after))) << c.before;
 }
 
 TEST(TaskDone, TickAndUntickGiveBackTheSameText) {
-    const json::Value task = parsed(R"({"date": "05/03/2025", "subject": "Maths", "task": "p. 12"})");
-    EXPECT_EQ(written(agenda::with_done(agenda::with_done(task, true), false)), written(task));
+    const Task task = parsed(R"({"date": "05/03/2025", "subject": "Maths", "task": "p. 12"})");
+    EXPECT_EQ(written(with_done(with_done(task, true), false)), written(task));
 }
 
 TEST(TaskDone, SetDoneActsOnTheFirstEqualTaskOnly) {
@@ -81,10 +82,10 @@ TEST(TaskDone, SetDoneActsOnTheFirstEqualTaskOnly) {
          false, false, {false, false, false}},
     };
     for (const auto& c : cases) {
-        json::Array tasks = *parsed(list).as_array();
+        std::vector<Task> tasks = records_of<Task>(list);
         EXPECT_EQ(agenda::set_done(tasks, parsed(c.shown), c.done), c.found) << c.name;
         std::vector<bool> done;
-        for (const json::Value& task : tasks) done.push_back(agenda::is_done(task));
+        for (const Task& task : tasks) done.push_back(task.done);
         EXPECT_EQ(done, c.after) << c.name;
     }
 }

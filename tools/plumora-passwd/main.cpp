@@ -5,11 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "password_input.h"
 #include "plumora_version.h"
+#include "store/command_line.h"
 #include "store/data_folder.h"
 #include "store/json_file.h"
 #include "store/passwords.h"
+#include "store/password_input.h"
 #include "store/paths.h"
 #include "store/private_folder.h"
 #include "store/settings_file.h"
@@ -21,8 +22,6 @@ using namespace plumora;
 namespace {
 
 constexpr std::string_view credential_key = "admin_password_hash";
-
-enum class Mode { Ask, Stdin, Remove, Help, Version };
 
 struct Settings {
     json::Object values;
@@ -50,15 +49,12 @@ void print_help(const fs::path& settings_file) {
         settings_file.string().c_str());
 }
 
-std::optional<Mode> mode_from_arguments(int argc, char** argv) {
-    if (argc == 1) return Mode::Ask;
-    if (argc > 2) return std::nullopt;
-    const std::string_view option = argv[1];
-    if (option == "--stdin") return Mode::Stdin;
-    if (option == "--remove") return Mode::Remove;
-    if (option == "--help" || option == "-h") return Mode::Help;
-    if (option == "--version") return Mode::Version;
-    return std::nullopt;
+constexpr CommandOption options[] = {
+    {.name = "--stdin"}, {.name = "--remove"}, {.name = "--help", .alias = "-h"}, {.name = "--version"}};
+
+// Spaces and tabs alone (or nothing) are as easy to guess as no password at all.
+bool is_blank(std::string_view password) {
+    return password.find_first_not_of(" \t") == std::string_view::npos;
 }
 
 // The current settings, or the first start's defaults when there is no file.
@@ -80,18 +76,18 @@ std::optional<Settings> read_settings(const fs::path& file, std::string& problem
 }
 
 std::optional<std::string> ask_password(std::string& problem) {
-    if (!passwd::stdin_is_terminal()) {
+    if (!stdin_is_terminal()) {
         problem = "l'entrée standard n'est pas un terminal ; pour fournir le mot de passe "
                   "par un script, utilisez plumora-passwd --stdin";
         return std::nullopt;
     }
-    auto first = passwd::read_hidden_line("Nouveau mot de passe administrateur : ");
+    auto first = read_hidden_line("Nouveau mot de passe administrateur : ");
     if (!first) {
         problem = "le mot de passe n'a pas pu être lu au terminal";
         return std::nullopt;
     }
-    if (first->empty()) return first;  // refused by the caller, no need to confirm
-    auto second = passwd::read_hidden_line("Confirmez le mot de passe : ");
+    if (is_blank(*first)) return first;  // refused by the caller, no need to confirm
+    auto second = read_hidden_line("Confirmez le mot de passe : ");
     if (!second || *second != *first) {
         problem = "les deux saisies diffèrent ; rien n'a été modifié";
         return std::nullopt;
@@ -139,16 +135,18 @@ int remove_password(const DataFolder& folder) {
     return 0;
 }
 
-int set_password(const DataFolder& folder, Mode mode) {
+int set_password(const DataFolder& folder, bool from_stdin) {
     const fs::path file = folder.settings_file();
     std::string problem;
     auto settings = read_settings(file, problem);
     if (!settings) return fail(problem);
 
-    auto password = mode == Mode::Stdin ? passwd::read_stdin_line() : ask_password(problem);
+    auto password = from_stdin ? read_stdin_line() : ask_password(problem);
     if (!password)
         return fail(problem.empty() ? "aucun mot de passe sur l'entrée standard" : problem);
     if (password->empty()) return fail("le mot de passe ne peut pas être vide ; rien n'a été modifié");
+    if (is_blank(*password))
+        return fail("le mot de passe ne peut pas contenir que des espaces ; rien n'a été modifié");
 
     auto hash = hash_password(*password);
     if (!hash) return fail("le calcul de l'empreinte du mot de passe a échoué (mémoire insuffisante ?)");
@@ -168,21 +166,22 @@ int set_password(const DataFolder& folder, Mode mode) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const auto mode = mode_from_arguments(argc, argv);
-    const fs::path home = home_folder();
-    const DataFolder folder = DataFolder::of_home(home);
-    if (!mode) {
-        std::fprintf(stderr, "plumora-passwd : option non reconnue ; voir plumora-passwd --help\n");
+    const CommandChoice choice = read_command_line(argc, argv, options);
+    if (!choice.usage_error.empty()) {
+        std::fputs(usage_error_text("plumora-passwd", choice.usage_error).c_str(), stderr);
         return 2;
     }
-    if (*mode == Mode::Version) {
+    const std::string_view option = choice.option ? choice.option->name : std::string_view();
+    const fs::path home = home_folder();
+    const DataFolder folder = DataFolder::of_home(home);
+    if (option == "--version") {
         std::printf("plumora-passwd %s\n", version);
         return 0;
     }
-    if (*mode == Mode::Help) {
+    if (option == "--help") {
         print_help(folder.settings_file());
         return 0;
     }
     if (home.empty()) return fail("le dossier personnel de l'utilisateur est introuvable");
-    return *mode == Mode::Remove ? remove_password(folder) : set_password(folder, *mode);
+    return option == "--remove" ? remove_password(folder) : set_password(folder, option == "--stdin");
 }

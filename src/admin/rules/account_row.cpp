@@ -7,8 +7,8 @@
 
 namespace plumora {
 
-std::string ban_tag(const json::Object& record) {
-    switch (read_ban(record).kind) {
+std::string ban_tag(const Account& account) {
+    switch (read_ban(account).kind) {
     case BanReading::Kind::None: return "";
     case BanReading::Kind::ForGood: return " [BANNI DÉFINITIF]";
     case BanReading::Kind::Unreadable:
@@ -17,14 +17,13 @@ std::string ban_tag(const json::Object& record) {
     return "";
 }
 
-std::string account_row_text(std::string_view username, const json::Object& record) {
-    const json::Value* year = record.find("birth_year");
-    const json::Integer* digits = year ? year->as_integer() : nullptr;
-    return std::string(username) + " (Né en " + (digits ? digits->text : "?") + ")" + ban_tag(record);
+std::string account_row_text(std::string_view username, const Account& account) {
+    const std::string year = account.birth_year ? account.birth_year->text : "?";
+    return std::string(username) + " (Né en " + year + ")" + ban_tag(account);
 }
 
-bool offers_unban(const json::Object& record) {
-    return record.contains("banned_until") || record.flag("app_banned");
+bool offers_unban(const Account& account) {
+    return account.banned_until || account.app_banned.value_or(false);
 }
 
 bool has_user_folder(std::string_view username) {

@@ -3,7 +3,6 @@
 #include <charconv>
 
 #include "store/grade_value.h"
-#include "store/workspace_files.h"
 
 namespace plumora {
 
@@ -35,7 +34,8 @@ std::optional<std::int64_t> read_grade_scale(std::string_view text) {
 }
 
 GradeEntry build_admin_grade(const std::string& day, std::string_view value_text,
-                             std::string_view scale_text, const std::string& subject) {
+                             std::string_view scale_text, std::string_view coef_text,
+                             const std::string& subject) {
     const std::optional<double> value = read_grade_value(value_text);
     if (without_blanks(value_text).empty()) return {{}, "La note est vide : saisissez un nombre."};
     if (!value) return {{}, "La note " + quoted(value_text) + " n'est pas un nombre."};
@@ -45,7 +45,9 @@ GradeEntry build_admin_grade(const std::string& day, std::string_view value_text
     if (!scale)
         return {{}, "Le barème " + quoted(scale_text) + " n'est pas un nombre entier utilisable."};
     if (*scale <= 0) return {{}, "Le barème doit être un nombre entier supérieur à zéro."};
-    return {grade_record(day, *value, *scale, subject), {}};
+    const std::optional<double> coef = read_grade_coefficient(coef_text);
+    if (!coef) return {{}, coefficient_refusal};
+    return {Grade{day, *value, *scale, subject, {}, *coef}, {}};
 }
 
 }  // namespace plumora

@@ -62,6 +62,11 @@ public:
     // number of messages it stores, counted before expiry, is the held list's;
     // else the new held list, as expired() gives it.
     std::optional<json::Array> reload_if_count_changed(json::Array& held, const DateTime& now);
+    // True when reload_if_count_changed would hand back a new list (which it
+    // builds from `held`'s messages, moving them out).
+    bool count_differs(const json::Array& held) const {
+        return state_ == State::Ok && messages_.size() != held.size();
+    }
 
 private:
     // One message of the last good reading.

@@ -4,28 +4,8 @@
 
 namespace plumora::chat {
 
-namespace {
-
-const json::Value* member(const json::Value& message, std::string_view key) {
-    const json::Object* fields = message.as_object();
-    return fields ? fields->find(key) : nullptr;
-}
-
-bool same_member(const json::Value& a, const json::Value& b, std::string_view key) {
-    const json::Value* left = member(a, key);
-    const json::Value* right = member(b, key);
-    return left && right ? *left == *right : left == right;
-}
-
-bool same_message(const json::Value& a, const json::Value& b) {
-    return same_member(a, b, "id") && same_member(a, b, "user") && same_member(a, b, "text") &&
-           same_member(a, b, "timestamp");
-}
-
-}  // namespace
-
 std::optional<std::int64_t> sent_microseconds(const json::Value& message) {
-    const std::optional<DateTime> sent = message_sent_at(message);
+    const std::optional<DateTime> sent = sent_at(message);
     if (!sent) return std::nullopt;
     return wall_clock_microseconds(*sent);
 }
@@ -55,20 +35,14 @@ json::Array clean_old_messages(const json::Array& messages, const DateTime& now)
     return kept;
 }
 
-json::Value make_message(std::string id, std::string user, std::string text,
-                         const DateTime& sent) {
-    json::Object message;
-    message.set("id", std::move(id));
-    message.set("user", std::move(user));
-    message.set("text", std::move(text));
-    message.set("timestamp", timestamp_text(sent));
-    return message;
+Message make_message(std::string id, std::string user, std::string text, const DateTime& sent) {
+    return {std::move(id), std::move(user), std::move(text), timestamp_text(sent), {}};
 }
 
-bool remove_message(json::Array& stored, const json::Value& message) {
+bool remove_message(json::Array& stored, const Message& message) {
     // The newest equal one: it is the one at the bottom of the screen.
     const auto found = std::find_if(stored.rbegin(), stored.rend(), [&](const json::Value& candidate) {
-        return same_message(candidate, message);
+        return candidate.as_object() && same_message(Message::read(*candidate.as_object()), message);
     });
     if (found == stored.rend()) return false;
     stored.erase(std::next(found).base());

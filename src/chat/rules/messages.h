@@ -32,13 +32,11 @@ bool has_expired(const json::Value& message, const DateTime& now);
 // The messages that have not expired at `now`, in order.
 json::Array clean_old_messages(const json::Array& messages, const DateTime& now);
 
-// A new message with its members in their order.
-json::Value make_message(std::string id, std::string user, std::string text,
-                         const DateTime& sent);
+// A new message.
+Message make_message(std::string id, std::string user, std::string text, const DateTime& sent);
 
-// Removes from `stored` the last message with the same `id`, `user`, `text`
-// and `timestamp` as `message`; false when there is none (another window
-// removed it already).
-bool remove_message(json::Array& stored, const json::Value& message);
+// Removes from `stored` the last message the same as `message` (same_message);
+// false when there is none (another window removed it already).
+bool remove_message(json::Array& stored, const Message& message);
 
 }  // namespace plumora::chat

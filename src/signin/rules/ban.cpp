@@ -20,21 +20,18 @@ std::string suspended_text(const std::string& until, const std::string& reason) 
 
 }  // namespace
 
-BanReading read_ban(const json::Object& record) {
-    const json::Value* until = record.find("banned_until");
-    if (!until) return {};
-    const std::string* text = until->as_string();
-    const std::optional<DateTime> end = text ? parse_timestamp(*text) : std::nullopt;
-    if (!end) return {BanReading::Kind::Unreadable, std::nullopt, text ? *text : json::write(*until)};
+BanReading read_ban(const Account& account) {
+    if (!account.banned_until) return {};
+    const std::optional<DateTime> end = parse_timestamp(*account.banned_until);
+    if (!end) return {BanReading::Kind::Unreadable, std::nullopt, *account.banned_until};
     return {end->year == permanent_ban_year ? BanReading::Kind::ForGood : BanReading::Kind::Until, end, {}};
 }
 
-BanVerdict ban_verdict(const json::Object& record, const DateTime& now) {
-    const BanReading ban = read_ban(record);
+BanVerdict ban_verdict(const Account& account, const DateTime& now) {
+    const BanReading ban = read_ban(account);
     if (ban.kind == BanReading::Kind::None) return {};
 
-    const std::string* reason_text = record.find_string("ban_reason");
-    const std::string reason = reason_text ? *reason_text : "Raison inconnue";
+    const std::string reason = account.ban_reason.value_or("Raison inconnue");
 
     if (ban.kind == BanReading::Kind::Unreadable)
         return {BanVerdict::State::Running, "Compte suspendu", suspended_text(ban.written, reason)};

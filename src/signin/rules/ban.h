@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "store/json.h"
+#include "store/account.h"
 #include "store/timestamp.h"
 
 namespace plumora {
@@ -20,7 +20,7 @@ struct BanReading {
     std::string written;          // the value as stored, for Unreadable
 };
 
-BanReading read_ban(const json::Object& record);
+BanReading read_ban(const Account& account);
 
 struct BanVerdict {
     enum class State { None, Ended, Running };
@@ -32,6 +32,6 @@ struct BanVerdict {
 // The verdict on an account's `banned_until` at `now`. An end that does not
 // read as a zone-free timestamp keeps the account out: better a pupil asking
 // the administrator than a ban lifted by a typo.
-BanVerdict ban_verdict(const json::Object& record, const DateTime& now);
+BanVerdict ban_verdict(const Account& account, const DateTime& now);
 
 }  // namespace plumora

@@ -7,42 +7,10 @@
 
 namespace plumora::agenda {
 
-namespace {
-
-bool is_digit(char ch) { return ch >= '0' && ch <= '9'; }
-
-// Between `fewest` and `most` digits at `pos`, advancing past them.
-std::optional<int> read_number(std::string_view text, std::size_t& pos, std::size_t fewest,
-                               std::size_t most) {
-    int value = 0;
-    std::size_t count = 0;
-    while (pos < text.size() && count < most && is_digit(text[pos])) {
-        value = value * 10 + (text[pos++] - '0');
-        ++count;
-    }
-    if (count < fewest) return std::nullopt;
-    return value;
-}
-
-bool read_slash(std::string_view text, std::size_t& pos) {
-    if (pos >= text.size() || text[pos] != '/') return false;
-    ++pos;
-    return true;
-}
-
-}  // namespace
-
 std::optional<Date> read_day_text(std::string_view text) {
-    std::size_t pos = 0;
-    const auto day = read_number(text, pos, 1, 2);
-    if (!day || !read_slash(text, pos)) return std::nullopt;
-    const auto month = read_number(text, pos, 1, 2);
-    if (!month || !read_slash(text, pos)) return std::nullopt;
-    const auto year = read_number(text, pos, 4, 4);
-    if (!year || pos != text.size()) return std::nullopt;
-    if (*month < 1 || *month > 12 || *day < 1 || *day > days_in_month(*year, *month))
-        return std::nullopt;
-    return Date{*year, *month, *day};
+    const std::optional<DateTime> day = parse_day_text(text);
+    if (!day) return std::nullopt;
+    return Date{day->year, day->month, day->day};
 }
 
 long days_between(const Date& from, const Date& to) {
@@ -59,7 +27,7 @@ Urgency urgency(const std::optional<Date>& due, const Date& today) {
     return {"#222222", "📅 Dans " + days + "j"};
 }
 
-bool sort_by_due_date(json::Array& tasks) {
+bool sort_by_due_date(std::vector<Task>& tasks) {
     struct Keyed {
         Date due;
         std::size_t index;
@@ -67,31 +35,17 @@ bool sort_by_due_date(json::Array& tasks) {
     std::vector<Keyed> keyed;
     keyed.reserve(tasks.size());
     for (std::size_t i = 0; i < tasks.size(); ++i) {
-        const auto due = read_day_text(member_text(tasks[i], "date"));
+        const auto due = read_day_text(tasks[i].date);
         if (!due) return false;
         keyed.push_back({*due, i});
     }
     std::stable_sort(keyed.begin(), keyed.end(),
                      [](const Keyed& a, const Keyed& b) { return a.due < b.due; });
-    json::Array sorted;
+    std::vector<Task> sorted;
     sorted.reserve(tasks.size());
     for (const Keyed& k : keyed) sorted.push_back(std::move(tasks[k.index]));
     tasks = std::move(sorted);
     return true;
-}
-
-json::Value task_record(std::string date, std::string subject, std::string task) {
-    json::Object record;
-    record.set("date", std::move(date));
-    record.set("subject", std::move(subject));
-    record.set("task", std::move(task));
-    return record;
-}
-
-std::string_view member_text(const json::Value& task, std::string_view key) {
-    const json::Object* record = task.as_object();
-    const std::string* text = record ? record->find_string(key) : nullptr;
-    return text ? std::string_view(*text) : std::string_view();
 }
 
 }  // namespace plumora::agenda

@@ -3,8 +3,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "store/json.h"
+#include "store/task.h"
 
 namespace plumora::agenda {
 
@@ -32,12 +33,6 @@ Urgency urgency(const std::optional<Date>& due, const Date& today);
 // Sorts the tasks by the date their `date` reads as, earliest first, keeping
 // the order of tasks due the same day. When one date does not read the list is
 // left exactly as it is and false is returned.
-bool sort_by_due_date(json::Array& tasks);
-
-// A task with its keys in the file's order.
-json::Value task_record(std::string date, std::string subject, std::string task);
-
-// The task's member as text; empty when absent.
-std::string_view member_text(const json::Value& task, std::string_view key);
+bool sort_by_due_date(std::vector<Task>& tasks);
 
 }  // namespace plumora::agenda

@@ -2,8 +2,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "store/json.h"
+#include "store/task.h"
 #include "store/timestamp.h"
 
 namespace plumora::agenda {
@@ -19,6 +20,6 @@ struct Calendar {
 // from one export to the next (it comes from `owner` and the task's texts, not
 // its done state), so a calendar that imports the file again updates its
 // events instead of doubling them. `stamp_utc` is the time of the export in UTC.
-Calendar calendar_of(const json::Array& tasks, std::string_view owner, const DateTime& stamp_utc);
+Calendar calendar_of(const std::vector<Task>& tasks, std::string_view owner, const DateTime& stamp_utc);
 
 }  // namespace plumora::agenda

@@ -10,24 +10,24 @@ namespace plumora::grades {
 
 namespace {
 
-std::string_view subject_of(const json::Value& grade) {
-    const json::Object* record = grade.as_object();
-    const std::string* subject = record ? record->find_string("subject") : nullptr;
-    return subject ? std::string_view(*subject) : std::string_view();
-}
+// The next test: its scale and its coefficient.
+struct NextTest {
+    int scale;
+    double coef;
+};
 
-// The average once a grade of `value` on `scale` is added; false when it
-// stays below `target` (or when that grade would not count).
-bool reaches(Average average, double value, int scale, double target) {
-    const std::optional<double> mark = normalised_mark(value, scale);
+// The average once a grade of `value` on the next test is added; false when
+// it stays below `target` (or when that grade would not count).
+bool reaches(Average average, double value, NextTest next, double target) {
+    const std::optional<double> mark = normalised_mark(value, next.scale);
     if (!mark) return false;
-    average.add_mark(*mark);
+    average.add_mark(*mark, next.coef);
     const std::optional<double> after = average.value();
     return after && *after >= target;
 }
 
-double average_after(Average average, double value, int scale) {
-    average.add_mark(*normalised_mark(value, scale));
+double average_after(Average average, double value, NextTest next) {
+    average.add_mark(*normalised_mark(value, next.scale), next.coef);
     return average.value().value_or(0);
 }
 
@@ -35,20 +35,20 @@ double tenths_value(long tenths) { return static_cast<double>(tenths) / 10; }
 
 }  // namespace
 
-Average subject_average(const json::Array& grades, const std::string& subject) {
+Average subject_average(const std::vector<Grade>& grades, const std::string& subject) {
     Average average;
-    for (const json::Value& grade : grades)
-        if (subject_of(grade) == subject) average.add(grade);
+    for (const Grade& grade : grades)
+        if (grade.subject == subject) average.add(grade);
     return average;
 }
 
-Average overall_average(const json::Array& grades) {
+Average overall_average(const std::vector<Grade>& grades) {
     Average average;
-    for (const json::Value& grade : grades) average.add(grade);
+    for (const Grade& grade : grades) average.add(grade);
     return average;
 }
 
-std::vector<std::string> goal_subjects(const json::Array& grades, const json::Array& tiles) {
+std::vector<std::string> goal_subjects(const std::vector<Grade>& grades, const std::vector<Tile>& tiles) {
     std::vector<std::string> subjects;
     for (SubjectGroup& group : subject_groups(grades)) subjects.push_back(std::move(group.subject));
     for (std::string& tile : subject_choices(tiles))
@@ -57,24 +57,26 @@ std::vector<std::string> goal_subjects(const json::Array& grades, const json::Ar
     return subjects;
 }
 
-std::optional<NextTestGoal> next_test_goal(const Average& current, double target, int scale) {
-    if (!std::isfinite(target) || scale <= 0) return std::nullopt;
+std::optional<NextTestGoal> next_test_goal(const Average& current, double target, int scale,
+                                           double coef) {
+    if (!std::isfinite(target) || scale <= 0 || !is_coefficient(coef)) return std::nullopt;
+    const NextTest next{scale, coef};
     NextTestGoal goal;
     goal.no_grade_yet = !current.value();
-    if (reaches(current, 0, scale, target)) {
+    if (reaches(current, 0, next, target)) {
         goal.kind = NextTestGoal::Kind::AlreadyReached;
-        goal.average = average_after(current, 0, scale);
+        goal.average = average_after(current, 0, next);
         return goal;
     }
     const long full = 10L * scale;
-    if (!reaches(current, tenths_value(full), scale, target)) {
+    if (!reaches(current, tenths_value(full), next, target)) {
         goal.kind = NextTestGoal::Kind::OutOfReach;
-        goal.average = average_after(current, scale, scale);
+        goal.average = average_after(current, scale, next);
         if (target < 20) {
             // Each further full mark pulls the average up towards 20.
             Average run = current;
             for (long tests = 1; tests <= full_mark_test_limit; ++tests) {
-                run.add_mark(20);
+                run.add_mark(20, coef);
                 if (*run.value() >= target) {
                     goal.full_mark_tests = tests;
                     return goal;
@@ -90,7 +92,7 @@ std::optional<NextTestGoal> next_test_goal(const Average& current, double target
     long low = 0, high = full;  // low does not reach, high does
     while (high - low > 1) {
         const long middle = low + (high - low) / 2;
-        (reaches(current, tenths_value(middle), scale, target) ? high : low) = middle;
+        (reaches(current, tenths_value(middle), next, target) ? high : low) = middle;
     }
     goal.needed_tenths = high;
     return goal;
@@ -113,7 +115,7 @@ std::string typed_mark_text(double mark) {
     return decimal_comma(std::move(text));
 }
 
-SimulatedAverages simulated_averages(const json::Array& grades,
+SimulatedAverages simulated_averages(const std::vector<Grade>& grades,
                                      const std::vector<SimulatedGrade>& simulated) {
     SimulatedAverages result;
     Average overall = overall_average(grades);
@@ -128,8 +130,8 @@ SimulatedAverages simulated_averages(const json::Array& grades,
             afters.push_back(before);
         }
         if (const std::optional<double> mark = normalised_mark(grade.value, grade.scale)) {
-            afters[place].add_mark(*mark);
-            overall.add_mark(*mark);
+            afters[place].add_mark(*mark, grade.coef);
+            overall.add_mark(*mark, grade.coef);
         }
     }
     for (std::size_t i = 0; i < afters.size(); ++i) result.subjects[i].after = afters[i].value();

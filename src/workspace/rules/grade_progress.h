@@ -4,7 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "store/json.h"
+#include "store/grade.h"
+#include "store/tile.h"
 #include "workspace/rules/agenda.h"
 
 namespace plumora::grades {
@@ -24,19 +25,19 @@ struct Progress {
     // Subjects in the order they first appear in the list; only those with a plotted grade.
     std::vector<SubjectProgress> subjects;
     // The overall average of the plotted grades as it stood at the end of
-    // each day that has one: each figure is what the overall average box
-    // would say of the grades up to that day, to within the last bits of a
-    // double.
+    // each day that has one, coefficients counted: each figure is what the
+    // overall average box would say of the grades up to that day, to within
+    // the last bits of a double.
     std::vector<ProgressPoint> overall;
     // Grades not plotted: their date does not read, or they do not count.
     std::size_t left_out = 0;
 };
 
-Progress progress(const json::Array& grades);
+Progress progress(const std::vector<Grade>& grades);
 
 // The colour of a subject's line: its tile's colour when that is a #rrggbb
 // text; `neutral` for a subject without a tile and for the bot tile's.
-std::string subject_color(const json::Array& tiles, std::string_view subject,
+std::string subject_color(const std::vector<Tile>& tiles, std::string_view subject,
                           std::string_view neutral);
 
 }  // namespace plumora::grades

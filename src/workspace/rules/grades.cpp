@@ -1,5 +1,6 @@
 #include "workspace/rules/grades.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -8,39 +9,11 @@
 
 #include "store/number_text.h"
 
+
 namespace plumora::grades {
 
-namespace {
-
-std::optional<double> member_number(const json::Value& grade, std::string_view key) {
-    const json::Object* record = grade.as_object();
-    const json::Value* member = record ? record->find(key) : nullptr;
-    return member ? member->as_number() : std::nullopt;
-}
-
-// Integers as written, reals in number text, anything else as "?".
-std::string number_member_text(const json::Value& grade, std::string_view key) {
-    const json::Object* record = grade.as_object();
-    const json::Value* member = record ? record->find(key) : nullptr;
-    if (!member) return "?";
-    if (const json::Integer* integer = member->as_integer()) return integer->text;
-    if (const double* real = member->as_real(); real && std::isfinite(*real)) return number_text(*real);
-    return "?";
-}
-
-std::string text_member(const json::Value& grade, std::string_view key) {
-    const json::Object* record = grade.as_object();
-    const std::string* text = record ? record->find_string(key) : nullptr;
-    return text ? *text : std::string();
-}
-
-}  // namespace
-
-std::optional<double> normalised_mark(const json::Value& grade) {
-    const std::optional<double> value = member_number(grade, "value");
-    const std::optional<double> scale = member_number(grade, "scale");
-    if (!value || !scale) return std::nullopt;
-    return normalised_mark(*value, *scale);
+std::optional<double> normalised_mark(const Grade& grade) {
+    return normalised_mark(grade.value, static_cast<double>(grade.scale));
 }
 
 std::optional<double> normalised_mark(double value, double scale) {
@@ -50,18 +23,19 @@ std::optional<double> normalised_mark(double value, double scale) {
     return mark;
 }
 
-void Average::add(const json::Value& grade) {
-    if (const std::optional<double> mark = normalised_mark(grade)) add_mark(*mark);
+void Average::add(const Grade& grade) {
+    if (const std::optional<double> mark = normalised_mark(grade)) add_mark(*mark, grade.coef);
 }
 
-void Average::add_mark(double mark) {
-    sum_ += mark;
-    ++count_;
+void Average::add_mark(double mark, double coef) {
+    sum_ += mark * coef;
+    // Quarters up to 10 add up exactly: the weight is never rounded.
+    weight_ += coef;
 }
 
 std::optional<double> Average::value() const {
-    if (count_ == 0) return std::nullopt;
-    const double average = sum_ / static_cast<double>(count_);
+    if (weight_ == 0) return std::nullopt;
+    const double average = sum_ / weight_;
     // Marks near the double's limit can add up past it.
     if (!std::isfinite(average)) return std::nullopt;
     return average;
@@ -75,18 +49,34 @@ std::string fixed_decimals(double value, int digits) {
     return std::string(buffer.data(), result.ptr);
 }
 
-std::string row_text(const json::Value& grade) {
-    std::string text = text_member(grade, "date") + " | Note: " + number_member_text(grade, "value") +
-                       "/" + number_member_text(grade, "scale");
+std::string mark_text(const Grade& grade) {
+    return value_text(grade).value_or("?") + "/" + std::to_string(grade.scale);
+}
+
+std::string coefficient_digits(double coef) {
+    std::string text = number_text(coef);
+    if (text.ends_with(".0")) text.resize(text.size() - 2);
+    return text;
+}
+
+std::string coefficient_shown(double coef) {
+    std::string text = coefficient_digits(coef);
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+std::string row_text(const Grade& grade) {
+    std::string text = grade.date + " | Note: " + mark_text(grade);
+    if (grade.coef != 1) text += " (coef. " + coefficient_shown(grade.coef) + ")";
     if (!normalised_mark(grade)) text += " (non comptée)";
     return text;
 }
 
-std::vector<SubjectGroup> subject_groups(const json::Array& grades) {
+std::vector<SubjectGroup> subject_groups(const std::vector<Grade>& grades) {
     std::vector<SubjectGroup> groups;
     std::unordered_map<std::string, std::size_t> group_of;
     for (std::size_t i = 0; i < grades.size(); ++i) {
-        std::string subject = text_member(grades[i], "subject");
+        std::string subject = grades[i].subject;
         auto [place, added] = group_of.try_emplace(subject, groups.size());
         if (added) groups.push_back({std::move(subject), {}});
         groups[place->second].members.push_back(i);
@@ -94,18 +84,14 @@ std::vector<SubjectGroup> subject_groups(const json::Array& grades) {
     return groups;
 }
 
-bool same_grade(const json::Value& a, const json::Value& b) {
-    const json::Object* first = a.as_object();
-    const json::Object* second = b.as_object();
-    if (!first || !second) return false;
-    for (const char* key : {"date", "value", "scale", "subject"}) {
-        const json::Value* x = first->find(key);
-        const json::Value* y = second->find(key);
-        if (!x || !y) return false;
-        // Written the same is equal as stored, NaN included.
-        if (json::write(*x) != json::write(*y)) return false;
-    }
-    return true;
+std::optional<std::size_t> shown_next_to(const std::vector<Grade>& grades, std::size_t removed) {
+    std::vector<std::size_t> shown;
+    for (const SubjectGroup& group : subject_groups(grades))
+        shown.insert(shown.end(), group.members.begin(), group.members.end());
+    const auto at = std::find(shown.begin(), shown.end(), removed);
+    if (at == shown.end() || shown.size() == 1) return std::nullopt;
+    const std::size_t neighbour = std::next(at) != shown.end() ? *std::next(at) : *std::prev(at);
+    return neighbour > removed ? neighbour - 1 : neighbour;
 }
 
 

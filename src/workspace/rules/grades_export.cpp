@@ -1,9 +1,7 @@
 #include "workspace/rules/grades_export.h"
 
-#include <cmath>
 #include <string_view>
 
-#include "store/number_text.h"
 #include "workspace/rules/grades.h"
 
 namespace plumora::grades {
@@ -20,29 +18,15 @@ std::string field(std::string_view text) {
     return quoted + "\"";
 }
 
-std::string number_field(const json::Value* member) {
-    if (!member) return "";
-    if (const json::Integer* integer = member->as_integer()) return integer->text;
-    if (const double* real = member->as_real(); real && std::isfinite(*real)) return number_text(*real);
-    return "";
-}
-
-std::string text_field(const json::Object& grade, std::string_view key) {
-    const std::string* text = grade.find_string(key);
-    return field(text ? *text : std::string_view());
-}
-
 }  // namespace
 
-std::string grades_csv(const json::Array& grades) {
-    std::string out = "date,matière,note,sur,note sur 20\r\n";
-    for (const json::Value& grade : grades) {
-        const json::Object* record = grade.as_object();
-        if (!record) continue;
+std::string grades_csv(const std::vector<Grade>& grades) {
+    std::string out = "date,matière,note,sur,note sur 20,Coefficient\r\n";
+    for (const Grade& grade : grades) {
         const std::optional<double> mark = normalised_mark(grade);
-        out += text_field(*record, "date") + "," + text_field(*record, "subject") + "," +
-               number_field(record->find("value")) + "," + number_field(record->find("scale")) + "," +
-               (mark ? fixed_decimals(*mark, 2) : std::string()) + "\r\n";
+        out += field(grade.date) + "," + field(grade.subject) + "," + value_text(grade).value_or("") + "," +
+               std::to_string(grade.scale) + "," + (mark ? fixed_decimals(*mark, 2) : std::string()) + "," +
+               coefficient_digits(grade.coef) + "\r\n";
     }
     return out;
 }

@@ -1,7 +1,7 @@
 #include "workspace/rules/reminders.h"
 
+#include "store/count_text.h"
 #include "store/timestamp.h"
-#include "workspace/rules/task_done.h"
 
 namespace plumora::agenda {
 
@@ -23,12 +23,12 @@ Date day_after(const Date& day) {
 }
 
 std::string others_line(std::size_t count) {
-    return "… et " + std::to_string(count) + (count == 1 ? " autre" : " autres");
+    return "… et " + count_text(count, "autre", "autres");
 }
 
 }  // namespace
 
-std::vector<std::string> reminder_lines(const json::Array& tasks, const Date& today) {
+std::vector<std::string> reminder_lines(const std::vector<Task>& tasks, const Date& today) {
     const struct {
         Date day;
         const char* word;
@@ -36,14 +36,14 @@ std::vector<std::string> reminder_lines(const json::Array& tasks, const Date& to
     std::vector<std::string> lines;
     std::size_t left_out = 0;
     for (const auto& [day, word] : days) {
-        for (const json::Value& task : tasks) {
-            if (is_done(task) || read_day_text(member_text(task, "date")) != day) continue;
+        for (const Task& task : tasks) {
+            if (task.done || read_day_text(task.date) != day) continue;
             if (lines.size() == reminder_lines_shown) {
                 ++left_out;
                 continue;
             }
-            lines.push_back(std::string(word) + " : " + on_one_line(member_text(task, "subject")) +
-                            " : " + on_one_line(member_text(task, "task")));
+            lines.push_back(std::string(word) + " : " + on_one_line(task.subject) + " : " +
+                            on_one_line(task.task));
         }
     }
     if (left_out) lines.push_back(others_line(left_out));
@@ -54,7 +54,7 @@ bool RemindedDays::sent(const std::string& pupil, const Date& day) const {
     return reminded_.contains({pupil, day});
 }
 
-std::vector<std::string> RemindedDays::to_send(const std::string& pupil, const json::Array& tasks,
+std::vector<std::string> RemindedDays::to_send(const std::string& pupil, const std::vector<Task>& tasks,
                                                const Date& today) {
     if (sent(pupil, today)) return {};
     std::vector<std::string> lines = reminder_lines(tasks, today);

@@ -4,7 +4,6 @@
 #include <utility>
 #include <vector>
 
-#include "store/json.h"
 #include "workspace/rules/agenda.h"
 
 namespace plumora::agenda {
@@ -16,7 +15,7 @@ inline constexpr std::size_t reminder_lines_shown = 5;
 // `today` ("Aujourd'hui : {subject} : {task}"), then those due the next day
 // ("Demain : …"), each in list order. Past the fifth, one last line counts
 // the others. Empty when nothing is due.
-std::vector<std::string> reminder_lines(const json::Array& tasks, const Date& today);
+std::vector<std::string> reminder_lines(const std::vector<Task>& tasks, const Date& today);
 
 // Which pupils this running copy has already reminded on which day.
 class RemindedDays {
@@ -27,7 +26,7 @@ public:
     // unless one was sent that day already. Only a reminder with lines
     // counts as the day's: on a day that had nothing due at first, tasks
     // added later still bring one.
-    std::vector<std::string> to_send(const std::string& pupil, const json::Array& tasks, const Date& today);
+    std::vector<std::string> to_send(const std::string& pupil, const std::vector<Task>& tasks, const Date& today);
 
 private:
     std::set<std::pair<std::string, Date>> reminded_;

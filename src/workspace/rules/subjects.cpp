@@ -6,15 +6,12 @@
 
 namespace plumora {
 
-std::size_t shown_tile_count(const json::Array& tiles) { return std::min(tiles.size(), tile_limit); }
+std::size_t shown_tile_count(const std::vector<Tile>& tiles) { return std::min(tiles.size(), tile_limit); }
 
-std::vector<std::string> subject_choices(const json::Array& tiles) {
+std::vector<std::string> subject_choices(const std::vector<Tile>& tiles) {
     std::vector<std::string> names;
-    for (std::size_t index = 0; index < shown_tile_count(tiles); ++index) {
-        const json::Object* record = tiles[index].as_object();
-        const std::string* name = record ? record->find_string("name") : nullptr;
-        if (name && *name != bot_tile_name) names.push_back(*name);
-    }
+    for (std::size_t index = 0; index < shown_tile_count(tiles); ++index)
+        if (tiles[index].name != bot_tile_name) names.push_back(tiles[index].name);
     if (names.empty()) names.push_back("Général");
     return names;
 }
