@@ -394,6 +394,23 @@ private slots:
         FOCUS_IS("agenda.undo");
     }
 
+    // A file put in the trash leaves the keyboard on the next file's "Ouvrir":
+    // Return again opens it rather than throwing it away too.
+    void a_deleted_file_leaves_the_keyboard_on_the_next_files_open_button() {
+        SignedInPupil pupil;
+        pupil.home.write("user_lea/Maths/a.txt", "a");
+        pupil.home.write("user_lea/Maths/b.txt", "b");
+        Plumora& w = *pupil.w;
+        activate(w);
+        w.open_subject("Maths");
+        between_keys();
+        widget<QPushButton>(w, "subject.remove.0")->setFocus();
+        press(Qt::Key_Return);
+        QCOMPARE(pupil.platform.trashed.size(), 1);
+        FOCUS_IS("subject.open.0");
+        QCOMPARE(folder_entries(pupil.home.data() / "user_lea" / "Maths").size(), 1);
+    }
+
     // The gradebook shows grades by subject, not in file order: after a
     // deletion the keyboard is on the grade shown next, whose row deletes
     // nothing on Return.
