@@ -21,6 +21,7 @@
 #include "ui/look.h"
 #include "ui/plain_text.h"
 #include "ui/spoken.h"
+#include "ui/spoken_combo_box.h"
 #include "ui/platform.h"
 #include "ui/window_fit.h"
 #include "ui/window_list.h"
@@ -42,6 +43,7 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     look::use_keyboard_rules(*qApp);
     look::expose_plain_windows_as_windows();
     look::pass_accessibility_through_filter();
+    look::speak_combo_boxes();
     apply_window_settings(Screen::Start);
 
     current_user.reset();

@@ -190,7 +190,7 @@ std::optional<std::size_t> WindowedColumn::row_at(int y) const {
     return static_cast<std::size_t>(std::upper_bound(tops_.begin(), tops_.end(), y) - tops_.begin() - 1);
 }
 
-QWidget* WindowedColumn::focus_row(std::size_t index, int control, Qt::FocusReason reason) {
+QWidget* WindowedColumn::focus_control(std::size_t index, int control, Qt::FocusReason reason) {
     // At either end, what stands beyond the row (a heading) comes into view too.
     if (!(index > 0 && row_with_controls(index - 1, false))) bring_into_view(0);
     else if (!(index + 1 < places_.size() && row_with_controls(index + 1, true))) bring_into_view(places_.size() - 1);
@@ -202,6 +202,23 @@ QWidget* WindowedColumn::focus_row(std::size_t index, int control, Qt::FocusReas
     QWidget* target = control < 0 ? controls.last() : controls.value(control, controls.first());
     target->setFocus(reason);
     return target;
+}
+
+void WindowedColumn::hold_place_until_laid_out() {
+    if (!pending_offset_ && (!isVisible() || viewport()->height() == 0)) pending_offset_ = offset();
+}
+
+QWidget* WindowedColumn::focus_row(std::size_t index) {
+    if (index >= places_.size()) return nullptr;
+    hold_place_until_laid_out();
+    if (has_controls(index)) {
+        focus_control(index, 0, Qt::OtherFocusReason);
+    } else {
+        bring_into_view(index);
+        place_rows();
+    }
+    const auto found = built_.find(index);
+    return found == built_.end() ? nullptr : found->second.widget;
 }
 
 WindowedColumn::Place WindowedColumn::place() const {
@@ -275,7 +292,7 @@ bool WindowedColumn::move_by_key(int key, Qt::KeyboardModifiers modifiers) {
         break;
     default: return false;
     }
-    if (target) focus_row(*target, control, Qt::OtherFocusReason);
+    if (target) focus_control(*target, control, Qt::OtherFocusReason);
     return true;
 }
 
@@ -305,7 +322,7 @@ bool WindowedColumn::enter(bool forward) {
     const std::size_t edge = forward ? first_whole_row() : last_whole_row();
     std::optional<std::size_t> row = row_with_controls(edge, forward);
     if (!row) row = row_with_controls(edge, !forward);
-    if (row && focus_row(*row, forward ? 0 : -1, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason))
+    if (row && focus_control(*row, forward ? 0 : -1, forward ? Qt::TabFocusReason : Qt::BacktabFocusReason))
         return true;
     return leave(forward);
 }
@@ -328,7 +345,7 @@ bool WindowedColumn::focusNextPrevChild(bool next) {
     }
     const bool at_end = next ? *row + 1 >= places_.size() : *row == 0;
     const std::optional<std::size_t> other = at_end ? std::nullopt : row_with_controls(next ? *row + 1 : *row - 1, next);
-    if (other && focus_row(*other, next ? 0 : -1, reason)) return true;
+    if (other && focus_control(*other, next ? 0 : -1, reason)) return true;
     return leave(next);
 }
 

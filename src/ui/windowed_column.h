@@ -51,6 +51,12 @@ public:
     // row's first that does not. Nothing when no such control is there.
     QWidget* reopen_at(const Place& place);
 
+    // Scrolls row `index` into view and gives it the keyboard (the row, or its
+    // first control when the row itself is no stop), and returns the row: a
+    // row just added is where the pupil goes on from. A column not laid out
+    // yet scrolls there once it is; past the last row, nothing (and null).
+    QWidget* focus_row(std::size_t index);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -82,7 +88,9 @@ private:
     std::size_t last_whole_row() const;
     // Gives the keyboard to control `control` of `index` (the last one when
     // `control` is -1, the first when the row has fewer), bringing it into view.
-    QWidget* focus_row(std::size_t index, int control, Qt::FocusReason reason);
+    QWidget* focus_control(std::size_t index, int control, Qt::FocusReason reason);
+    // Until laid out, the view's place is kept aside and given to it then.
+    void hold_place_until_laid_out();
     // A key that moves through the rows; false for any other key.
     bool move_by_key(int key, Qt::KeyboardModifiers modifiers);
     // Tab into the column: its first control in view (the last, backwards).

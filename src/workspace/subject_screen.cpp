@@ -154,14 +154,15 @@ void Plumora::open_subject(const QString& name) {
                                     .arg(names[entry]));
                 return;
             }
-            if (const std::optional<QString> failure = discard_entry(platform_, path, this)) {
+            const Discarded discarded = discard_entry(platform_, path, this);
+            if (discarded.stayed()) {
                 platform_.error(this, "Erreur",
-                                QString("« %1 » n'a pas pu être supprimé : %2.").arg(names[entry], *failure));
+                                QString("« %1 » n'a pas pu être supprimé : %2.").arg(names[entry], discarded.reason));
                 return;
             }
             const QString gone = names[entry];
             open_subject(name);
-            look::announce(this, "Fichier mis à la corbeille : " + gone);
+            look::announce(this, discarded_notice(discarded, gone));
         };
         column->addWidget(new EntryList(area, sheet, names, {open, remove}));
     }
