@@ -87,7 +87,8 @@ void AdminPanel::admin_delete_user(const QString& username) {
     SetAside aside;
     const bool removed = files.change_users(context_.users(), [&](json::Value& file) {
         if (has_user_folder(key)) {
-            aside = set_user_folder_aside(files.folder.root(), key);
+            const json::Value* record = file.as_object() ? file.as_object()->find(key) : nullptr;
+            aside = set_user_folder_aside(files.folder.root(), key, record ? record->as_object() : nullptr);
             if (aside.status == SetAside::Status::Failed)
                 return ChangeVerdict::refuse(
                     QString("%1 n'a pas été supprimé : son dossier « user_%1 » n'a pas pu être mis "

@@ -5,13 +5,13 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "app/interrupted_restores.h"
 #include "app/screens.h"
 #include "app/texts.h"
 #include "app/window_context.h"
 #include "context/data_files.h"
 #include "context/window_settings.h"
 #include "store/activity_recorder.h"
-#include "store/backup_restore.h"
 #include "store/json_file.h"
 #include "store/paths.h"
 #include "store/private_folder.h"
@@ -51,13 +51,15 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     show_pass = false;
     txt = build_text_table(Screens::texts());
 
-    if (!load_settings() || !load_users() || !write_missing_start_files()) return;
-    // What an interrupted or failed pupil deletion left set aside; what
-    // cannot go now stays out of every account's reach until a later start.
-    static_cast<void>(erase_leftovers(files().folder.root(),
-                                      std::chrono::system_clock::from_time_t(platform.now().toSecsSinceEpoch())));
-    // A restore killed after its trash step has its complete copy put in place.
-    finish_interrupted_restores(files().folder.root());
+    if (!finish_data_folder_restores(platform_, this, files().folder) || !load_settings() || !load_users() ||
+        !write_missing_start_files())
+        return;
+    // What an interrupted or failed pupil deletion left set aside goes back to
+    // an account that still stands, or away; what cannot go now stays out of
+    // every account's reach until a later start.
+    static_cast<void>(settle_leftovers(files().folder.root(),
+                                       std::chrono::system_clock::from_time_t(platform.now().toSecsSinceEpoch())));
+    finish_pupil_restores(platform_, this, files().folder);
 
     put_up_container();
 
