@@ -22,6 +22,7 @@
 #include "ui/focus_return.h"
 #include "ui/keyboard.h"
 #include "ui/look.h"
+#include "ui/spoken_combo_box.h"
 #include "ui/platform.h"
 #include "ui/spoken.h"
 
@@ -43,6 +44,7 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     look::use_keyboard_rules(*qApp);
     look::expose_plain_windows_as_windows();
     look::pass_accessibility_through_filter();
+    look::speak_combo_boxes();
     // Before the first screen, the window is as the sign-in screen sets it.
     ::apply_window_settings(*this, SignIn::traits.window);
 

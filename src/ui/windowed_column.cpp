@@ -46,6 +46,33 @@ QWidget* WindowedColumn::build(std::size_t index) {
 void WindowedColumn::resizeEvent(QResizeEvent* event) {
     QScrollArea::resizeEvent(event);
     place_rows();
+    if (wanted_) scroll_to_wanted();
+}
+
+QWidget* WindowedColumn::focus_row(std::size_t index) {
+    if (index >= places_.size()) return nullptr;
+    wanted_ = index;
+    scroll_to_wanted();
+    QWidget* row = built_.at(index);
+    QWidget* stop = row->focusPolicy() & Qt::TabFocus ? row : nullptr;
+    for (QWidget* part : row->findChildren<QWidget*>())
+        if (!stop && (part->focusPolicy() & Qt::TabFocus)) stop = part;
+    if (stop) stop->setFocus(Qt::OtherFocusReason);
+    return row;
+}
+
+void WindowedColumn::scroll_to_wanted() {
+    // The least scrolling that shows the row's box whole, its top first.
+    const int top = tops_[*wanted_], bottom = tops_[*wanted_ + 1];
+    QScrollBar* bar = verticalScrollBar();
+    int value = bar->value();
+    value = std::min(value, top);
+    value = std::max(value, std::min(top, bottom - viewport()->height()));
+    bar->setValue(value);
+    place_rows();
+    // Before the column is laid out its bar has no range yet: the row stays
+    // wanted until a laid-out view shows it.
+    if (isVisible() && viewport()->height() > 0 && bar->value() == value) wanted_.reset();
 }
 
 void WindowedColumn::scrollContentsBy(int dx, int dy) {
@@ -64,8 +91,9 @@ void WindowedColumn::place_rows() {
     std::size_t end = begin;
     while (end < places_.size() && tops_[end] < high) ++end;
 
+    const auto in_range = [&](std::size_t i) { return i >= begin && i < end; };
     for (auto it = built_.begin(); it != built_.end();) {
-        if (it->first >= begin && it->first < end) {
+        if (in_range(it->first) || it->first == wanted_) {
             ++it;
             continue;
         }
@@ -76,13 +104,15 @@ void WindowedColumn::place_rows() {
     }
     const int width = std::max(0, viewport()->width() - 2 * side_margin_);
     bool built_now = false;
-    for (std::size_t i = begin; i < end; ++i) {
+    const auto place = [&](std::size_t i) {
         auto found = built_.find(i);
         built_now = built_now || found == built_.end();
         QWidget* row = found != built_.end() ? found->second : build(i);
         row->setGeometry(side_margin_, tops_[i] + places_[i].above, width, kind_heights_[places_[i].kind]);
         row->show();
-    }
+    };
+    for (std::size_t i = begin; i < end; ++i) place(i);
+    if (wanted_ && !in_range(*wanted_)) place(*wanted_);
     if (built_now) keep_tab_order();
 }
 

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <functional>
 #include <map>
+#include <optional>
 #include <vector>
 
 // A vertically scrolling column in which only the rows near the view exist as
@@ -25,6 +26,12 @@ public:
     WindowedColumn(QWidget* parent, std::vector<Slot> places, MakeRow make_row, int side_margin,
                    const QString& rows_sheet = QString());
 
+    // Scrolls row `index` into view and gives it the keyboard (the row, or its
+    // first control when the row itself is no stop), and returns the row: a
+    // row just added is where the pupil goes on from. A column not laid out
+    // yet scrolls there once it is; past the last row, nothing (and null).
+    QWidget* focus_row(std::size_t index);
+
 protected:
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;
@@ -33,6 +40,7 @@ private:
     void place_rows();
     QWidget* build(std::size_t index);
     void keep_tab_order();
+    void scroll_to_wanted();
 
     std::vector<Slot> places_;
     MakeRow make_row_;
@@ -40,4 +48,6 @@ private:
     std::vector<int> tops_;  // of each row's box (its space above included), then the total
     std::map<int, int> kind_heights_;
     std::map<std::size_t, QWidget*> built_;
+    // The row focus_row went to, kept built until it has been shown in view.
+    std::optional<std::size_t> wanted_;
 };

@@ -200,16 +200,21 @@ void AgendaScreen::agenda_add() {
         }
         const Task added{date->text().toStdString(), subject->currentText().toStdString(),
                          description.toStdString(), false, {}};
-        const bool saved = change_agenda(change_records<Task>([&](std::vector<Task>& list) {
+        const auto saved = change_agenda(change_records<Task>([&](std::vector<Task>& list) {
             // The file keeps the order the agenda shows, new tasks after it.
             agenda::sort_by_due_date(list);
             list.push_back(added);
             return ChangeVerdict::write();
-        }), window).has_value();
+        }), window);
         if (!saved) return;  // the box has said why; what was typed stays
         window->close();
         show_agenda();
         look::announce(&context_.window(), QString::fromStdString(spoken::task_added(added)));
+        // The keyboard goes to the new task's row, which comes after the screen's title.
+        auto* list = context_.main_container()->findChild<WindowedColumn*>("agenda.list");
+        if (const std::optional<std::size_t> place = agenda::shown_place(*saved, added); place && list)
+            look::read_after_row(list->focus_row(1 + *place),
+                                 QString::fromUtf8(spoken::task_added_note.data(), spoken::task_added_note.size()));
     });
     date->setFocus();
     window->open();

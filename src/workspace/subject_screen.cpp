@@ -168,14 +168,15 @@ void SubjectScreen::open_subject(const QString& name) {
                                     .arg(names[entry]));
                 return;
             }
-            if (const std::optional<QString> failure = discard_entry(platform, path, window)) {
+            const Discarded discarded = discard_entry(platform, path, window);
+            if (discarded.stayed()) {
                 platform.error(window, "Erreur",
-                                QString("« %1 » n'a pas pu être supprimé : %2.").arg(names[entry], *failure));
+                               QString("« %1 » n'a pas pu être supprimé : %2.").arg(names[entry], discarded.reason));
                 return;
             }
             const QString gone = names[entry];
             open_subject(name);
-            look::announce(&context_.window(), "Fichier mis à la corbeille : " + gone);
+            look::announce(&context_.window(), discarded_notice(discarded, gone));
         };
         column->addWidget(new EntryList(area, sheet, names, {open, remove}));
     }

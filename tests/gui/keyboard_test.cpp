@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(tasks.size(), std::size_t(1));
         QCOMPARE(member(tasks[0], "task"), std::string("Exercice 3 page 12"));
         QCOMPARE(member(tasks[0], "date"), std::string("05/03/2025"));
-        FOCUS_IS("agenda.add");  // the agenda rebuilt, starting where it starts
+        FOCUS_IS("agenda.task.0");  // the agenda rebuilt, on the task just added
         BACK_TO("agenda.back");
         press(Qt::Key_Return);
 
@@ -180,7 +180,7 @@ private slots:
         const json::Array grades = array_in(home, "user_lea/notes.json");
         QCOMPARE(grades.size(), std::size_t(1));
         QCOMPARE(grades[0].as_object()->find("value")->as_number(), std::optional<double>(15.0));
-        FOCUS_IS("gradebook.add");
+        FOCUS_IS("gradebook.grade.0");
         BACK_TO("gradebook.back");
         press(Qt::Key_Return);
 
