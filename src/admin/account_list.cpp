@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "admin/rules/account_row.h"
-#include "app/plumora.h"
 #include "ui/elided_text.h"
 #include "ui/look.h"
 #include "ui/windowed_column.h"
@@ -25,22 +24,18 @@ struct RowButton {
     const char* accessible;
     int width;
     const char* color;
-    void (Plumora::*operation)(const QString&);
+    std::function<void(const QString&)> AccountActions::*operation;
     bool needs_folder;
 };
 
-const RowButton files_button{"files", "📂 Fichiers", "Fichiers de", 80, "#0050ef",
-                             &Plumora::admin_view_files, true};
-const RowButton grade_button{"grade", "📝 Noter", "Noter", 75, "#008a00",
-                             &Plumora::admin_add_note, true};
-const RowButton unban_button{"unban", "✅ Débannir", "Débannir", 80, "#008a00",
-                             &Plumora::admin_unban_user, false};
-const RowButton ban_button{"ban", "🚫 Bannir 3j", "Bannir", 80, "#d80073",
-                           &Plumora::admin_ban_user, false};
+const RowButton files_button{"files", "📂 Fichiers", "Fichiers de", 80, "#0050ef", &AccountActions::files, true};
+const RowButton grade_button{"grade", "📝 Noter", "Noter", 75, "#008a00", &AccountActions::grade, true};
+const RowButton unban_button{"unban", "✅ Débannir", "Débannir", 80, "#008a00", &AccountActions::unban, false};
+const RowButton ban_button{"ban", "🚫 Bannir 3j", "Bannir", 80, "#d80073", &AccountActions::ban, false};
 const RowButton activity_button{"activity", "📊 Activité", "Activité de", 90, "#825a2c",
-                                &Plumora::admin_view_activity, true};
-const RowButton delete_button{"delete", "🗑️ Supprimer", "Supprimer", 90, "#a20021",
-                              &Plumora::admin_delete_user, false};
+                                &AccountActions::activity, true};
+const RowButton delete_button{"delete", "🗑️ Supprimer", "Supprimer", 90, "#a20021", &AccountActions::remove,
+                              false};
 
 const QString no_folder_note =
     "\n⚠️ Ce nom ne peut pas servir de dossier : aucune action sur ses fichiers.";
@@ -98,8 +93,8 @@ QWidget* make_empty_note(QWidget* parent) {
     return none;
 }
 
-QWidget* make_account_row(const Accounts& accounts, std::size_t index, int button_height, Plumora& app,
-                          QWidget* parent) {
+QWidget* make_account_row(const Accounts& accounts, std::size_t index, int button_height,
+                          const AccountActions& actions, QWidget* parent) {
     const auto& [key, record] = accounts[index];
     const QString username = QString::fromStdString(key);
     const QString prefix = QString("admin.row.%1.").arg(index);
@@ -129,10 +124,8 @@ QWidget* make_account_row(const Accounts& accounts, std::size_t index, int butto
         button->setProperty("admin_action", kind->action);
         button->setCursor(Qt::PointingHandCursor);
         look::name(button, prefix + kind->action, QString("%1 %2").arg(kind->accessible, username));
-        const auto operation = kind->operation;
-        Plumora* target = &app;
-        QObject::connect(button, &QPushButton::clicked, target,
-                         [target, operation, username] { (target->*operation)(username); });
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [operation = actions.*(kind->operation), username] { operation(username); });
         line->addWidget(button);
     }
     return row;
@@ -140,7 +133,7 @@ QWidget* make_account_row(const Accounts& accounts, std::size_t index, int butto
 
 }  // namespace
 
-QWidget* make_account_list(QWidget* parent, const json::Object& users, Plumora& app) {
+QWidget* make_account_list(QWidget* parent, const json::Object& users, AccountActions actions) {
     auto accounts = std::make_shared<Accounts>();
     for (const auto& [key, value] : users) accounts->emplace_back(key, Account::read(*value.as_object()));
 
@@ -159,10 +152,11 @@ QWidget* make_account_list(QWidget* parent, const json::Object& users, Plumora& 
     probe->ensurePolished();
     const int button_height = probe->sizeHint().height();
 
-    const auto make_row = [accounts, button_height, &app](std::size_t index, QWidget* sheet) -> QWidget* {
+    const auto make_row = [accounts, button_height, actions = std::move(actions)](std::size_t index,
+                                                                                  QWidget* sheet) -> QWidget* {
         if (index == 0) return make_heading(sheet);
         if (accounts->empty()) return make_empty_note(sheet);
-        return make_account_row(*accounts, index - 1, button_height, app, sheet);
+        return make_account_row(*accounts, index - 1, button_height, actions, sheet);
     };
     // The rows are laid out after the column's sheet is set: it gives them their sizes.
     auto* list = new WindowedColumn(parent, std::move(places), make_row, 10, list_sheet());

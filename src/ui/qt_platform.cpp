@@ -11,9 +11,9 @@
 #include <QMessageBox>
 #include <QUrl>
 
-#include "ui/desktop_notification.h"
+#include "desktop/desktop_notification.h"
+#include "desktop/desktop_trash.h"
 #include "ui/focus_return.h"
-#include "ui/trash/desktop_trash.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "pupil_fixture.h"
 #include "test_home.h"
 #include "ui/qt_platform.h"
-#include "ui/toolkit_french.h"
+#include "desktop/toolkit_french.h"
 #include "widgets.h"
 
 namespace {
