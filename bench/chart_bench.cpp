@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <filesystem>
@@ -78,6 +79,9 @@ void close_pupil_windows() {
     settle();
 }
 
+// Through the gradebook's own button, as the pupil opens it.
+void open_chart() { window->findChild<QPushButton*>("gradebook.progress")->click(); }
+
 void BM_GradebookBuild(benchmark::State& state) {
     use_grades(static_cast<int>(state.range(0)));
     for (auto _ : state) {
@@ -90,10 +94,10 @@ void BM_ChartOpen(benchmark::State& state) {
     use_grades(static_cast<int>(state.range(0)));
     window->show_gradebook();
     // The chart module and its library loaded once, as by a first chart of the run.
-    window->show_progress_chart();
+    open_chart();
     close_pupil_windows();
     for (auto _ : state) {
-        window->show_progress_chart();
+        open_chart();
         settle();
         state.PauseTiming();
         close_pupil_windows();

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <cstdlib>
@@ -86,18 +87,23 @@ void close_pupil_windows() {
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+// The gradebook's button that opens one of its windows.
+void click_on_gradebook(const char* object_name) { window->findChild<QPushButton*>(object_name)->click(); }
+
 // Once per run of the program: the chart module and the charting library loaded.
 void BM_chart_first_open(benchmark::State& state) {
+    window->show_gradebook();
     for (auto _ : state) {
-        window->show_progress_chart();
+        click_on_gradebook("gradebook.progress");
         QApplication::processEvents();
     }
     close_pupil_windows();
 }
 
 void BM_chart_2000_grades(benchmark::State& state) {
+    window->show_gradebook();
     for (auto _ : state) {
-        window->show_progress_chart();
+        click_on_gradebook("gradebook.progress");
         QApplication::processEvents();
         state.PauseTiming();
         close_pupil_windows();
@@ -106,7 +112,8 @@ void BM_chart_2000_grades(benchmark::State& state) {
 }
 
 void BM_objective_keystroke_2000_grades(benchmark::State& state) {
-    window->show_objective_window();
+    window->show_gradebook();
+    click_on_gradebook("gradebook.objective");
     auto* target = window->findChildren<QLineEdit*>("objective.target").last();
     target->setText("1");
     QApplication::processEvents();

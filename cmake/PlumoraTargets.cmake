@@ -1,3 +1,9 @@
+# Marks `target` as the library of src/`folder`, for the layer check.
+function(plumora_folder_library target folder)
+  set_target_properties(${target} PROPERTIES PLUMORA_FOLDER ${folder})
+  set_property(GLOBAL APPEND PROPERTY PLUMORA_FOLDER_LIBRARIES ${target})
+endfunction()
+
 # One library per source folder: every .cpp of the folder, public headers
 # reached as "folder/header.h" from src/.
 function(plumora_library name folder)
@@ -5,6 +11,34 @@ function(plumora_library name folder)
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
   target_link_libraries(${name} PUBLIC ${ARGN})
+  plumora_folder_library(${name} ${folder})
+endfunction()
+
+# Writes `file`: one line per folder library, "folder: linked folders…", the
+# linked folders being those of the project's libraries it links directly.
+function(plumora_write_folder_links file)
+  get_property(libraries GLOBAL PROPERTY PLUMORA_FOLDER_LIBRARIES)
+  set(content "")
+  foreach(library ${libraries})
+    get_target_property(folder ${library} PLUMORA_FOLDER)
+    get_target_property(type ${library} TYPE)
+    if(type STREQUAL "INTERFACE_LIBRARY")
+      get_target_property(links ${library} INTERFACE_LINK_LIBRARIES)
+    else()
+      get_target_property(links ${library} LINK_LIBRARIES)
+    endif()
+    set(linked "")
+    foreach(link ${links})
+      if(TARGET ${link})
+        get_target_property(link_folder ${link} PLUMORA_FOLDER)
+        if(link_folder)
+          string(APPEND linked " ${link_folder}")
+        endif()
+      endif()
+    endforeach()
+    string(APPEND content "${folder}:${linked}\n")
+  endforeach()
+  file(CONFIGURE OUTPUT ${file} CONTENT "${content}")
 endfunction()
 
 # One GoogleTest executable per *_test.cpp of a tests/ sub-folder.
@@ -35,13 +69,4 @@ function(plumora_qtests folder)
     set_tests_properties(${target} PROPERTIES
       ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_FATAL_WARNINGS=0" TIMEOUT 120)
   endforeach()
-endfunction()
-
-# A screen folder defines members of the main window, so its objects go into
-# the application library rather than into an archive of their own.
-function(plumora_screens name folder)
-  file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/${folder}/*.cpp)
-  add_library(${name} OBJECT ${sources})
-  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
-  target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()

@@ -13,7 +13,6 @@
 
 #include "admin/rules/account_row.h"
 #include "admin/rules/account_search.h"
-#include "app/plumora.h"
 #include "ui/elided_text.h"
 #include "ui/focus_rules.h"
 #include "ui/keyboard.h"
@@ -31,22 +30,18 @@ struct RowButton {
     const char* accessible;
     int width;
     const char* color;
-    void (Plumora::*operation)(const QString&);
+    std::function<void(const QString&)> AccountActions::*operation;
     bool needs_folder;
 };
 
-const RowButton files_button{"files", "📂 Fichiers", "Fichiers de", 80, "#0050ef",
-                             &Plumora::admin_view_files, true};
-const RowButton grade_button{"grade", "📝 Noter", "Noter", 75, "#008a00",
-                             &Plumora::admin_add_note, true};
-const RowButton unban_button{"unban", "✅ Débannir", "Débannir", 80, "#008a00",
-                             &Plumora::admin_unban_user, false};
-const RowButton ban_button{"ban", "🚫 Bannir 3j", "Bannir", 80, "#d80073",
-                           &Plumora::admin_ban_user, false};
+const RowButton files_button{"files", "📂 Fichiers", "Fichiers de", 80, "#0050ef", &AccountActions::files, true};
+const RowButton grade_button{"grade", "📝 Noter", "Noter", 75, "#008a00", &AccountActions::grade, true};
+const RowButton unban_button{"unban", "✅ Débannir", "Débannir", 80, "#008a00", &AccountActions::unban, false};
+const RowButton ban_button{"ban", "🚫 Bannir 3j", "Bannir", 80, "#d80073", &AccountActions::ban, false};
 const RowButton activity_button{"activity", "📊 Activité", "Activité de", 90, "#825a2c",
-                                &Plumora::admin_view_activity, true};
-const RowButton delete_button{"delete", "🗑️ Supprimer", "Supprimer", 90, "#a20021",
-                              &Plumora::admin_delete_user, false};
+                                &AccountActions::activity, true};
+const RowButton delete_button{"delete", "🗑️ Supprimer", "Supprimer", 90, "#a20021", &AccountActions::remove,
+                              false};
 
 const QString no_folder_note =
     "\n⚠️ Ce nom ne peut pas servir de dossier : aucune action sur ses fichiers.";
@@ -109,7 +104,8 @@ QWidget* make_empty_note(QWidget* parent, const QString& text) {
     return none;
 }
 
-QWidget* make_account_row(const ShownAccount& account, int button_height, Plumora& app, QWidget* parent) {
+QWidget* make_account_row(const ShownAccount& account, int button_height, const AccountActions& actions,
+                          QWidget* parent) {
     const auto& [place, key, record] = account;
     const QString username = QString::fromStdString(key);
     const QString prefix = QString("admin.row.%1.").arg(place);
@@ -140,10 +136,8 @@ QWidget* make_account_row(const ShownAccount& account, int button_height, Plumor
         button->setCursor(Qt::PointingHandCursor);
         look::name(button, prefix + kind->action, QString("%1 %2").arg(kind->accessible, username));
         if (kind == &delete_button) look::mark_destructive(button);
-        const auto operation = kind->operation;
-        Plumora* target = &app;
-        QObject::connect(button, &QPushButton::clicked, target,
-                         [target, operation, username] { (target->*operation)(username); });
+        QObject::connect(button, &QPushButton::clicked, button,
+                         [operation = actions.*(kind->operation), username] { operation(username); });
         line->addWidget(button);
     }
     return row;
@@ -151,7 +145,8 @@ QWidget* make_account_row(const ShownAccount& account, int button_height, Plumor
 
 }  // namespace
 
-QWidget* make_account_list(QWidget* parent, const json::Object& users, Plumora& app, const QString& query) {
+QWidget* make_account_list(QWidget* parent, const json::Object& users, AccountActions actions,
+                           const QString& query) {
     auto accounts = std::make_shared<Accounts>();
     const std::string wanted = query.toStdString();
     std::size_t place = 0;
@@ -176,10 +171,11 @@ QWidget* make_account_list(QWidget* parent, const json::Object& users, Plumora& 
     probe->ensurePolished();
     const int button_height = probe->sizeHint().height();
 
-    const auto make_row = [accounts, button_height, &app, none](std::size_t index, QWidget* sheet) -> QWidget* {
+    const auto make_row = [accounts, button_height, actions = std::move(actions), none](std::size_t index,
+                                                                                         QWidget* sheet) -> QWidget* {
         if (index == 0) return make_heading(sheet);
         if (accounts->empty()) return make_empty_note(sheet, none);
-        return make_account_row((*accounts)[index - 1], button_height, app, sheet);
+        return make_account_row((*accounts)[index - 1], button_height, actions, sheet);
     };
     // The rows are laid out after the column's sheet is set: it gives them their sizes.
     auto* list = new WindowedColumn(parent, std::move(places), make_row, 10, list_sheet());
@@ -189,7 +185,7 @@ QWidget* make_account_list(QWidget* parent, const json::Object& users, Plumora& 
     return list;
 }
 
-QWidget* make_account_finder(QWidget* parent, const json::Object& users, Plumora& app) {
+QWidget* make_account_finder(QWidget* parent, const json::Object& users, AccountActions actions) {
     auto* finder = new QWidget(parent);
     auto* column = new QVBoxLayout(finder);
     column->setContentsMargins(0, 0, 0, 0);
@@ -202,11 +198,11 @@ QWidget* make_account_finder(QWidget* parent, const json::Object& users, Plumora
 
     // The accounts as this build was given them: the panel is built again after any change.
     const auto shown = std::make_shared<const json::Object>(users);
-    QWidget* list = make_account_list(finder, *shown, app, search->text());
+    QWidget* list = make_account_list(finder, *shown, actions, search->text());
     column->addWidget(list, 1);
     QObject::connect(search, &QLineEdit::textChanged, finder,
-                     [finder, column, shown, &app, list](const QString& query) mutable {
-                         QWidget* filtered = make_account_list(finder, *shown, app, query);
+                     [finder, column, shown, actions = std::move(actions), list](const QString& query) mutable {
+                         QWidget* filtered = make_account_list(finder, *shown, actions, query);
                          column->replaceWidget(list, filtered);
                          // Typed into the field, the old list is running no event of its own.
                          delete std::exchange(list, filtered);

@@ -6,14 +6,13 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "admin/admin_window.h"
+#include "admin/account_change.h"
+#include "admin/activity_review.h"
 #include "admin/rules/account_row.h"
 #include "admin/rules/activity_summary.h"
-#include "app/data_files.h"
-#include "app/plumora.h"
+#include "context/screen_context.h"
 #include "store/activity_recorder.h"
 #include "store/count_text.h"
-#include "store/settings_file.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
 #include "ui/centred_dialog.h"
@@ -83,15 +82,15 @@ void add_summary(QWidget* sheet, QVBoxLayout* column, const ActivitySummary& sum
 
 }  // namespace
 
-void Plumora::admin_view_activity(const QString& username) {
+void ActivityReview::admin_view_activity(const QString& username) {
     if (!has_user_folder(username.toStdString())) return;  // such rows offer no file action
-    if (!user_folder_usable(username)) return;
+    if (!context_.user_folder_usable(username)) return;
     // Visits this process has recorded are in the file before it is read.
     ActivityRecorder::wait_for_all();
-    const ActivitySummary summary = read_activity_summary(get_user_path(username));
+    const ActivitySummary summary = read_activity_summary(context_.get_user_path(username));
 
-    QWidget* review = open_secondary_window(
-        admin_windows, "activity.window",
+    QWidget* review = context_.open_secondary_window(
+        WindowOwner::Administrator, "activity.window",
         QString("Activité de %1 — 30 derniers jours").arg(username), QSize(500, 600));
     auto* window_column = new QVBoxLayout(review);
     window_column->setContentsMargins(0, 0, 0, 0);
@@ -153,24 +152,21 @@ void Plumora::admin_view_activity(const QString& username) {
     message->setFocus();
 }
 
-void Plumora::send_popup(QWidget* review, const QString& username) {
+void ActivityReview::send_popup(QWidget* review, const QString& username) {
+    Platform& platform = context_.platform();
     const QString text = review->findChild<QTextEdit*>("activity.message")->toPlainText().trimmed();
     if (text.isEmpty()) {
-        platform_.warning(review, "Vide", "Veuillez écrire un message.");
+        platform.warning(review, "Vide", "Veuillez écrire un message.");
         return;
     }
-    const AdminMessage popup{text.toStdString(), timestamp_text(to_datetime(platform_.now())), false, {}};
-    const std::string key = username.toStdString();
+    const AdminMessage popup{text.toStdString(), timestamp_text(to_datetime(platform.now())), false, {}};
     // Replaces any earlier message, read or not, of the record as the file holds it now.
-    const bool sent = files().change_users(users, [&](json::Value& file) {
-        std::optional<Account> account = find_account(*file.as_object(), key);
-        if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
-        account->admin_popup = popup;
-        put_account(*file.as_object(), key, *account);
+    const bool sent = change_account(context_, username, [&](Account& account) {
+        account.admin_popup = popup;
         return ChangeVerdict::write();
     }, review);
     if (!sent) return;
-    platform_.information(review, "Envoyé ",
+    platform.information(review, "Envoyé ",
                           QString("Message envoyé à %1 !\nIl verra le message à sa prochaine connexion.")
                               .arg(username));
 }

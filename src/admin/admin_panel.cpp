@@ -3,26 +3,34 @@
 #include <QVBoxLayout>
 #include <filesystem>
 
+#include "admin/account_change.h"
 #include "admin/account_list.h"
-#include "admin/admin_window.h"
+#include "admin/activity_review.h"
+#include "admin/admin_panel.h"
+#include "admin/grade_entry_window.h"
 #include "admin/rules/account_row.h"
-#include "app/data_files.h"
-#include "app/plumora.h"
-#include "store/settings_file.h"
+#include "context/data_files.h"
+#include "context/screen_context.h"
 #include "store/subject_files.h"
 #include "store/user_folder_removal.h"
 #include "ui/look.h"
 #include "ui/platform.h"
+#include "workspace/backups.h"
 
 using namespace plumora;
 
-void Plumora::show_admin_panel() {
-    clear_screen();
-    apply_window_settings(Screen::Admin);
-    files().refresh_users(users);  // accounts created or changed by another window show up now
-    auto* screen = static_cast<QVBoxLayout*>(main_container->layout());
+const ScreenTraits AdminPanel::traits{
+    .name = "admin",
+    .window = {.size = QSize(750, 750), .resizable = true, .title = "Plumora - Administration"}};
 
-    auto* band = look::frame(main_container, look::red);
+void AdminPanel::show_admin_panel() {
+    const std::optional<ScreenStart> start = context_.start_screen(traits);
+    if (!start) return;
+    json::Object& users = context_.users();
+    context_.files().refresh_users(users);  // accounts created or changed by another window show up now
+    auto* screen = static_cast<QVBoxLayout*>(start->container->layout());
+
+    auto* band = look::frame(start->container, look::red);
     band->setFixedHeight(80);
     auto* band_layout = new QVBoxLayout(band);
     band_layout->setContentsMargins(0, 20, 0, 20);
@@ -32,45 +40,55 @@ void Plumora::show_admin_panel() {
     screen->addWidget(band);
 
     // Below the band, the window's own colour shows around the list.
-    auto* body = look::frame(main_container, look::theme_window);
+    auto* body = look::frame(start->container, look::theme_window);
     screen->addWidget(body, 1);
     auto* body_column = new QVBoxLayout(body);
     body_column->setContentsMargins(20, 20, 20, 10);
     body_column->setSpacing(10);
 
-    QWidget* list = make_account_finder(body, users, *this);
+    QWidget* list = make_account_finder(
+        body, users,
+        {.files = [this](const QString& username) { admin_view_files(username); },
+         .grade = [this](const QString& username) { grade_entry_.admin_add_note(username); },
+         .unban = [this](const QString& username) { admin_unban_user(username); },
+         .ban = [this](const QString& username) { admin_ban_user(username); },
+         .activity = [this](const QString& username) { activity_.admin_view_activity(username); },
+         .remove = [this](const QString& username) { admin_delete_user(username); }});
     body_column->addWidget(list, 1);
 
     auto* bottom = new QHBoxLayout;
     auto* backup = look::button(body, "💾 Sauvegarde complète", look::grey_333);
     look::name(backup, "admin.full_backup", "Sauvegarde complète");
-    connect(backup, &QPushButton::clicked, this, &Plumora::admin_full_backup);
+    connect(backup, &QPushButton::clicked, this, &AdminPanel::admin_full_backup);
     bottom->addWidget(backup);
     auto* sign_out = look::button(body, "Déconnexion Admin", look::grey_333);
     look::name(sign_out, "admin.logout", "Déconnexion Admin");
-    connect(sign_out, &QPushButton::clicked, this, &Plumora::admin_logout);
+    connect(sign_out, &QPushButton::clicked, this, [this] { context_.go(Destination::AdminSignOut); });
     bottom->addWidget(sign_out);
     body_column->addLayout(bottom);
 
     // The administrator starts on the first row's first button, or on the way out when there is none.
     const auto* first_row = list->findChild<QWidget*>("admin.row.0.frame");
-    QPushButton* start = first_row ? first_row->findChild<QPushButton*>() : nullptr;
-    focus_start(start ? start : sign_out);
+    QPushButton* first = first_row ? first_row->findChild<QPushButton*>() : nullptr;
+    context_.focus_start(first ? first : sign_out);
 }
 
-void Plumora::admin_delete_user(const QString& username) {
-    if (!platform_.ask_yes_no(this, "Admin", QString("Supprimer définitivement %1 ?").arg(username),
-                              Platform::DefaultAnswer::No))
+void AdminPanel::admin_delete_user(const QString& username) {
+    Platform& platform = context_.platform();
+    QWidget* window = &context_.window();
+    if (!platform.ask_yes_no(window, "Admin", QString("Supprimer définitivement %1 ?").arg(username),
+                             Platform::DefaultAnswer::No))
         return;
     const std::string key = username.toStdString();
+    DataFiles& files = context_.files();
     // The folder is set aside under the lock of users.json before the account
     // goes: a kill at any point leaves no user_<name> for a new account of the
     // same name to open, only a leftover that the next start erases.
     SetAside aside;
-    const bool removed = files().change_users(users, [&](json::Value& file) {
+    const bool removed = files.change_users(context_.users(), [&](json::Value& file) {
         if (has_user_folder(key)) {
             const json::Value* record = file.as_object() ? file.as_object()->find(key) : nullptr;
-            aside = set_user_folder_aside(files().folder.root(), key, record ? record->as_object() : nullptr);
+            aside = set_user_folder_aside(files.folder.root(), key, record ? record->as_object() : nullptr);
             if (aside.status == SetAside::Status::Failed)
                 return ChangeVerdict::refuse(
                     QString("%1 n'a pas été supprimé : son dossier « user_%1 » n'a pas pu être mis "
@@ -83,8 +101,8 @@ void Plumora::admin_delete_user(const QString& username) {
         return file.as_object()->erase(key) ? ChangeVerdict::write() : ChangeVerdict::keep();
     });
     if (!removed) {
-        if (aside.status == SetAside::Status::Moved && !put_user_folder_back(files().folder.root(), aside.leftover, key))
-            platform_.error(this, "Erreur",
+        if (aside.status == SetAside::Status::Moved && !put_user_folder_back(files.folder.root(), aside.leftover, key))
+            platform.error(window, "Erreur",
                             QString("Le dossier de %1 n'a pas pu reprendre son nom « user_%1 » : il "
                                     "se trouve dans le dossier de données sous le nom « %2 ».")
                                 .arg(username, QString::fromStdString(aside.leftover.filename().string())));
@@ -96,7 +114,7 @@ void Plumora::admin_delete_user(const QString& username) {
         if (!stayed.empty()) {
             QString lines;
             for (const std::string& line : stayed) lines += "\n• " + QString::fromStdString(line);
-            platform_.error(this, "Erreur",
+            platform.error(window, "Erreur",
                             QString("Le compte %1 est supprimé, mais une partie de ses fichiers n'a "
                                     "pas pu être effacée. Elle reste dans le dossier de données "
                                     "sous le nom « %2 », hors de portée de tout compte, et sera "
@@ -108,59 +126,53 @@ void Plumora::admin_delete_user(const QString& username) {
     show_admin_panel();
 }
 
-void Plumora::admin_ban_user(const QString& username) {
-    const std::string key = username.toStdString();
-    const bool locked = files().change_users(users, [&](json::Value& file) {
-        std::optional<Account> account = find_account(*file.as_object(), key);
-        if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
-        account->app_banned = true;
-        put_account(*file.as_object(), key, *account);
+void AdminPanel::admin_ban_user(const QString& username) {
+    const bool locked = change_account(context_, username, [](Account& account) {
+        account.app_banned = true;
         return ChangeVerdict::write();
     });
     if (locked)
-        platform_.information(this, "Admin", QString("L'application de %1 a été bloquée.").arg(username));
+        context_.platform().information(&context_.window(), "Admin",
+                                        QString("L'application de %1 a été bloquée.").arg(username));
     show_admin_panel();
 }
 
-void Plumora::admin_unban_user(const QString& username) {
-    const std::string key = username.toStdString();
-    const bool lifted = files().change_users(users, [&](json::Value& file) {
-        std::optional<Account> account = find_account(*file.as_object(), key);
-        if (!account) return ChangeVerdict::refuse(account_gone_text(username).toStdString());
-        account->banned_until.reset();
-        account->ban_reason.reset();
-        account->app_banned = false;
-        put_account(*file.as_object(), key, *account);
+void AdminPanel::admin_unban_user(const QString& username) {
+    const bool lifted = change_account(context_, username, [](Account& account) {
+        account.banned_until.reset();
+        account.ban_reason.reset();
+        account.app_banned = false;
         return ChangeVerdict::write();
     });
-    if (lifted) platform_.information(this, "Admin", QString("%1 a été débanni.").arg(username));
+    if (lifted) context_.platform().information(&context_.window(), "Admin", QString("%1 a été débanni.").arg(username));
     show_admin_panel();
 }
 
-void Plumora::admin_view_files(const QString& username) {
+void AdminPanel::admin_view_files(const QString& username) {
     if (!has_user_folder(username.toStdString())) return;  // such rows offer no file action
-    if (!account_still_exists(files(), users, username, this)) {
+    QWidget* window = &context_.window();
+    if (!account_still_exists(context_, username, window)) {
         show_admin_panel();  // the row of the deleted account goes
         return;
     }
-    if (!user_folder_usable(username)) return;
-    const std::filesystem::path folder = get_user_path(username);
+    if (!context_.user_folder_usable(username)) return;
+    const std::filesystem::path folder = context_.get_user_path(username);
     std::error_code error;
+    Platform& platform = context_.platform();
     if (!std::filesystem::is_directory(std::filesystem::symlink_status(folder, error))) {
-        platform_.information(this, "Info", "Dossier utilisateur introuvable.");
+        platform.information(window, "Info", "Dossier utilisateur introuvable.");
         return;
     }
     const QString path = QString::fromStdString(folder.string());
-    if (!platform_.open_with_desktop(path))
-        platform_.error(this, "Erreur",
+    if (!platform.open_with_desktop(path))
+        platform.error(window, "Erreur",
                         QString("Le dossier « %1 » n'a pas pu être ouvert : le bureau n'a "
                                 "trouvé aucun gestionnaire de fichiers pour l'afficher.")
                             .arg(path));
 }
 
-void Plumora::admin_logout() {
-    for (const QPointer<QWidget>& window : admin_windows)
-        if (window) window->close();
-    admin_windows.clear();
-    show_login();
+void AdminPanel::admin_full_backup() {
+    backups_.save_backup(&context_.window(), context_.files().folder.root(), BackupScope::DataFolder,
+                         QString("plumora-sauvegarde-complete-%1.zip")
+                             .arg(context_.platform().now().toString("yyyy-MM-dd")));
 }

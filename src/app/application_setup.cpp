@@ -2,9 +2,9 @@
 
 #include <QApplication>
 
-#include "app/desktop_identity.h"
+#include "desktop/desktop_identity.h"
 #include "ui/look.h"
-#include "ui/toolkit_french.h"
+#include "desktop/toolkit_french.h"
 
 void set_up_application(QApplication& app) {
     present_to_desktop(app);

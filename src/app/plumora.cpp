@@ -5,9 +5,12 @@
 #include <QVBoxLayout>
 #include <utility>
 
-#include "app/data_files.h"
 #include "app/interrupted_restores.h"
-#include "chat/chat_poll.h"
+#include "app/screens.h"
+#include "app/texts.h"
+#include "app/window_context.h"
+#include "context/data_files.h"
+#include "context/window_settings.h"
 #include "store/activity_recorder.h"
 #include "store/json_file.h"
 #include "store/paths.h"
@@ -19,12 +22,9 @@
 #include "ui/focus_return.h"
 #include "ui/keyboard.h"
 #include "ui/look.h"
-#include "ui/plain_text.h"
-#include "ui/spoken.h"
 #include "ui/spoken_combo_box.h"
 #include "ui/platform.h"
-#include "ui/window_fit.h"
-#include "ui/window_list.h"
+#include "ui/spoken.h"
 
 using namespace plumora;
 
@@ -32,9 +32,10 @@ Plumora::~Plumora() = default;
 
 Plumora::Plumora(Platform& platform, QWidget* parent)
     : QMainWindow(parent),
-      files_(std::make_unique<DataFiles>(platform, *this, DataFolder::of_home(home_folder()))),
-      chat_poll_(std::make_unique<ChatPoll>()),
       platform_(platform),
+      files_(std::make_unique<DataFiles>(platform, *this, DataFolder::of_home(home_folder()))),
+      context_(std::make_unique<WindowContext>(*this)),
+      screens_(std::make_unique<Screens>(*context_, *this)),
       // The log only serves the administrator's review: a pupil is not
       // stopped over it, but the failure is not hidden either.
       activity_recorder_(std::make_unique<ActivityRecorder>([](const std::string& reason) {
@@ -44,12 +45,13 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     look::expose_plain_windows_as_windows();
     look::pass_accessibility_through_filter();
     look::speak_combo_boxes();
-    apply_window_settings(Screen::Start);
+    // Before the first screen, the window is as the sign-in screen sets it.
+    ::apply_window_settings(*this, SignIn::traits.window, platform_.available_area(*this));
 
     current_user.reset();
     current_lang = default_language;
     show_pass = false;
-    txt = build_text_table();
+    txt = build_text_table(Screens::texts());
 
     if (!finish_data_folder_restores(platform_, this, files().folder) || !load_settings() || !load_users() ||
         !write_missing_start_files())
@@ -71,7 +73,7 @@ void Plumora::clear_screen() {
     kept_focus_ = look::keep_focus(main_container);
     if (leave_step) std::exchange(leave_step, {})();
     // A screen rebuilt over its own running offer took it beforehand.
-    undo_offer.reset();
+    context_->end_undo_offer();
     // Secondary windows are top-level children of the main window, not of the
     // container, so they survive. The old screen may be running the very click
     // that navigates: detach it now, delete it once that click has returned.
@@ -92,35 +94,6 @@ void Plumora::put_up_container() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     setCentralWidget(main_container);
-}
-
-void Plumora::focus_start(QWidget* start) {
-    QWidget* kept = look::give_back_focus(main_container, std::exchange(kept_focus_, {}));
-    look::set_screen_start(start);
-    (kept ? kept : start)->setFocus();
-}
-
-QWidget* Plumora::open_secondary_window(QList<QPointer<QWidget>>& owners, const QString& object_name,
-                                        const QString& title, QSize size) {
-    auto* window = new QWidget(this, Qt::Window | Qt::WindowStaysOnTopHint);
-    window->setAttribute(Qt::WA_DeleteOnClose);
-    look::name(window, object_name, title);
-    look::set_plain_title(window, title);
-    look::fit_secondary_window(*window, size, false, platform_.available_area(*this));
-    look::close_on_escape(window);
-    look::keep_with(owners, window);
-    look::return_focus_when_closed(window);
-    return window;
-}
-
-QString Plumora::t(const QString& key) const {
-    return txt.value(current_lang).labels.value(key);
-}
-
-QString Plumora::subject_display_name(const QString& stored_name) const {
-    for (const auto& [stored, shown] : txt.value(current_lang).subjects)
-        if (stored == stored_name) return shown;
-    return stored_name;
 }
 
 std::filesystem::path Plumora::get_user_path(const QString& username) const {

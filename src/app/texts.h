@@ -1,18 +1,10 @@
 #pragma once
 #include <QHash>
-#include <QList>
-#include <QPair>
 #include <QString>
-#include <QStringList>
+#include <vector>
 
-// The interface languages, in the order every list shows them.
-inline const QStringList interface_languages = {"Français", "English", "Español", "Deutsch"};
-inline const QString default_language = "Français";
+#include "context/text_table.h"
 
-struct LanguageTexts {
-    QHash<QString, QString> labels;                 // key -> text
-    QList<QPair<QString, QString>> subjects;        // stored tile name -> shown name
-};
-
-// The text table, built once from constants.
-QHash<QString, LanguageTexts> build_text_table();
+// The text table, built once from the rows the screens declare and the
+// subjects' display names.
+QHash<QString, LanguageTexts> build_text_table(const std::vector<TextRow>& screens_rows);

@@ -10,14 +10,14 @@
 #include <QVBoxLayout>
 #include <limits>
 
-#include "app/data_files.h"
-#include "app/plumora.h"
 #include "chat/arrival_notice.h"
-#include "chat/chat_poll.h"
+#include "chat/chat_screen.h"
 #include "chat/follow_newest.h"
 #include "chat/message_rows.h"
 #include "chat/message_text.h"
 #include "chat/rules/messages.h"
+#include "context/data_files.h"
+#include "context/screen_context.h"
 #include "store/number_text.h"
 #include "ui/clock.h"
 #include "ui/look.h"
@@ -35,18 +35,18 @@ const QString chat_blue = "#1ba1e2";
 // The chat takes BackSpace from its entry before the entry edits with it.
 class BackspaceTaker : public QObject {
 public:
-    BackspaceTaker(Plumora& window, QObject* parent) : QObject(parent), window_(window) {}
+    BackspaceTaker(ChatScreen& chat, QObject* parent) : QObject(parent), chat_(chat) {}
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::KeyPress &&
-            window_.handle_backspace_delete(*static_cast<QKeyEvent*>(event)))
+            chat_.handle_backspace_delete(*static_cast<QKeyEvent*>(event)))
             return true;
         return QObject::eventFilter(watched, event);
     }
 
 private:
-    Plumora& window_;
+    ChatScreen& chat_;
 };
 
 // Across the sidebar, wrapping at 160: a label held to a narrower width than
@@ -66,41 +66,50 @@ QLabel* area_line(QWidget* parent, const QString& text, const QString& color) {
     return line;
 }
 
+constexpr TextRow text_rows[] = {
+    {"plumchat", "💬 PlumChat", "💬 PlumChat", "💬 PlumChat", "💬 PlumChat"},
+};
+
 }  // namespace
 
-json::Array Plumora::clean_old_messages(const json::Array& messages) const {
-    return chat::clean_old_messages(messages, to_datetime(platform_.now()));
+const ScreenTraits ChatScreen::traits{.name = "chat",
+                                  .window = {.size = QSize(900, 700)},
+                                  .section = "PlumChat",
+                                  .pupil = true,
+                                  .sidebar = true};
+const SidebarEntry ChatScreen::sidebar_entry{"plumchat", "dashboard.chat", "#4682B4", "#36648B"};
+const TextRows ChatScreen::texts = text_rows;
+
+json::Array ChatScreen::clean_old_messages(const json::Array& messages) const {
+    return chat::clean_old_messages(messages, to_datetime(context_.platform().now()));
 }
 
-std::optional<json::Array> Plumora::change_messages(
+std::optional<json::Array> ChatScreen::change_messages(
     const std::function<ChangeVerdict(json::Array&)>& change) {
     // A damaged file is moved aside and the conversation goes on from what
     // could still be read of it.
-    ChatPoll& poll = *chat_poll_;
-    poll.watch.refresh();
-    const bool damaged = poll.watch.state() == chat::MessageFileWatch::State::Damaged;
+    watch_.refresh();
+    const bool damaged = watch_.state() == chat::MessageFileWatch::State::Damaged;
+    DataFiles& files = context_.files();
     ChangeResult result =
-        files().run(files().folder.messages(damaged ? poll.watch.readable() : json::Array()),
-                  [&](json::Value& content) { return change(*content.as_array()); }, this);
+        files.run(files.folder.messages(damaged ? watch_.readable() : json::Array()),
+                  [&](json::Value& content) { return change(*content.as_array()); }, &context_.window());
     if (!result.ok()) return std::nullopt;
-    poll.watch.forget();  // the caller holds what was written from now on
+    watch_.forget();  // the caller holds what was written from now on
     if (result.moved_aside)
-        poll.notice = "⚠️ Le fichier des messages était endommagé : il a été mis de côté "
+        notice_ = "⚠️ Le fichier des messages était endommagé : il a été mis de côté "
                        "(messages.json.damaged) et la conversation continue avec ce qui a pu "
                        "en être lu.";
     return std::move(*result.value.as_array());
 }
 
-void Plumora::show_plumchat() {
-    if (sign_out_if_account_gone()) return;
-    clear_screen();
-    apply_window_settings(Screen::Chat);
-    log_activity("PlumChat");
+void ChatScreen::show_plumchat() {
+    const std::optional<ScreenStart> start = context_.start_screen(traits);
+    if (!start) return;
 
-    ChatPoll& poll = *chat_poll_;
-    poll.watch = chat::MessageFileWatch(files().folder.messages_file());
-    poll.notice.clear();
-    const DateTime now = to_datetime(platform_.now());
+    watch_ = chat::MessageFileWatch(context_.files().folder.messages_file());
+    notice_.clear();
+    const DateTime now = to_datetime(context_.platform().now());
     if (auto written = change_messages([&](json::Array& stored) {
             stored = chat::clean_old_messages(stored, now);
             return ChangeVerdict::write();  // also when nothing expired
@@ -109,34 +118,34 @@ void Plumora::show_plumchat() {
     } else {
         // The box has said why; the pupil still sees what could be read.
         json::Array none;
-        switch (poll.watch.state()) {
-        case chat::MessageFileWatch::State::Ok: all_messages = poll.watch.expired(none, now); break;
+        switch (watch_.state()) {
+        case chat::MessageFileWatch::State::Ok: all_messages = watch_.expired(none, now); break;
         case chat::MessageFileWatch::State::Damaged:
-            all_messages = chat::clean_old_messages(poll.watch.readable(), now);
+            all_messages = chat::clean_old_messages(watch_.readable(), now);
             break;
         default: all_messages.clear();
         }
     }
-    files().refresh_users(users);  // the account count as the file holds it now
+    context_.files().refresh_users(context_.users());  // the account count as the file holds it now
 
-    const auto [sidebar, side, row] = look::sidebar_layout(main_container, 180, look::grey_1a);
+    const auto [sidebar, side, row] = start->sidebar;
     side->setContentsMargins(0, 20, 0, 0);
     side->setSpacing(0);
     auto* back = look::button(sidebar, "← Retour");
     look::name(back, "chat.back", "Retour");
     back->setMinimumHeight(28);
-    connect(back, &QPushButton::clicked, this, &Plumora::show_dashboard);
+    connect(back, &QPushButton::clicked, this, [this] { context_.go(Destination::Dashboard); });
     side->addWidget(back);
     side->addSpacing(20);
-    auto* signed_in = sidebar_label(sidebar, "Connecté :\n" + current_user.value_or(QString()), chat_blue);
+    auto* signed_in = sidebar_label(sidebar, "Connecté :\n" + context_.current_user().value_or(QString()), chat_blue);
     signed_in->setObjectName("chat.user");
     side->addWidget(signed_in);
-    auto* accounts = sidebar_label(sidebar, QString("👥 Élèves :\n%1").arg(users.size()), "gray");
+    auto* accounts = sidebar_label(sidebar, QString("👥 Élèves :\n%1").arg(context_.users().size()), "gray");
     accounts->setObjectName("chat.accounts");
     side->addWidget(accounts);
     side->addStretch();
 
-    auto* content = look::frame(main_container);
+    auto* content = look::frame(start->container);
     auto* column = new QVBoxLayout(content);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(0);
@@ -197,55 +206,55 @@ void Plumora::show_plumchat() {
     column->addWidget(bar);
     row->addWidget(content, 1);
 
-    connect(msg_entry, &QLineEdit::returnPressed, this, &Plumora::send_message);
-    connect(send, &QPushButton::clicked, this, &Plumora::send_message);
+    connect(msg_entry, &QLineEdit::returnPressed, this, &ChatScreen::send_message);
+    connect(send, &QPushButton::clicked, this, &ChatScreen::send_message);
     msg_entry->installEventFilter(new BackspaceTaker(*this, msg_entry));
-    poll.escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-    connect(poll.escape, &QShortcut::activated, this, &Plumora::delete_full_conversation);
+    escape_ = new QShortcut(QKeySequence(Qt::Key_Escape), &context_.window());
+    connect(escape_, &QShortcut::activated, this, &ChatScreen::delete_full_conversation);
     msg_entry->setFocus();
 
     refresh_chat_display();
 
-    if (!poll.timer) {
-        poll.timer = new QTimer(this);
-        poll.timer->setSingleShot(true);
-        connect(poll.timer, &QTimer::timeout, this, &Plumora::auto_refresh_loop);
+    if (!timer_) {
+        timer_ = new QTimer(this);
+        timer_->setSingleShot(true);
+        connect(timer_, &QTimer::timeout, this, &ChatScreen::auto_refresh_loop);
     }
     auto_refresh_active = true;
     // Whoever empties the container next (the back button, a tile settings
     // change, a grade saved from an open window) ends the chat with it.
-    leave_step = [this] {
+    context_.set_leave_step([this] {
         auto_refresh_active = false;
-        chat_poll_->timer->stop();
-        delete chat_poll_->escape;
-    };
+        timer_->stop();
+        delete escape_;
+    });
     auto_refresh_loop();
 }
 
-bool Plumora::check_for_new_messages() {
-    chat::MessageFileWatch& watch = chat_poll_->watch;
-    watch.refresh();
-    const json::Array before = watch.count_differs(all_messages) && look::accessibility_heard() ? all_messages : json::Array();
-    auto fresh = watch.reload_if_count_changed(all_messages, to_datetime(platform_.now()));
+bool ChatScreen::check_for_new_messages() {
+    watch_.refresh();
+    const json::Array before =
+        watch_.count_differs(all_messages) && look::accessibility_heard() ? all_messages : json::Array();
+    auto fresh = watch_.reload_if_count_changed(all_messages, to_datetime(context_.platform().now()));
     if (!fresh) return false;
-    announce_arrivals(*scroll_canvas, before, *fresh, current_user.value_or(QString()));
+    announce_arrivals(*scroll_canvas, before, *fresh, context_.current_user().value_or(QString()));
     all_messages = std::move(*fresh);
     return true;
 }
 
-void Plumora::auto_refresh_loop() {
+void ChatScreen::auto_refresh_loop() {
     if (!auto_refresh_active) return;
     if (check_for_new_messages()) refresh_chat_display();
-    chat_poll_->timer->start(poll_interval_ms);  // counted from the end of this check
+    timer_->start(poll_interval_ms);  // counted from the end of this check
 }
 
-void Plumora::send_message() {
+void ChatScreen::send_message() {
     const QString text = msg_entry->text().trimmed();
     if (text.isEmpty()) return;
-    const QDateTime clock = platform_.now();
+    const QDateTime clock = context_.platform().now();
     const Message message =
         chat::make_message(number_text(static_cast<double>(clock.toMSecsSinceEpoch()) / 1000.0),
-                           current_user.value_or(QString()).toStdString(), text.toStdString(),
+                           context_.current_user().value_or(QString()).toStdString(), text.toStdString(),
                            to_datetime(clock));
     const DateTime now = to_datetime(clock);
     // Appended to the list as it is stored now, so a message another window
@@ -264,8 +273,8 @@ void Plumora::send_message() {
     look::announce(msg_entry, "Message envoyé.");
 }
 
-void Plumora::delete_full_conversation() {
-    if (!platform_.ask_yes_no(this, "PlumChat", "Supprimer toute la conversation pour tout le monde ?",
+void ChatScreen::delete_full_conversation() {
+    if (!context_.platform().ask_yes_no(&context_.window(), "PlumChat", "Supprimer toute la conversation pour tout le monde ?",
                               Platform::DefaultAnswer::No))
         return;
     if (!change_messages([](json::Array& stored) {
@@ -277,7 +286,7 @@ void Plumora::delete_full_conversation() {
     refresh_chat_display();
 }
 
-bool Plumora::handle_backspace_delete(const QKeyEvent& event) {
+bool ChatScreen::handle_backspace_delete(const QKeyEvent& event) {
     if (event.key() != Qt::Key_Backspace || !msg_entry->text().isEmpty() || all_messages.empty())
         return false;
     const Message last = Message::read(*all_messages.back().as_object());
@@ -292,10 +301,10 @@ bool Plumora::handle_backspace_delete(const QKeyEvent& event) {
     return true;  // in an empty entry the key has nothing else to do
 }
 
-void Plumora::refresh_chat_display() {
+void ChatScreen::refresh_chat_display() {
     auto* notice = scroll_canvas->findChild<QLabel*>("chat.notice");
-    notice->setText(chat_poll_->notice);
-    notice->setVisible(!chat_poll_->notice.isEmpty());
+    notice->setText(notice_);
+    notice->setVisible(!notice_.isEmpty());
     scroll_canvas->findChild<QLabel*>("chat.empty")->setVisible(all_messages.empty());
     QStringList lines;
     const std::size_t first = all_messages.size() > rows_drawn ? all_messages.size() - rows_drawn : 0;

@@ -1,16 +1,20 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/plumora.h"
+#include "context/screen_context.h"
+#include "signin/locked_screen.h"
 #include "signin/rules/sign_in_texts.h"
 #include "ui/look.h"
 
-void Plumora::show_app_locked_screen(const QString& username) {
-    Q_UNUSED(username);  // the screen shows no name
-    clear_screen();
-    apply_window_settings(Screen::Locked);
+const ScreenTraits LockedScreen::traits{
+    .name = "locked", .heading = QString::fromUtf8(plumora::locked_title), .window = {.size = QSize(450, 600)}};
 
-    const auto [background, column] = look::filled_column(main_container, look::grey_111);
+void LockedScreen::show_app_locked_screen(const QString& username) {
+    Q_UNUSED(username);  // the screen shows no name
+    const std::optional<ScreenStart> start = context_.start_screen(traits);
+    if (!start) return;
+
+    const auto [background, column] = look::filled_column(start->container, look::grey_111);
     column->setAlignment(Qt::AlignCenter);
     column->setSpacing(16);
 
@@ -28,6 +32,6 @@ void Plumora::show_app_locked_screen(const QString& username) {
 
     auto* back = look::button(background, "← Retour");
     look::name(back, "locked.back", "← Retour");
-    connect(back, &QPushButton::clicked, this, &Plumora::show_login);
+    connect(back, &QPushButton::clicked, this, [this] { context_.go(Destination::Login); });
     column->addWidget(back, 0, Qt::AlignHCenter);
 }

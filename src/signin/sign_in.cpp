@@ -2,10 +2,11 @@
 #include <QLineEdit>
 #include <QTimer>
 
-#include "app/data_files.h"
-#include "app/plumora.h"
+#include "context/data_files.h"
+#include "context/screen_context.h"
 #include "signin/rules/ban.h"
 #include "signin/rules/sign_in_texts.h"
+#include "signin/sign_in.h"
 #include "store/passwords.h"
 #include "store/settings_file.h"
 #include "ui/clock.h"
@@ -25,32 +26,35 @@ bool admin_password_accepted(const json::Object& settings, const QString& passwo
 
 }  // namespace
 
-void Plumora::check_auth() {
+void SignIn::check_auth() {
     const QString name = u_entry->text().trimmed();
     const QString password = p_entry->text();
     const std::string key = name.toStdString();
 
     // Accounts and the administrator's credential as the files hold them now:
     // another running copy may have created, banned or removed an account.
-    if (!files().reload_settings(settings) || !files().reload_users(users)) return;
+    DataFiles& files = context_.files();
+    json::Object& settings = context_.settings();
+    json::Object& users = context_.users();
+    if (!files.reload_settings(settings) || !files.reload_users(users)) return;
 
     if (name == "Admin" && admin_password_accepted(settings, password)) {
-        show_admin_panel();
+        context_.go(Destination::Admin);
         return;
     }
     if (users.empty()) {
-        platform_.information(this, "Info", QString::fromUtf8(no_account_text));
+        context_.platform().information(&context_.window(), "Info", QString::fromUtf8(no_account_text));
         return;
     }
 
     const std::optional<Account> record = find_account(users, key);
     const PasswordCheck check = check_account_password(record ? &*record : nullptr, password.toStdString());
     if (check == PasswordCheck::Damaged) {
-        platform_.error(this, "Erreur", QString::fromUtf8(unreadable_password_text));
+        context_.platform().error(&context_.window(), "Erreur", QString::fromUtf8(unreadable_password_text));
         return;
     }
     if (check == PasswordCheck::Rejected) {
-        platform_.error(this, "Erreur", QString::fromUtf8(wrong_credentials_text));
+        context_.platform().error(&context_.window(), "Erreur", QString::fromUtf8(wrong_credentials_text));
         for (QLineEdit* field : {u_entry.data(), p_entry.data()}) {
             look::set_entry_border(field, "#ff0000", 2);
         }
@@ -68,7 +72,7 @@ void Plumora::check_auth() {
         // Hashed before the lock is taken: the slow part never holds up another copy.
         const std::optional<std::string> hash = hash_password(password.toStdString());
         const Account checked = *record;  // `users` is replaced by the change below
-        if (hash && !files().change_users(users, [&](json::Value& file) {
+        if (hash && !files.change_users(users, [&](json::Value& file) {
                 std::optional<Account> account = find_account(*file.as_object(), key);
                 // Only the credential that was accepted is replaced, and only once.
                 if (!account || !replace_checked_credential(*account, checked, *hash))
@@ -81,17 +85,17 @@ void Plumora::check_auth() {
     if (is_banned(name)) return;
     const std::optional<Account> now_account = find_account(users, key);
     if (!now_account) {  // removed by another copy while the password was checked
-        platform_.error(this, "Erreur", QString::fromUtf8(wrong_credentials_text));
+        context_.platform().error(&context_.window(), "Erreur", QString::fromUtf8(wrong_credentials_text));
         return;
     }
     if (now_account->app_banned.value_or(false)) {
-        show_app_locked_screen(name);
+        context_.go(Destination::Locked, name);
         return;
     }
 
     const bool remember = remember_check->isChecked();
-    const bool opened = open_workspace(name, [&] {
-        return files().change_settings(settings, [&](json::Value& file) {
+    const bool opened = context_.open_workspace(name, [&] {
+        return files.change_settings(settings, [&](json::Value& file) {
             json::Object& values = *file.as_object();
             values.set("remember_me", remember);
             values.set("saved_user", remember ? json::Value(key) : json::Value());
@@ -100,25 +104,25 @@ void Plumora::check_auth() {
     });
     if (!opened) return;
     const std::optional<Account> account = find_account(users, key);
-    if (account && account->tutorial_done.value_or(false)) show_dashboard();
-    else show_tutorial();
+    context_.go(account && account->tutorial_done.value_or(false) ? Destination::Dashboard : Destination::Tutorial);
 }
 
-bool Plumora::is_banned(const QString& username) {
+bool SignIn::is_banned(const QString& username) {
     const std::string key = username.toStdString();
+    json::Object& users = context_.users();
     const std::optional<Account> record = find_account(users, key);
     if (!record) return false;
-    const DateTime now = to_datetime(platform_.now());
+    const DateTime now = to_datetime(context_.platform().now());
     const BanVerdict verdict = ban_verdict(*record, now);
     switch (verdict.state) {
     case BanVerdict::State::None: return false;
     case BanVerdict::State::Running:
-        platform_.error(this, QString::fromStdString(verdict.title),
+        context_.platform().error(&context_.window(), QString::fromStdString(verdict.title),
                         QString::fromStdString(verdict.text));
         return true;
     case BanVerdict::State::Ended: {
         // The ban is lifted in the file only if the file still holds an ended one.
-        const bool lifted = files().change_users(users, [&](json::Value& file) {
+        const bool lifted = context_.files().change_users(users, [&](json::Value& file) {
             std::optional<Account> account = find_account(*file.as_object(), key);
             if (!account || ban_verdict(*account, now).state != BanVerdict::State::Ended)
                 return ChangeVerdict::keep();
@@ -134,26 +138,4 @@ bool Plumora::is_banned(const QString& username) {
     }
     }
     return false;
-}
-
-bool Plumora::forget_remembered_pupil() {
-    return files().change_settings(settings, [](json::Value& file) {
-        json::Object& values = *file.as_object();
-        values.set("remember_me", false);
-        values.set("saved_user", json::Value());
-        return ChangeVerdict::write();
-    });
-}
-
-void Plumora::end_pupil_session() {
-    for (const QPointer<QWidget>& window : pupil_windows)
-        if (window) window->close();
-    pupil_windows.clear();
-    current_user.reset();
-    files().leave_workspace();
-    show_login();
-}
-
-void Plumora::logout() {
-    if (forget_remembered_pupil()) end_pupil_session();
 }

@@ -7,8 +7,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/data_files.h"
-#include "app/plumora.h"
+#include "context/data_files.h"
+#include "context/screen_context.h"
+#include "signin/sign_in.h"
 #include "ui/look.h"
 
 using namespace plumora;
@@ -28,14 +29,27 @@ AccountLine account_line(const QString& language) {
     return {"Kein Konto? ", "Erstellen!"};
 }
 
+constexpr TextRow text_rows[] = {
+    {"u", "Utilisateur", "Username", "Usuario", "Benutzername"},
+    {"p", "Mot de passe", "Password", "Contraseña", "Passwort"},
+    {"b", "Connexion", "Log in", "Iniciar sesión", "Anmelden"},
+    {"remember", "Se souvenir de moi", "Remember me", "Recuérdame", "Angemeldet bleiben"},
+};
+
 }  // namespace
 
-void Plumora::show_login() {
-    clear_screen();
-    apply_window_settings(Screen::Login);
+const ScreenTraits SignIn::traits{
+    .name = "login",
+    .heading_key = "b",
+    .window = {.size = QSize(450, 600), .resizable = false, .title = "Plumora v2.0"}};
+const TextRows SignIn::texts = text_rows;
+
+void SignIn::show_login() {
+    const std::optional<ScreenStart> start = context_.start_screen(traits);
+    if (!start) return;
     show_pass = false;
 
-    const auto [background, column] = look::filled_column(main_container, look::grey_111);
+    const auto [background, column] = look::filled_column(start->container, look::grey_111);
     column->setAlignment(Qt::AlignHCenter);
     column->setContentsMargins(0, 40, 0, 20);
     column->setSpacing(12);
@@ -49,22 +63,22 @@ void Plumora::show_login() {
     lang_menu->setCurrentText(current_lang);
     lang_menu->setFixedWidth(200);
     lang_menu->setStyleSheet("QComboBox { background: #333333; border-radius: 0px; }");
-    connect(lang_menu, &QComboBox::textActivated, this, &Plumora::change_lang);
+    connect(lang_menu, &QComboBox::textActivated, this, &SignIn::change_lang);
     column->addWidget(lang_menu, 0, Qt::AlignHCenter);
 
-    u_entry = look::entry(background, t("u"));
-    look::name(u_entry, "login.user", t("u"));
+    u_entry = look::entry(background, context_.t("u"));
+    look::name(u_entry, "login.user", context_.t("u"));
     u_entry->setFixedSize(300, 40);
-    connect(u_entry, &QLineEdit::returnPressed, this, &Plumora::check_auth);
+    connect(u_entry, &QLineEdit::returnPressed, this, &SignIn::check_auth);
     column->addWidget(u_entry, 0, Qt::AlignHCenter);
 
     auto* password_row = new QHBoxLayout;
     password_row->setSpacing(0);
-    p_entry = look::entry(background, t("p"));
-    look::name(p_entry, "login.password", t("p"));
+    p_entry = look::entry(background, context_.t("p"));
+    look::name(p_entry, "login.password", context_.t("p"));
     p_entry->setFixedSize(260, 40);
     p_entry->setEchoMode(QLineEdit::Password);
-    connect(p_entry, &QLineEdit::returnPressed, this, &Plumora::check_auth);
+    connect(p_entry, &QLineEdit::returnPressed, this, &SignIn::check_auth);
     // "👁️" as a picture of the glyph: drawn as text, it loads the colour
     // emoji font before the first paint, the largest part of what the start
     // costs beyond an empty window.
@@ -73,7 +87,7 @@ void Plumora::show_login() {
     eye->setIconSize(QSize(22, 22));
     look::name(eye, "login.eye", "Afficher le mot de passe");
     eye->setFixedSize(40, 40);
-    connect(eye, &QPushButton::clicked, this, &Plumora::toggle_pass);
+    connect(eye, &QPushButton::clicked, this, &SignIn::toggle_pass);
     password_row->addWidget(p_entry);
     password_row->addWidget(eye);
     auto* password_holder = new QWidget(background);
@@ -81,9 +95,9 @@ void Plumora::show_login() {
     password_row->setContentsMargins(0, 0, 0, 0);
     column->addWidget(password_holder, 0, Qt::AlignHCenter);
 
-    remember_check = new QCheckBox(t("remember"), background);
-    look::name(remember_check, "login.remember", t("remember"));
-    remember_check->setChecked(settings.flag("remember_me"));
+    remember_check = new QCheckBox(context_.t("remember"), background);
+    look::name(remember_check, "login.remember", context_.t("remember"));
+    remember_check->setChecked(context_.settings().flag("remember_me"));
     remember_check->setStyleSheet(
         "QCheckBox::indicator { border: 2px solid #0078d7; border-radius: 0px; }"
         " QCheckBox::indicator:checked { background: #0078d7; }");
@@ -93,11 +107,11 @@ void Plumora::show_login() {
     remember_row->addStretch();
     column->addLayout(remember_row);
 
-    auto* submit = look::button(background, t("b"), look::blue, look::blue_hover);
-    look::name(submit, "login.submit", t("b"));
+    auto* submit = look::button(background, context_.t("b"), look::blue, look::blue_hover);
+    look::name(submit, "login.submit", context_.t("b"));
     submit->setFixedSize(300, 50);
     submit->setFont(look::font(look::Face::Regular, 15, true));
-    connect(submit, &QPushButton::clicked, this, &Plumora::check_auth);
+    connect(submit, &QPushButton::clicked, this, &SignIn::check_auth);
     column->addWidget(submit, 0, Qt::AlignHCenter);
 
     const AccountLine line = account_line(current_lang);
@@ -110,7 +124,7 @@ void Plumora::show_login() {
                               look::grey_222, look::blue);
     look::name(link, "login.create_account", QString::fromUtf8(line.link));
     link->setFixedSize(100, 25);
-    connect(link, &QPushButton::clicked, this, &Plumora::show_create_account);
+    connect(link, &QPushButton::clicked, this, [this] { context_.go(Destination::CreateAccount); });
     account_row->addWidget(link);
     account_row->addStretch();
     column->addLayout(account_row);
@@ -119,8 +133,8 @@ void Plumora::show_login() {
     u_entry->setFocus();
 }
 
-void Plumora::change_lang(const QString& language) {
-    const bool saved = files().change_settings(settings, [&](json::Value& file) {
+void SignIn::change_lang(const QString& language) {
+    const bool saved = context_.files().change_settings(context_.settings(), [&](json::Value& file) {
         file.as_object()->set("language", json::Value(language.toStdString()));
         return ChangeVerdict::write();
     });
@@ -129,7 +143,7 @@ void Plumora::change_lang(const QString& language) {
     show_login();
 }
 
-void Plumora::toggle_pass() {
+void SignIn::toggle_pass() {
     show_pass = !show_pass;
     p_entry->setEchoMode(show_pass ? QLineEdit::Normal : QLineEdit::Password);
 }

@@ -5,9 +5,10 @@
 #include <QVBoxLayout>
 #include <iostream>
 
-#include "app/data_files.h"
-#include "app/plumora.h"
+#include "context/data_files.h"
+#include "context/screen_context.h"
 #include "signin/rules/tutorial_texts.h"
+#include "signin/tutorial_screen.h"
 #include "store/settings_file.h"
 #include "ui/accessible_windows.h"
 #include "ui/look.h"
@@ -47,35 +48,46 @@ QScrollArea* text_card(QWidget* parent, const QString& text) {
     return card;
 }
 
+constexpr TextRow text_rows[] = {
+    {"next", "Suivant", "Next", "Siguiente", "Weiter"},
+    {"skip", "Passer", "Skip", "Omitir", "Überspringen"},
+};
+
 }  // namespace
 
-void Plumora::show_tutorial() {
+// Each page names itself.
+const ScreenTraits Tutorial::traits{.name = "tutorial",
+                                    .window = {.size = QSize(800, 600), .resizable = false}};
+const TextRows Tutorial::texts = text_rows;
+
+void Tutorial::show_tutorial() {
     tutorial_page = 0;
     display_tutorial_step();
 }
 
-void Plumora::display_tutorial_step() {
-    clear_screen();
-    apply_window_settings(Screen::Tutorial);
+void Tutorial::display_tutorial_step() {
+    const std::optional<ScreenStart> start = context_.start_screen(traits);
+    if (!start) return;
 
+    const QString& current_lang = context_.current_lang();
     const auto& content = get_tutorial_content();
     const auto language = content.find(current_lang.toStdString());
     if (language == content.end()) {
         std::cout << "Erreur: 'Langue non supportée: " << current_lang.toStdString() << "'"
                   << std::endl;
-        show_dashboard();
+        context_.go(Destination::Dashboard);
         return;
     }
     const std::vector<TutorialPage>& pages = language->second;
     if (tutorial_page < 0 || tutorial_page >= static_cast<int>(pages.size())) {
         std::cout << "Erreur : Page de tutoriel inexistante." << std::endl;
-        show_dashboard();
+        context_.go(Destination::Dashboard);
         return;
     }
     const TutorialPage& page = pages[static_cast<std::size_t>(tutorial_page)];
-    look::name_screen(main_container, from_utf8(page.title) + ". " + from_utf8(page.text));
+    look::name_screen(start->container, from_utf8(page.title) + ". " + from_utf8(page.text));
 
-    const auto [background, column] = look::filled_column(main_container, "#0d0d0d");
+    const auto [background, column] = look::filled_column(start->container, "#0d0d0d");
     column->setContentsMargins(0, 40, 0, 30);
     column->setSpacing(20);
 
@@ -96,27 +108,27 @@ void Plumora::display_tutorial_step() {
     buttons->addStretch();
     const bool last = tutorial_page == static_cast<int>(pages.size()) - 1;
     const QString forward_text =
-        !last ? t("next") : current_lang == "Français" ? QString("Accéder") : QString("Finish");
+        !last ? context_.t("next") : current_lang == "Français" ? QString("Accéder") : QString("Finish");
     auto* forward = look::button(bar, forward_text, look::blue, look::blue_hover);
     look::name(forward, "tutorial.next", forward_text);
     forward->setFixedSize(200, 50);
     forward->setFont(look::font(look::Face::Regular, 14));
-    connect(forward, &QPushButton::clicked, this, &Plumora::next_page);
+    connect(forward, &QPushButton::clicked, this, &Tutorial::next_page);
     buttons->addWidget(forward);
     // A new pupil reads on with Space or Return without reaching for the mouse.
     forward->setDefault(true);
     forward->setFocus();
-    auto* skip = look::button(bar, t("skip"), "#555555", "#444444");
-    look::name(skip, "tutorial.skip", t("skip"));
+    auto* skip = look::button(bar, context_.t("skip"), "#555555", "#444444");
+    look::name(skip, "tutorial.skip", context_.t("skip"));
     skip->setFixedSize(150, 50);
     skip->setFont(look::font(look::Face::Regular, 14));
-    connect(skip, &QPushButton::clicked, this, &Plumora::skip_tutorial);
+    connect(skip, &QPushButton::clicked, this, &Tutorial::skip_tutorial);
     buttons->addWidget(skip);
     buttons->addStretch();
     column->addWidget(bar);
 }
 
-void Plumora::next_page() {
+void Tutorial::next_page() {
     if (tutorial_page < 2) {
         ++tutorial_page;
         display_tutorial_step();
@@ -126,10 +138,10 @@ void Plumora::next_page() {
     skip_tutorial();
 }
 
-void Plumora::skip_tutorial() {
-    if (current_user) {
+void Tutorial::skip_tutorial() {
+    if (const std::optional<QString>& current_user = context_.current_user()) {
         const std::string key = current_user->toStdString();
-        const bool saved = files().change_users(users, [&](json::Value& file) {
+        const bool saved = context_.files().change_users(context_.users(), [&](json::Value& file) {
             std::optional<Account> account = find_account(*file.as_object(), key);
             if (!account) return ChangeVerdict::keep();
             account->tutorial_done = true;
@@ -138,5 +150,5 @@ void Plumora::skip_tutorial() {
         });
         if (!saved) return;  // the box has said why; the tutorial stays on show
     }
-    show_dashboard();
+    context_.go(Destination::Dashboard);
 }

@@ -11,11 +11,11 @@
 #include <QScreen>
 #include <QMessageBox>
 
+#include "desktop/desktop_notification.h"
+#include "desktop/desktop_open.h"
+#include "desktop/desktop_trash.h"
 #include "ui/above_all.h"
-#include "ui/desktop_notification.h"
-#include "ui/desktop_open.h"
 #include "ui/focus_return.h"
-#include "ui/trash/desktop_trash.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/data_files.h"
-#include "app/plumora.h"
+#include "context/data_files.h"
+#include "context/screen_context.h"
 #include "store/record_change.h"
 #include "store/timestamp.h"
 #include "ui/clock.h"
@@ -19,32 +19,52 @@
 #include "ui/look.h"
 #include "ui/spoken.h"
 #include "ui/platform.h"
+#include "workspace/agenda_screen.h"
 #include "workspace/rules/agenda.h"
 #include "workspace/rules/calendar_export.h"
 #include "workspace/rules/spoken_rows.h"
 #include "workspace/rules/task_done.h"
 #include "workspace/tool_screen.h"
-#include "workspace/undo_offer.h"
 #include "ui/windowed_column.h"
 
 using namespace plumora;
 
 namespace {
 
-const QString delete_red = "#8B0000";
+// The delete buttons wear the red of a task due today.
+const QString delete_red = QString::fromUtf8(agenda::due_today_color.data(),
+                                             static_cast<qsizetype>(agenda::due_today_color.size()));
 
 enum RowKind { Heading, Empty, TaskRow };
 
 agenda::Date date_of(const DateTime& t) { return {t.year, t.month, t.day}; }
 
+constexpr TextRow text_rows[] = {
+    {"agenda", "📅 Agenda", "📅 Agenda", "📅 Agenda", "📅 Agenda"},
+};
+
 }  // namespace
 
-std::optional<std::vector<Task>> Plumora::change_agenda(const FileChange& change, QWidget* box_parent) {
-    if (sign_out_if_account_gone(box_parent)) return std::nullopt;
-    const SharedFile target = files().folder.agenda(current_user->toStdString());
-    ChangeResult result = files().run(target, change, box_parent);
+const ScreenTraits AgendaScreen::traits{.name = "agenda",
+                                        .heading = "Agenda",
+                                        .window = {.size = QSize(900, 700)},
+                                        .section = "Agenda",
+                                        .pupil = true,
+                                        .sidebar = true};
+const TextRows AgendaScreen::texts = text_rows;
+const SidebarEntry AgendaScreen::sidebar_entry{"agenda", "dashboard.agenda", "#8B0000", "#660000"};
+
+std::optional<std::vector<Task>> AgendaScreen::change_agenda(const FileChange& change, QWidget* box_parent) {
+    if (context_.sign_out_if_account_gone(box_parent)) return std::nullopt;
+    return write_agenda(change, box_parent);
+}
+
+std::optional<std::vector<Task>> AgendaScreen::write_agenda(const FileChange& change, QWidget* box_parent) {
+    DataFiles& files = context_.files();
+    const SharedFile target = files.folder.agenda(context_.current_user()->toStdString());
+    ChangeResult result = files.run(target, change, box_parent);
     if (result.moved_aside)
-        platform_.error(box_parent ? box_parent : this, "Erreur",
+        context_.platform().error(box_parent ? box_parent : &context_.window(), "Erreur",
                         QString("Le fichier « %1 » du dossier « %2 » était endommagé et n'a pas pu "
                                 "être lu.\n\nIl a été mis de côté dans ce dossier sous le nom "
                                 "« %1.damaged » (suivi d'un numéro si une copie plus ancienne s'y "
@@ -56,32 +76,31 @@ std::optional<std::vector<Task>> Plumora::change_agenda(const FileChange& change
     return record::read_list<Task>(*result.value.as_array());
 }
 
-void Plumora::show_agenda() {
+void AgendaScreen::show_agenda() {
     // Read before the screen is left: when the file cannot be used, the box
     // has said why and the pupil stays where they were.
-    std::optional<std::vector<Task>> read = change_agenda(keep_as_read);
-    if (!read) return;
-    const auto tasks = std::make_shared<std::vector<Task>>(std::move(*read));
+    const auto tasks = std::make_shared<std::vector<Task>>();
+    const std::optional<ScreenStart> start = context_.start_screen(traits, [&] {
+        std::optional<std::vector<Task>> read = write_agenda(keep_as_read, nullptr);
+        if (read) *tasks = std::move(*read);
+        return read.has_value();
+    });
+    if (!start) return;
 
-    const std::shared_ptr<UndoOffer> offer = running_undo_offer(Screen::Agenda);
-    clear_screen();
-    apply_window_settings(Screen::Agenda);
-    log_activity("Agenda");
-
-    const auto [sidebar, side, row] = look::sidebar_layout(main_container, 180, look::grey_1a);
+    const auto [sidebar, side, row] = start->sidebar;
     side->setContentsMargins(0, 0, 0, 0);
     side->setSpacing(0);
     auto* back = tool_screen::sidebar_button(side, "← Retour", {}, {}, "agenda.back", 20);
-    connect(back, &QPushButton::clicked, this, &Plumora::show_dashboard);
+    connect(back, &QPushButton::clicked, this, [this] { context_.go(Destination::Dashboard); });
     auto* add = tool_screen::sidebar_button(side, "+ Ajouter", "#006400", "#004d00", "agenda.add", 5);
-    connect(add, &QPushButton::clicked, this, &Plumora::agenda_add);
+    connect(add, &QPushButton::clicked, this, &AgendaScreen::agenda_add);
     auto* save = tool_screen::sidebar_button(side, "Exporter (.ics)", look::blue, look::blue_hover,
                                              "agenda.export", 5);
     connect(save, &QPushButton::clicked, this, [this, tasks] { export_agenda(*tasks); });
     side->addStretch();
 
     agenda::sort_by_due_date(*tasks);
-    const agenda::Date today = date_of(to_datetime(platform_.now()));
+    const agenda::Date today = date_of(to_datetime(context_.platform().now()));
 
     std::vector<WindowedColumn::Slot> places{{Heading, 20, 20}};
     if (tasks->empty()) places.push_back({Empty, 30, 30});
@@ -132,7 +151,7 @@ void Plumora::show_agenda() {
         connect(tick, &QPushButton::clicked, this, [this, task, done] { agenda_mark_done(task, !done); });
         auto* remove = look::button(frame, "✕", delete_red, "#660000");
         // On a row of its own red, a light edge shows where the button is.
-        if (urgency.color == delete_red.toStdString())
+        if (urgency.color == agenda::due_today_color)
             remove->setStyleSheet(remove->styleSheet() +
                                   " QPushButton { border: 1px solid #e08080; }");
         look::name(remove, QString("agenda.task.%1.delete").arg(at),
@@ -144,15 +163,15 @@ void Plumora::show_agenda() {
         connect(remove, &QPushButton::clicked, this, [this, task] { agenda_delete(task); });
         return frame;
     };
-    auto* list = new WindowedColumn(main_container, std::move(places), make_row, 20);
+    auto* list = new WindowedColumn(start->container, std::move(places), make_row, 20);
     look::name(list, "agenda.list", "Tâches de l'agenda");
-    show_content(row, list, offer, "agenda");
-    focus_start(add);
+    context_.show_content(row, list, *start, traits);
+    context_.focus_start(add);
 }
 
-void Plumora::agenda_add() {
-    const tool_screen::AddWindow form(this, "agenda.add_window", "Ajouter une tâche", QSize(320, 350),
-                                      platform_.available_area(*this));
+void AgendaScreen::agenda_add() {
+    const tool_screen::AddWindow form(&context_.window(), "agenda.add_window", "Ajouter une tâche", QSize(320, 350),
+                                      context_.platform().available_area(context_.window()));
     QDialog* window = form.window();
     QVBoxLayout* column = form.column();
     column->setContentsMargins(0, 0, 0, 10);
@@ -163,9 +182,9 @@ void Plumora::agenda_add() {
     column->addSpacing(15);
     form.add_label("Date (JJ/MM/AAAA):");
     auto* date = look::entry(window);
-    date->setText(QString::fromStdString(day_text(to_datetime(platform_.now()))));
+    date->setText(QString::fromStdString(day_text(to_datetime(context_.platform().now()))));
     form.add_field(date, "agenda.add.date", "Date (JJ/MM/AAAA)");
-    QComboBox* subject = form.add_subject_menu(subjects_data, "agenda.add.subject", "agenda.add.left_out");
+    QComboBox* subject = form.add_subject_menu(context_.subjects_data(), "agenda.add.subject", "agenda.add.left_out");
     form.add_label("Tâche / Devoir:");
     auto* task = look::entry(window);
     form.add_field(task, "agenda.add.task", "Tâche / Devoir");
@@ -179,7 +198,7 @@ void Plumora::agenda_add() {
     connect(save, &QPushButton::clicked, window, [this, window, date, subject, task] {
         const QString description = task->text().trimmed();
         if (description.isEmpty()) {
-            platform_.error(window, "Erreur", "Veuillez décrire la tâche.");
+            context_.platform().error(window, "Erreur", "Veuillez décrire la tâche.");
             return;
         }
         const Task added{date->text().toStdString(), subject->currentText().toStdString(),
@@ -193,9 +212,9 @@ void Plumora::agenda_add() {
         if (!saved) return;  // the box has said why; what was typed stays
         window->close();
         show_agenda();
-        look::announce(this, QString::fromStdString(spoken::task_added(added)));
+        look::announce(&context_.window(), QString::fromStdString(spoken::task_added(added)));
         // The keyboard goes to the new task's row, which comes after the screen's title.
-        auto* list = main_container->findChild<WindowedColumn*>("agenda.list");
+        auto* list = context_.main_container()->findChild<WindowedColumn*>("agenda.list");
         if (const std::optional<std::size_t> place = agenda::shown_place(*saved, added); place && list)
             look::read_after_row(list->focus_row(1 + *place),
                                  QString::fromUtf8(spoken::task_added_note.data(), spoken::task_added_note.size()));
@@ -204,7 +223,7 @@ void Plumora::agenda_add() {
     window->open();
 }
 
-void Plumora::agenda_delete(const Task& task) {
+void AgendaScreen::agenda_delete(const Task& task) {
     std::optional<Removal<Task>> removal;
     const bool changed = change_agenda(change_records<Task>([&](std::vector<Task>& list) {
         if (std::find(list.begin(), list.end(), task) == list.end()) return ChangeVerdict::keep();
@@ -214,20 +233,20 @@ void Plumora::agenda_delete(const Task& task) {
     })).has_value();
     if (!changed) return;
     if (removal)
-        offer_undo(Screen::Agenda, "Tâche supprimée : « " + QString::fromStdString(removal->item.task) + " ».",
-                   [this, removal = *removal] { return agenda_put_back(removal); });
+        context_.offer_undo(traits, "Tâche supprimée : « " + QString::fromStdString(removal->item.task) + " ».",
+                            [this, removal = *removal] { return agenda_put_back(removal); });
     show_agenda();
-    if (removal) look::announce(this, QString::fromUtf8(spoken::task_removed.data(), spoken::task_removed.size()));
+    if (removal) look::announce(&context_.window(), QString::fromUtf8(spoken::task_removed.data(), spoken::task_removed.size()));
 }
 
-void Plumora::agenda_mark_done(const Task& task, bool done) {
+void AgendaScreen::agenda_mark_done(const Task& task, bool done) {
     const bool read = change_agenda(change_records<Task>([&](std::vector<Task>& list) {
         return agenda::set_done(list, task, done) ? ChangeVerdict::write() : ChangeVerdict::keep();
     })).has_value();
     if (read) show_agenda();
 }
 
-bool Plumora::agenda_put_back(const Removal<Task>& removal) {
+bool AgendaScreen::agenda_put_back(const Removal<Task>& removal) {
     const bool back = change_agenda(change_records<Task>([&](std::vector<Task>& list) {
         // Where the list changed meanwhile, the task goes back as an added one does.
         put_back<Task>(list, removal, [](std::vector<Task>& tasks) { agenda::sort_by_due_date(tasks); });
@@ -238,11 +257,12 @@ bool Plumora::agenda_put_back(const Removal<Task>& removal) {
     return true;
 }
 
-void Plumora::export_agenda(const std::vector<Task>& tasks) {
+void AgendaScreen::export_agenda(const std::vector<Task>& tasks) {
+    Platform& platform = context_.platform();
     const agenda::Calendar calendar =
-        agenda::calendar_of(tasks, current_user->toStdString(), to_datetime(platform_.now().toUTC()));
+        agenda::calendar_of(tasks, context_.current_user()->toStdString(), to_datetime(platform.now().toUTC()));
     if (calendar.events == 0) {
-        platform_.information(this, "Vide", "Aucune tâche datée à exporter.");
+        platform.information(&context_.window(), "Vide", "Aucune tâche datée à exporter.");
         return;
     }
     // A task whose date does not read has no day to go on: the pupil is told it is missing.
@@ -251,6 +271,6 @@ void Plumora::export_agenda(const std::vector<Task>& tasks) {
         : calendar.undated == 1
             ? QString("1 tâche sans date lisible n'a pas été exportée.")
             : QString("%1 tâches sans date lisible n'ont pas été exportées.").arg(calendar.undated);
-    tool_screen::save_export(platform_, this, files().folder.root(), "Exporter l'agenda", "agenda.ics",
+    tool_screen::save_export(platform, &context_.window(), context_.files().folder.root(), "Exporter l'agenda", "agenda.ics",
                              "iCalendar (*.ics)", calendar.text, left_out);
 }

@@ -5,14 +5,15 @@
 #include <QTextEdit>
 #include <QVBoxLayout>
 
-#include "app/plumora.h"
 #include "bot/cascade.h"
 #include "bot/welcome_text.h"
+#include "context/screen_context.h"
 #include "plumie_pupil/pupil_rule.h"
 #include "ui/clock.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 #include "ui/spoken.h"
+#include "workspace/bot_screen.h"
 
 namespace {
 
@@ -25,28 +26,29 @@ void append(QTextEdit* transcript, const QString& text) {
 
 }  // namespace
 
-void Plumora::open_bot() {
-    if (sign_out_if_account_gone()) return;
-    clear_screen();
-    apply_window_settings(Screen::Bot);
-    log_activity("Plumie");
+const ScreenTraits BotScreen::traits{
+    .name = "bot", .heading = "Plumie", .section = "Plumie", .pupil = true, .sidebar = true};
 
-    const auto [sidebar, side, row] = look::sidebar_layout(main_container, 180, look::grey_1a);
+void BotScreen::open_bot() {
+    const std::optional<ScreenStart> start = context_.start_screen(traits);
+    if (!start) return;
+
+    const auto [sidebar, side, row] = start->sidebar;
     // Both buttons span the sidebar's width.
     side->setContentsMargins(0, 20, 0, 20);
     auto* back = look::button(sidebar, "←");
     look::name(back, "bot.back", "Retour au menu");
     back->setMinimumHeight(32);
-    connect(back, &QPushButton::clicked, this, &Plumora::show_dashboard);
+    connect(back, &QPushButton::clicked, this, [this] { context_.go(Destination::Dashboard); });
     auto* clear = look::button(sidebar, "Effacer", look::red);
     look::name(clear, "bot.clear", "Effacer");
     clear->setMinimumHeight(32);
-    connect(clear, &QPushButton::clicked, this, &Plumora::clear_chat);
+    connect(clear, &QPushButton::clicked, this, &BotScreen::clear_chat);
     side->addWidget(back);
     side->addWidget(clear);
     side->addStretch();
 
-    auto* view = look::frame(main_container);
+    auto* view = look::frame(start->container);
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(10);
@@ -65,24 +67,26 @@ void Plumora::open_bot() {
     entry_bot = look::entry(view, "Posez votre question ou tapez un calcul...");
     look::name(entry_bot, "bot.entry", "Question pour Plumie");
     entry_bot->setFixedHeight(40);
-    connect(entry_bot, &QLineEdit::returnPressed, this, &Plumora::bot_engine);
+    connect(entry_bot, &QLineEdit::returnPressed, this, &BotScreen::bot_engine);
     column->addWidget(entry_bot);
     row->addWidget(view, 1);
     entry_bot->setFocus();  // the pupil types the first question straight away
 }
 
-void Plumora::bot_engine() {
+void BotScreen::bot_engine() {
     const QString query = entry_bot->text().trimmed();
     if (query.isEmpty()) return;
     // What Plumie may read of the pupil: the grades and tiles the gradebook
     // shows, and the agenda file as the agenda would read it now.
     const plumora::plumie::Pupil pupil{
-        subjects_data, notes_data,
-        [folder = get_user_path(current_user.value_or(QString()))] { return plumora::plumie::read_agenda(folder); },
+        context_.subjects_data(), context_.notes_data(),
+        [folder = context_.get_user_path(context_.current_user().value_or(QString()))] {
+            return plumora::plumie::read_agenda(folder);
+        },
         [this](const std::string& stored) {
-            return subject_display_name(QString::fromStdString(stored)).toStdString();
+            return context_.subject_display_name(QString::fromStdString(stored)).toStdString();
         }};
-    const plumora::DateTime now = to_datetime(platform_.now());
+    const plumora::DateTime now = to_datetime(context_.platform().now());
     const std::string answer =
         plumora::bot::compute_response(query.toStdString(), plumora::bot::pick_uniformly,
                                        plumora::plumie::pupil_rule(pupil, {now.year, now.month, now.day}));
@@ -93,7 +97,7 @@ void Plumora::bot_engine() {
     entry_bot->clear();
 }
 
-void Plumora::clear_chat() {
+void BotScreen::clear_chat() {
     chat->clear();
     append(chat, "Plumie: Conversation effacée. Comment puis-je vous aider ?\n\n");
 }

@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/data_files.h"
-#include "app/plumora.h"
+#include "context/data_files.h"
+#include "context/screen_context.h"
 #include "store/settings_file.h"
 #include "store/timestamp.h"
 #include "store/workspace_files.h"
@@ -23,6 +23,7 @@
 #include "ui/look.h"
 #include "ui/platform.h"
 #include "ui/window_fit.h"
+#include "workspace/dashboard_screen.h"
 #include "workspace/left_out_tiles.h"
 #include "workspace/rules/subjects.h"
 
@@ -30,20 +31,9 @@ using namespace plumora;
 
 namespace {
 
-struct SidebarTool {
-    const char* key;
-    const char* object_name;
-    const char* color;
-    const char* hover;
-    void (Plumora::*open)();
-};
-
-constexpr SidebarTool sidebar_tools[] = {
-    {"i", "dashboard.import", "#006400", "#004d00", &Plumora::import_file_action},
-    {"notes", "dashboard.gradebook", "#B8860B", "#997008", &Plumora::show_gradebook},
-    {"agenda", "dashboard.agenda", "#8B0000", "#660000", &Plumora::show_agenda},
-    {"plumchat", "dashboard.chat", "#4682B4", "#36648B", &Plumora::show_plumchat},
-    {"s", "dashboard.settings", "#000050", "#000033", &Plumora::show_settings},
+constexpr TextRow text_rows[] = {
+    {"m", "Menu principal", "Main menu", "Menú principal", "Hauptmenü"},
+    {"logout", "Déconnexion", "Log out", "Cerrar sesión", "Abmelden"},
 };
 
 constexpr int tile_row_minimum = 140;
@@ -88,31 +78,40 @@ std::optional<AdminMessage> admin_popup_of(const json::Object& users, const std:
 
 }  // namespace
 
-void Plumora::show_dashboard() {
-    if (sign_out_if_account_gone()) return;
-    check_admin_popup();
-    clear_screen();
-    apply_window_settings(Screen::Dashboard);
-    log_activity("Menu Principal");
+const ScreenTraits Dashboard::traits{.name = "dashboard",
+                                     .heading_key = "m",
+                                     .window = {.size = QSize(900, 900), .resizable = true},
+                                 .section = "Menu Principal",
+                                 .pupil = true,
+                                 .sidebar = true};
+const TextRows Dashboard::texts = text_rows;
 
-    const auto [sidebar, stack, row] = look::sidebar_layout(main_container, 180, look::grey_1a);
+void Dashboard::show_dashboard() {
+    const std::optional<ScreenStart> start = context_.start_screen(traits, [this] {
+        check_admin_popup();
+        return true;
+    });
+    if (!start) return;
+
+    const auto [sidebar, stack, row] = start->sidebar;
     stack->setContentsMargins(0, 3, 0, 20);
     stack->setSpacing(6);
-    for (const SidebarTool& tool : sidebar_tools) {
-        auto* button = look::button(sidebar, t(tool.key), tool.color, tool.hover);
-        look::name(button, tool.object_name, t(tool.key));
+    for (const Tool& tool : tools_) {
+        const QString text = context_.t(tool.entry.key);
+        auto* button = look::button(sidebar, text, tool.entry.color, tool.entry.hover);
+        look::name(button, tool.entry.object_name, text);
         button->setMinimumHeight(28);
         connect(button, &QPushButton::clicked, this, tool.open);
         stack->addWidget(button);
     }
     stack->addStretch();
-    auto* sign_out = look::button(sidebar, t("logout"), "#8B0000", "#660000");
-    look::name(sign_out, "dashboard.logout", t("logout"));
+    auto* sign_out = look::button(sidebar, context_.t("logout"), "#8B0000", "#660000");
+    look::name(sign_out, "dashboard.logout", context_.t("logout"));
     sign_out->setMinimumHeight(28);
-    connect(sign_out, &QPushButton::clicked, this, &Plumora::logout);
+    connect(sign_out, &QPushButton::clicked, this, [this] { context_.go(Destination::SignOut); });
     stack->addWidget(sign_out);
 
-    const auto [area, sheet] = look::scrolling_sheet(main_container, "dashboard.tiles");
+    const auto [area, sheet] = look::scrolling_sheet(start->container, "dashboard.tiles");
     area->setFocusPolicy(Qt::NoFocus);  // the tiles inside are the stops
     // A window narrower than the title or the tiles scrolls to them.
     area->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -123,13 +122,14 @@ void Plumora::show_dashboard() {
     grid->setSpacing(10);
     for (int column = 0; column < 4; ++column) grid->setColumnStretch(column, 1);
 
-    auto* title = look::label(sheet, t("m"), look::font(look::Face::Light, 45));
+    auto* title = look::label(sheet, context_.t("m"), look::font(look::Face::Light, 45));
     title->setObjectName("dashboard.title");
     title->setContentsMargins(0, 0, 0, 25);
     grid->addWidget(title, 0, 0, 1, 4, Qt::AlignLeft);
 
     // A list from a file may be of any length; the grid shows what the tile
     // settings allow, so that a huge list costs no more than that.
+    const std::vector<Tile>& subjects_data = context_.subjects_data();
     const std::size_t shown = shown_tile_count(subjects_data);
     int last_row = 0;
     struct PlacedTile {
@@ -140,7 +140,7 @@ void Plumora::show_dashboard() {
     for (std::size_t index = 0; index < shown; ++index) {
         const Tile* tile = &subjects_data[index];
         const GridPlace place = grid_place(*tile);
-        const QString shown = subject_display_name(QString::fromStdString(tile->name));
+        const QString shown = context_.subject_display_name(QString::fromStdString(tile->name));
         auto* button = look::elided_button(sheet, shown, tile_color(*tile), look::theme_button_hover);
         look::name(button, QString("dashboard.tile.%1").arg(index), shown);
         button->setFont(look::font(look::Face::Regular, 16, true));
@@ -152,9 +152,9 @@ void Plumora::show_dashboard() {
         // The name as built decides, even if the tile list changes meanwhile.
         const QString name = QString::fromStdString(tile->name);
         if (name == QString::fromUtf8(bot_tile_name))
-            connect(button, &QPushButton::clicked, this, &Plumora::open_bot);
+            connect(button, &QPushButton::clicked, this, [this] { context_.go(Destination::Bot); });
         else
-            connect(button, &QPushButton::clicked, this, [this, name] { open_subject(name); });
+            connect(button, &QPushButton::clicked, this, [this, name] { context_.go(Destination::Subject, name); });
         last_row = std::max(last_row, place.row + place.rows - 1);
         tiles.push_back({place, button});
     }
@@ -177,16 +177,17 @@ void Plumora::show_dashboard() {
     remind_due_tasks();
 }
 
-void Plumora::check_admin_popup() {
-    if (admin_notice) return;  // still open from the previous build
-    files().refresh_users(users);  // a message sent from another window since the last build shows now
-    const std::optional<AdminMessage> popup = admin_popup_of(users, current_user);
+void Dashboard::check_admin_popup() {
+    if (admin_notice_) return;  // still open from the previous build
+    json::Object& users = context_.users();
+    context_.files().refresh_users(users);  // a message sent from another window since the last build shows now
+    const std::optional<AdminMessage> popup = admin_popup_of(users, context_.current_user());
     if (!popup || !popup->read || *popup->read) return;
 
-    auto* notice = new QDialog(this, Qt::Dialog | Qt::WindowStaysOnTopHint);
+    auto* notice = new QDialog(&context_.window(), Qt::Dialog | Qt::WindowStaysOnTopHint);
     look::name(notice, "dashboard.notice", "Message de l'administration");
     notice->setWindowTitle("📨 Message de l'administration");
-    look::fit_secondary_window(*notice, QSize(420, 280), true, platform_.available_area(*this));
+    look::fit_secondary_window(*notice, QSize(420, 280), true, context_.platform().available_area(context_.window()));
     connect(notice, &QDialog::finished, notice, &QObject::deleteLater);
     look::return_focus_when_closed(notice);
 
@@ -219,7 +220,7 @@ void Plumora::check_admin_popup() {
     auto* confirm = look::button(notice, "✅ J'ai lu ce message", look::green);
     look::name(confirm, "notice.confirm", "J'ai lu ce message");
     confirm->setMinimumHeight(28);
-    connect(confirm, &QPushButton::clicked, this, &Plumora::close_popup);
+    connect(confirm, &QPushButton::clicked, this, &Dashboard::close_popup);
     inset->addWidget(confirm);
     // Return confirms; the message above stays reachable with Tab for scrolling.
     confirm->setDefault(true);
@@ -227,23 +228,24 @@ void Plumora::check_admin_popup() {
     column->addLayout(inset);
     column->addStretch();
 
-    admin_notice = notice;
+    admin_notice_ = notice;
     look::open_centred(notice);
 }
 
-void Plumora::close_popup() {
-    if (const std::optional<AdminMessage> shown = admin_popup_of(users, current_user)) {
+void Dashboard::close_popup() {
+    json::Object& users = context_.users();
+    if (const std::optional<AdminMessage> shown = admin_popup_of(users, context_.current_user())) {
         const AdminMessage message = *shown;
-        const std::string key = current_user->toStdString();
-        const bool saved = files().change_users(users, [&](json::Value& file) {
+        const std::string key = context_.current_user()->toStdString();
+        const bool saved = context_.files().change_users(users, [&](json::Value& file) {
             std::optional<Account> account = find_account(*file.as_object(), key);
             // A newer message sent meanwhile is not marked read unseen.
             if (!account || account->admin_popup != message) return ChangeVerdict::keep();
             account->admin_popup->read = true;
             put_account(*file.as_object(), key, *account);
             return ChangeVerdict::write();
-        }, admin_notice);
+        }, admin_notice_);
         if (!saved) return;  // the notice stays open; the box has said why
     }
-    if (admin_notice) admin_notice->accept();
+    if (admin_notice_) admin_notice_->accept();
 }

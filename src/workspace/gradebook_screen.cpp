@@ -8,8 +8,8 @@
 #include <algorithm>
 #include <memory>
 
-#include "app/data_files.h"
-#include "app/plumora.h"
+#include "context/data_files.h"
+#include "context/screen_context.h"
 #include "store/record_change.h"
 #include "store/grade_value.h"
 #include "store/timestamp.h"
@@ -22,11 +22,11 @@
 #include "ui/spoken.h"
 #include "ui/platform.h"
 #include "ui/window_list.h"
+#include "workspace/gradebook_screen.h"
 #include "workspace/rules/grades.h"
 #include "workspace/rules/grades_export.h"
 #include "workspace/rules/spoken_rows.h"
 #include "workspace/tool_screen.h"
-#include "workspace/undo_offer.h"
 #include "ui/windowed_column.h"
 
 using namespace plumora;
@@ -74,38 +74,44 @@ QString average_text(const std::optional<double>& average, int digits) {
     return average ? QString::fromStdString(grades::fixed_decimals(*average, digits)) : QString("—");
 }
 
+constexpr TextRow text_rows[] = {
+    {"notes", "📝 Carnet de Notes", "📝 Gradebook", "📝 Cuaderno de notas", "📝 Notenheft"},
+};
+
 }  // namespace
 
-void Plumora::show_gradebook() {
-    if (sign_out_if_account_gone()) return;
-    const std::shared_ptr<UndoOffer> offer = running_undo_offer(Screen::Gradebook);
-    clear_screen();
-    apply_window_settings(Screen::Gradebook);
-    log_activity("Carnet de Notes");
+const ScreenTraits GradebookScreen::traits{
+    .name = "gradebook", .heading = "Carnet de Notes", .section = "Carnet de Notes", .pupil = true, .sidebar = true};
+const TextRows GradebookScreen::texts = text_rows;
+const SidebarEntry GradebookScreen::sidebar_entry{"notes", "dashboard.gradebook", "#B8860B", "#997008"};
 
-    const auto [sidebar, side, row] = look::sidebar_layout(main_container, 180, look::grey_1a);
+void GradebookScreen::show_gradebook() {
+    const std::optional<ScreenStart> start = context_.start_screen(traits);
+    if (!start) return;
+
+    const auto [sidebar, side, row] = start->sidebar;
     side->setContentsMargins(0, 0, 0, 0);
     side->setSpacing(0);
     auto* back = tool_screen::sidebar_button(side, "←", {}, {}, "gradebook.back", 20);
     back->setAccessibleName("Retour au menu");  // a screen reader cannot say "←"
-    connect(back, &QPushButton::clicked, this, &Plumora::show_dashboard);
+    connect(back, &QPushButton::clicked, this, [this] { context_.go(Destination::Dashboard); });
     // No hover colour of their own: the theme's, as on the dashboard's tiles.
     auto* add = tool_screen::sidebar_button(side, "+ Ajouter une note", look::green,
                                             look::theme_button_hover, "gradebook.add", 0);
-    connect(add, &QPushButton::clicked, this, &Plumora::add_grade_window);
+    connect(add, &QPushButton::clicked, this, &GradebookScreen::add_grade_window);
     auto* average = tool_screen::sidebar_button(side, "Calculer ma moyenne", look::blue,
                                                 look::theme_button_hover, "gradebook.average", 0);
-    connect(average, &QPushButton::clicked, this, &Plumora::calc_overall_average);
+    connect(average, &QPushButton::clicked, this, &GradebookScreen::calc_overall_average);
     auto* save = tool_screen::sidebar_button(side, "Exporter (.csv)", {}, {}, "gradebook.export", 0);
-    connect(save, &QPushButton::clicked, this, &Plumora::export_grades);
+    connect(save, &QPushButton::clicked, this, &GradebookScreen::export_grades);
     auto* progress = tool_screen::sidebar_button(side, "📈 Évolution", {}, {}, "gradebook.progress", 0);
-    connect(progress, &QPushButton::clicked, this, &Plumora::show_progress_chart);
+    connect(progress, &QPushButton::clicked, this, [this] { progress_.show_progress_chart(); });
     auto* objective = tool_screen::sidebar_button(side, "🎯 Objectif", {}, {}, "gradebook.objective", 0);
-    connect(objective, &QPushButton::clicked, this, &Plumora::show_objective_window);
+    connect(objective, &QPushButton::clicked, this, [this] { objective_.show_objective_window(); });
     side->addStretch();
 
     // The screen shows the list as it is now, whatever changes it later.
-    const auto grades = std::make_shared<const std::vector<Grade>>(notes_data);
+    const auto grades = std::make_shared<const std::vector<Grade>>(context_.notes_data());
     const auto groups = std::make_shared<const std::vector<grades::SubjectGroup>>(
         grades::subject_groups(*grades));
     const auto lines = std::make_shared<const std::vector<Line>>(column_lines(*groups));
@@ -121,7 +127,7 @@ void Plumora::show_gradebook() {
             for (const std::size_t member : group.members) average.add((*grades)[member]);
             auto* heading = look::label(
                 parent,
-                subject_display_name(QString::fromStdString(group.subject)) + "  (Moy: " +
+                context_.subject_display_name(QString::fromStdString(group.subject)) + "  (Moy: " +
                     average_text(average.value(), 1) + "/20)",
                 look::font(look::Face::Regular, 24, true), look::blue);
             heading->setObjectName(QString("gradebook.group.%1").arg(line.index));
@@ -132,7 +138,7 @@ void Plumora::show_gradebook() {
         auto* frame = look::frame(parent, look::grey_222);
         frame->setObjectName(QString("gradebook.grade.%1").arg(line.index));
         look::make_readable_row(frame, QString::fromStdString(spoken::grade_row(
-            grade, subject_display_name(QString::fromStdString(grade.subject)).toStdString(), line.shown, grades->size())));
+            grade, context_.subject_display_name(QString::fromStdString(grade.subject)).toStdString(), line.shown, grades->size())));
         auto* layout = new QHBoxLayout(frame);
         layout->setContentsMargins(10, 0, 5, 0);
         auto* text = look::label(frame, QString::fromStdString(grades::row_text(grade)),
@@ -148,22 +154,22 @@ void Plumora::show_gradebook() {
         connect(remove, &QPushButton::clicked, this, [this, grade] { delete_grade(grade); });
         return frame;
     };
-    auto* list = new WindowedColumn(main_container, std::move(places), make_row, 20);
+    auto* list = new WindowedColumn(start->container, std::move(places), make_row, 20);
     look::name(list, "gradebook.list", "Notes par matière");
-    show_content(row, list, offer, "gradebook");
-    focus_start(add);
+    context_.show_content(row, list, *start, traits);
+    context_.focus_start(add);
 }
 
-void Plumora::add_grade_window() {
-    const tool_screen::AddWindow form(this, "gradebook.add_window", "Ajouter une note", QSize(350, 450),
-                                      platform_.available_area(*this));
+void GradebookScreen::add_grade_window() {
+    const tool_screen::AddWindow form(&context_.window(), "gradebook.add_window", "Ajouter une note", QSize(350, 450),
+                                      context_.platform().available_area(context_.window()));
     QDialog* window = form.window();
     QVBoxLayout* column = form.column();
 
     column->addSpacing(20);
     form.add_label("Date (JJ/MM/AAAA):");
     auto* date = look::entry(window);
-    date->setText(QString::fromStdString(day_text(to_datetime(platform_.now()))));
+    date->setText(QString::fromStdString(day_text(to_datetime(context_.platform().now()))));
     form.add_field(date, "gradebook.add.date", "Date (JJ/MM/AAAA)");
     form.add_label("Note:");
     auto* value = look::entry(window);
@@ -178,7 +184,8 @@ void Plumora::add_grade_window() {
     coef->setText("1");
     form.add_field(coef, "gradebook.add.coef", "Coefficient");
     // The subjects of the moment the window opened, whatever the tiles become.
-    QComboBox* subject = form.add_subject_menu(subjects_data, "gradebook.add.subject", "gradebook.add.left_out");
+    QComboBox* subject =
+        form.add_subject_menu(context_.subjects_data(), "gradebook.add.subject", "gradebook.add.left_out");
     column->addSpacing(30);
     auto* save = look::button(window, "Enregistrer", look::green);
     save->setMinimumHeight(28);
@@ -190,17 +197,17 @@ void Plumora::add_grade_window() {
         const std::optional<double> number = read_grade_value(value->text().toStdString());
         if (!number) {
             // Over the add window: it stays on top, and a box under it could not be reached.
-            platform_.error(window, "Erreur", "Veuillez entrer une note valide.");
+            context_.platform().error(window, "Erreur", "Veuillez entrer une note valide.");
             return;
         }
         const std::optional<double> weight = read_grade_coefficient(coef->text().toStdString());
         if (!weight) {
-            platform_.error(window, "Erreur", coefficient_refusal);
+            context_.platform().error(window, "Erreur", coefficient_refusal);
             return;
         }
         const Grade added{date->text().toStdString(), *number, scale->currentText().toInt(),
                           subject->currentText().toStdString(), {}, *weight};
-        const bool saved = change_user_notes(change_records<Grade>([&](std::vector<Grade>& list) {
+        const bool saved = context_.change_user_notes(change_records<Grade>([&](std::vector<Grade>& list) {
             list.push_back(added);
             return ChangeVerdict::write();
         }), window);
@@ -208,23 +215,24 @@ void Plumora::add_grade_window() {
         window->close();
         // Whatever screen is shown now is left as its own way back would leave it.
         show_gradebook();
-        look::announce(this, QString::fromStdString(spoken::grade_added(
-                                 added, subject_display_name(subject->currentText()).toStdString())));
+        look::announce(&context_.window(), QString::fromStdString(spoken::grade_added(
+                                 added, context_.subject_display_name(subject->currentText()).toStdString())));
         // The grade just added is the list's last.
-        if (auto* list = main_container->findChild<WindowedColumn*>("gradebook.list"))
+        const std::vector<Grade>& notes_data = context_.notes_data();
+        if (auto* list = context_.main_container()->findChild<WindowedColumn*>("gradebook.list"))
             look::read_after_row(list->focus_row(line_of_grade(notes_data, notes_data.size() - 1)),
                                  QString::fromUtf8(spoken::grade_added_note.data(), spoken::grade_added_note.size()));
     });
 
-    look::keep_with(pupil_windows, window);
+    look::keep_with(context_.windows_of(WindowOwner::Pupil), window);
     look::show_over_parent(window);
     date->setFocus();
 }
 
-void Plumora::delete_grade(const Grade& grade) {
+void GradebookScreen::delete_grade(const Grade& grade) {
     std::optional<Removal<Grade>> removal;
     std::optional<std::size_t> neighbour;
-    const bool changed = change_user_notes(change_records<Grade>([&](std::vector<Grade>& list) {
+    const bool changed = context_.change_user_notes(change_records<Grade>([&](std::vector<Grade>& list) {
         const auto found = std::find_if(list.begin(), list.end(), [&](const Grade& stored) {
             return same_grade(stored, grade);
         });
@@ -236,22 +244,22 @@ void Plumora::delete_grade(const Grade& grade) {
     }));
     if (!changed) return;
     if (removal)
-        offer_undo(Screen::Gradebook,
-                   "Note supprimée : " + QString::fromStdString(grades::row_text(removal->item)) + " (" +
-                       QString::fromStdString(removal->item.subject) + ").",
-                   [this, removal = *removal] { return put_back_grade(removal); });
+        context_.offer_undo(traits,
+                            "Note supprimée : " + QString::fromStdString(grades::row_text(removal->item)) + " (" +
+                                QString::fromStdString(removal->item.subject) + ").",
+                            [this, removal = *removal] { return put_back_grade(removal); });
     show_gradebook();
-    if (removal) look::announce(this, QString::fromUtf8(spoken::grade_removed.data(), spoken::grade_removed.size()));
+    if (removal) look::announce(&context_.window(), QString::fromUtf8(spoken::grade_removed.data(), spoken::grade_removed.size()));
     // Rows are named by their place in the file, which is not where they are
     // shown: the keyboard goes to the row of the grade shown next to the
     // deleted one, which deletes nothing.
     if (!neighbour) return;
-    if (auto* next = main_container->findChild<QWidget*>(QString("gradebook.grade.%1").arg(*neighbour)))
+    if (auto* next = context_.main_container()->findChild<QWidget*>(QString("gradebook.grade.%1").arg(*neighbour)))
         next->setFocus();
 }
 
-bool Plumora::put_back_grade(const Removal<Grade>& removal) {
-    const bool back = change_user_notes(change_records<Grade>([&](std::vector<Grade>& list) {
+bool GradebookScreen::put_back_grade(const Removal<Grade>& removal) {
+    const bool back = context_.change_user_notes(change_records<Grade>([&](std::vector<Grade>& list) {
         put_back(list, removal);
         return ChangeVerdict::write();
     }));
@@ -260,22 +268,25 @@ bool Plumora::put_back_grade(const Removal<Grade>& removal) {
     return true;
 }
 
-void Plumora::calc_overall_average() {
+void GradebookScreen::calc_overall_average() {
     grades::Average average;
-    for (const Grade& grade : notes_data) average.add(grade);
+    for (const Grade& grade : context_.notes_data()) average.add(grade);
+    Platform& platform = context_.platform();
     if (!average.value()) {
-        platform_.information(this, "Moyenne", "Aucune note pour calculer.");
+        platform.information(&context_.window(), "Moyenne", "Aucune note pour calculer.");
         return;
     }
-    platform_.information(this, "Moyenne Générale",
+    platform.information(&context_.window(), "Moyenne Générale",
                           "Votre moyenne générale est de : " + average_text(average.value(), 2) + "/20");
 }
 
-void Plumora::export_grades() {
+void GradebookScreen::export_grades() {
+    const std::vector<Grade>& notes_data = context_.notes_data();
+    Platform& platform = context_.platform();
     if (notes_data.empty()) {
-        platform_.information(this, "Vide", "Aucune note à exporter.");
+        platform.information(&context_.window(), "Vide", "Aucune note à exporter.");
         return;
     }
-    tool_screen::save_export(platform_, this, files().folder.root(), "Exporter le carnet de notes", "notes.csv",
-                             "CSV (*.csv)", grades::grades_csv(notes_data));
+    tool_screen::save_export(platform, &context_.window(), context_.files().folder.root(),
+                             "Exporter le carnet de notes", "notes.csv", "CSV (*.csv)", grades::grades_csv(notes_data));
 }

@@ -9,11 +9,12 @@
 #include <memory>
 #include <vector>
 
-#include "app/plumora.h"
+#include "context/screen_context.h"
 #include "store/grade_value.h"
 #include "ui/centred_dialog.h"
 #include "ui/look.h"
 #include "ui/platform.h"
+#include "workspace/objective_window.h"
 #include "workspace/rules/grade_goal.h"
 #include "workspace/rules/grades.h"
 #include "workspace/tool_screen.h"
@@ -87,21 +88,22 @@ QString goal_text(const grades::Average& current, double target, int scale, doub
 
 }  // namespace
 
-void Plumora::show_objective_window() {
-    if (tool_screen::bring_forward(pupil_windows, "objective.window")) return;
-    QWidget* window = open_secondary_window(pupil_windows, "objective.window", "Objectif de moyenne",
-                                            QSize(480, 600));
+void ObjectiveWindow::show_objective_window() {
+    if (tool_screen::bring_forward(context_.windows_of(WindowOwner::Pupil), "objective.window")) return;
+    QWidget* window = context_.open_secondary_window(WindowOwner::Pupil, "objective.window",
+                                                     "Objectif de moyenne", QSize(480, 600));
     auto* column = new QVBoxLayout(window);
     column->setContentsMargins(15, 15, 15, 15);
     column->setSpacing(6);
     column->addWidget(plain_label(window, "🎯 Objectif de moyenne", 16, true));
 
     // The subjects of the moment the window opened, whatever the grades become.
-    const std::vector<std::string> subjects = grades::goal_subjects(notes_data, subjects_data);
+    const std::vector<std::string> subjects =
+        grades::goal_subjects(context_.notes_data(), context_.subjects_data());
     const auto add_subjects = [&](QComboBox* menu) {
         for (const std::string& subject : subjects) {
             const QString stored = QString::fromStdString(subject);
-            menu->addItem(subject_display_name(stored), stored);
+            menu->addItem(context_.subject_display_name(stored), stored);
         }
     };
     auto* form = new QGridLayout;
@@ -187,6 +189,7 @@ void Plumora::show_objective_window() {
         }
         const QVariant stored = subject->currentData();
         const bool overall = !stored.isValid();
+        const std::vector<Grade>& notes_data = context_.notes_data();
         const grades::Average current =
             overall ? grades::overall_average(notes_data)
                     : grades::subject_average(notes_data, stored.toString().toStdString());
@@ -199,10 +202,10 @@ void Plumora::show_objective_window() {
             changes->setText("Ajoutez une note simulée pour voir ce qu'elle change à vos moyennes.");
             return;
         }
-        const grades::SimulatedAverages averages = grades::simulated_averages(notes_data, *simulated);
+        const grades::SimulatedAverages averages = grades::simulated_averages(context_.notes_data(), *simulated);
         QStringList lines;
         for (const grades::AverageChange& change : averages.subjects)
-            lines << subject_display_name(QString::fromStdString(change.subject)) + " : " +
+            lines << context_.subject_display_name(QString::fromStdString(change.subject)) + " : " +
                          figure(change.before, 1) + " → " + figure(change.after, 1);
         lines << "Moyenne générale : " + figure(averages.overall.before, 2) + " → " +
                      figure(averages.overall.after, 2);
@@ -216,18 +219,18 @@ void Plumora::show_objective_window() {
     connect(subject, &QComboBox::currentIndexChanged, window, answer_now);
     connect(scale, &QComboBox::currentIndexChanged, window, answer_now);
     connect(coef, &QLineEdit::textChanged, window, answer_now);
-    connect(this, &Plumora::notes_changed, window, refresh);
+    connect(&context_, &ScreenContext::notes_changed, window, refresh);
 
     connect(add, &QPushButton::clicked, window,
             [this, window, value, simulated_scale, simulated_coef, simulated_subject, simulated, rows, changes_now] {
         const std::optional<double> number = read_grade_value(value->text().toStdString());
         if (!number) {
-            platform_.error(window, "Erreur", "Veuillez entrer une note valide.");
+            context_.platform().error(window, "Erreur", "Veuillez entrer une note valide.");
             return;
         }
         const std::optional<double> weight = read_grade_coefficient(simulated_coef->text().toStdString());
         if (!weight) {
-            platform_.error(window, "Erreur", coefficient_refusal);
+            context_.platform().error(window, "Erreur", coefficient_refusal);
             return;
         }
         const grades::SimulatedGrade grade{*number, simulated_scale->currentText().toInt(),

@@ -7,14 +7,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/data_files.h"
-#include "app/plumora.h"
 #include "charts/chart_module.h"
+#include "context/data_files.h"
+#include "context/screen_context.h"
 #include "store/paths.h"
 #include "ui/centred_dialog.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 #include "workspace/chart_loader.h"
+#include "workspace/progress_window.h"
 #include "workspace/rules/grade_progress.h"
 #include "workspace/tool_screen.h"
 
@@ -59,13 +60,13 @@ void widen_to_marks(chart_module::Picture& picture) {
 
 }  // namespace
 
-void Plumora::show_progress_chart() {
-    if (tool_screen::bring_forward(pupil_windows, "progress.window")) return;
-    const chart_module::Entry* module = chart_loader::entry(platform_, this);
+void ProgressWindow::show_progress_chart() {
+    if (tool_screen::bring_forward(context_.windows_of(WindowOwner::Pupil), "progress.window")) return;
+    const chart_module::Entry* module = chart_loader::entry(context_.platform(), &context_.window());
     if (!module) return;
 
-    QWidget* window = open_secondary_window(pupil_windows, "progress.window", "Évolution de mes notes",
-                                            QSize(800, 500));
+    QWidget* window = context_.open_secondary_window(WindowOwner::Pupil, "progress.window",
+                                                     "Évolution de mes notes", QSize(800, 500));
     auto* column = new QVBoxLayout(window);
     column->setContentsMargins(10, 10, 10, 10);
     QWidget* view = module->make_view(window);
@@ -84,12 +85,12 @@ void Plumora::show_progress_chart() {
     column->addWidget(save, 0, Qt::AlignRight);
 
     const auto redraw = [this, module, view, empty, left_out, save] {
-        const grades::Progress progress = grades::progress(notes_data);
+        const grades::Progress progress = grades::progress(context_.notes_data());
         chart_module::Picture picture;
         for (const grades::SubjectProgress& subject : progress.subjects) {
             const QString color = QString::fromStdString(
-                grades::subject_color(subjects_data, subject.subject, neutral_color));
-            picture.lines.append({subject_display_name(QString::fromStdString(subject.subject)),
+                grades::subject_color(context_.subjects_data(), subject.subject, neutral_color));
+            picture.lines.append({context_.subject_display_name(QString::fromStdString(subject.subject)),
                                   QColor(color), false, subject.points.size() <= most_dotted_marks,
                                   chart_points(subject.points)});
         }
@@ -105,17 +106,17 @@ void Plumora::show_progress_chart() {
         left_out->setText(left_out_text(progress.left_out));
     };
     redraw();
-    connect(this, &Plumora::notes_changed, window, redraw);
+    connect(&context_, &ScreenContext::notes_changed, window, redraw);
 
     connect(save, &QPushButton::clicked, window, [this, window, view] {
         QByteArray png;
         QBuffer buffer(&png);
         buffer.open(QIODevice::WriteOnly);
         if (!view->grab().save(&buffer, "PNG")) {
-            platform_.error(window, "Erreur", "L'image du graphique n'a pas pu être produite.");
+            context_.platform().error(window, "Erreur", "L'image du graphique n'a pas pu être produite.");
             return;
         }
-        tool_screen::save_export(platform_, window, files().folder.root(), "Enregistrer l'image",
+        tool_screen::save_export(context_.platform(), window, context_.files().folder.root(), "Enregistrer l'image",
                                  "evolution-notes.png", "Image PNG (*.png)",
                                  std::string_view(png.constData(), png.size()));
     });

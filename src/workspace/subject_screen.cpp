@@ -10,7 +10,7 @@
 #include <QVBoxLayout>
 #include <functional>
 
-#include "app/plumora.h"
+#include "context/screen_context.h"
 #include "store/paths.h"
 #include "store/subject_files.h"
 #include "store/workspace_files.h"
@@ -21,6 +21,7 @@
 #include "workspace/copy_progress.h"
 #include "workspace/entry_list.h"
 #include "workspace/subject_entries.h"
+#include "workspace/subject_screen.h"
 
 using namespace plumora;
 namespace fs = std::filesystem;
@@ -75,23 +76,32 @@ std::optional<fs::path> subject_folder(const fs::path& user_folder, const QStrin
     return user_folder / utf8_path(stored);
 }
 
+constexpr TextRow text_rows[] = {
+    {"i", "📥 Importer", "📥 Import", "📥 Importar", "📥 Importieren"},
+    {"empty", "Aucun fichier ici !", "No files here !", "¡No hay archivos aquí!", "Keine Dateien hier!"},
+};
+
 }  // namespace
 
-void Plumora::open_subject(const QString& name) {
-    if (sign_out_if_account_gone()) return;
-    clear_screen();
-    apply_window_settings(Screen::Subject, subject_display_name(name));
-    log_activity("Matière: " + name);
+const ScreenTraits SubjectScreen::traits{.name = "subject", .pupil = true, .sidebar = true};
+const TextRows SubjectScreen::texts = text_rows;
 
-    const auto [sidebar, side, row] = look::sidebar_layout(main_container, 180, look::grey_1a);
+void SubjectScreen::open_subject(const QString& name) {
+    ScreenTraits visit = traits;
+    visit.heading = context_.subject_display_name(name);
+    visit.section = "Matière: " + name;
+    const std::optional<ScreenStart> start = context_.start_screen(visit);
+    if (!start) return;
+
+    const auto [sidebar, side, row] = start->sidebar;
     side->setContentsMargins(0, 0, 0, 0);
     side->setSpacing(0);
     auto* back = look::button(sidebar, "←");
     look::name(back, "subject.back", "Retour au menu");
     back->setMinimumHeight(32);
-    connect(back, &QPushButton::clicked, this, &Plumora::show_dashboard);
-    auto* import = look::button(sidebar, t("i"), look::green);
-    look::name(import, "subject.import", t("i"));
+    connect(back, &QPushButton::clicked, this, [this] { context_.go(Destination::Dashboard); });
+    auto* import = look::button(sidebar, context_.t("i"), look::green);
+    look::name(import, "subject.import", context_.t("i"));
     import->setMinimumHeight(32);
     connect(import, &QPushButton::clicked, this, [this, name] { import_file(name); });
     side->addSpacing(20);
@@ -100,35 +110,37 @@ void Plumora::open_subject(const QString& name) {
     side->addWidget(import);
     side->addStretch();
 
-    const auto [area, sheet] = look::scrolling_sheet(main_container, "subject.entries");
+    const auto [area, sheet] = look::scrolling_sheet(start->container, "subject.entries");
     area->setFocusPolicy(Qt::NoFocus);  // the rows' buttons inside are the stops
     auto* column = new QVBoxLayout(sheet);
     column->setContentsMargins(20, 0, 20, 20);
     column->setSpacing(4);
 
     // 20 above and below, as the agenda's and the gradebook's headings have.
-    auto* heading = new look::ElidedLabel(subject_display_name(name), Qt::ElideRight, sheet);
+    auto* heading = new look::ElidedLabel(context_.subject_display_name(name), Qt::ElideRight, sheet);
     heading->setFont(look::font(look::Face::Light, 50));
     heading->setObjectName("subject.title");
     column->addSpacing(20);
     column->addWidget(heading);
     column->addSpacing(20);
 
-    const std::optional<fs::path> folder = subject_folder(get_user_path(*current_user), name);
+    Platform& platform = context_.platform();
+    QWidget* window = &context_.window();
+    const std::optional<fs::path> folder = subject_folder(context_.get_user_path(*context_.current_user()), name);
     // What killed imports left behind is never shown, and goes now.
     if (folder) remove_stale_import_temporaries(*folder);
     const std::vector<fs::path> entries = folder ? list_folder(*folder) : std::vector<fs::path>();
     std::error_code error;
     const fs::file_type type = folder ? fs::symlink_status(*folder, error).type() : fs::file_type::not_found;
     if (type != fs::file_type::not_found && type != fs::file_type::directory)
-        platform_.error(this, "Erreur",
-                        QString("« %1 » n'est pas un dossier : ses fichiers ne sont pas affichés. "
+        platform.error(window, "Erreur",
+                       QString("« %1 » n'est pas un dossier : ses fichiers ne sont pas affichés. "
                                 "Remplacez-le par un dossier, puis revenez ici.")
                             .arg(name));
     if (entries.empty()) {
         QFont italic = look::font(look::Face::Regular, 20);
         italic.setItalic(true);
-        auto* empty = look::label(sheet, t("empty"), italic, "gray");
+        auto* empty = look::label(sheet, context_.t("empty"), italic, "gray");
         empty->setObjectName("subject.empty");
         column->addWidget(empty, 0, Qt::AlignLeft);
     } else {
@@ -137,32 +149,34 @@ void Plumora::open_subject(const QString& name) {
         const auto path_of = [folder = *folder, entries](int entry) {
             return folder / entries[static_cast<std::size_t>(entry)];
         };
-        const auto open = [this, path_of, names](int entry) {
-            if (!open_entry(platform_, path_of(entry)))
-                platform_.error(this, "Erreur",
+        const auto open = [this, window, path_of, names](int entry) {
+            Platform& platform = context_.platform();
+            if (!open_entry(platform, path_of(entry)))
+                platform.error(window, "Erreur",
                                 QString("« %1 » n'a pas pu être ouvert : aucune application "
                                         "associée n'a accepté de l'ouvrir.")
                                     .arg(names[entry]));
         };
-        const auto remove = [this, name, path_of, names](int entry) {
+        const auto remove = [this, window, name, path_of, names](int entry) {
+            Platform& platform = context_.platform();
             const fs::path path = path_of(entry);
             std::error_code error;
             if (fs::is_directory(fs::symlink_status(path, error))) {
-                platform_.error(this, "Erreur",
+                platform.error(window, "Erreur",
                                 QString("« %1 » est un dossier : seuls les fichiers peuvent être "
                                         "supprimés ici.")
                                     .arg(names[entry]));
                 return;
             }
-            const Discarded discarded = discard_entry(platform_, path, this);
+            const Discarded discarded = discard_entry(platform, path, window);
             if (discarded.stayed()) {
-                platform_.error(this, "Erreur",
-                                QString("« %1 » n'a pas pu être supprimé : %2.").arg(names[entry], discarded.reason));
+                platform.error(window, "Erreur",
+                               QString("« %1 » n'a pas pu être supprimé : %2.").arg(names[entry], discarded.reason));
                 return;
             }
             const QString gone = names[entry];
             open_subject(name);
-            look::announce(this, discarded_notice(discarded, gone));
+            look::announce(&context_.window(), discarded_notice(discarded, gone));
         };
         column->addWidget(new EntryList(area, sheet, names, {open, remove}));
     }
@@ -171,28 +185,30 @@ void Plumora::open_subject(const QString& name) {
     row->addWidget(area, 1);
 
     new DropTarget(area->viewport(), [this, name](const QStringList& files) { import_batch(name, files); });
-    focus_start(import);
+    context_.focus_start(import);
 }
 
-void Plumora::import_file(const QString& subject_name) {
-    const std::optional<QString> source = platform_.open_file(this, QString(), QString());
+void SubjectScreen::import_file(const QString& subject_name) {
+    QWidget* window = &context_.window();
+    const std::optional<QString> source = context_.platform().open_file(window, QString(), QString());
     if (!source) return;
-    if (import_into(get_user_path(*current_user), subject_name, *source, this)) open_subject(subject_name);
+    if (import_into(context_.get_user_path(*context_.current_user()), subject_name, *source, window))
+        open_subject(subject_name);
 }
 
-std::optional<fs::path> Plumora::import_folder(const fs::path& user_folder, const QString& subject_name,
-                                               const QString& what, QWidget* box_parent) {
+std::optional<fs::path> SubjectScreen::import_folder(const fs::path& user_folder, const QString& subject_name,
+                                                     const QString& what, QWidget* box_parent) {
     std::optional<fs::path> folder = subject_folder(user_folder, subject_name);
     if (!folder)
-        platform_.error(box_parent, "Erreur",
+        context_.platform().error(box_parent, "Erreur",
                         QString("« %1 » ne peut pas servir de nom de dossier : %2 n'a pas été importé.")
                             .arg(subject_name, what));
     return folder;
 }
 
-bool Plumora::import_into(const fs::path& user_folder, const QString& subject_name,
-                          const QString& source, QWidget* box_parent) {
-    if (sign_out_if_account_gone(box_parent)) return false;
+bool SubjectScreen::import_into(const fs::path& user_folder, const QString& subject_name,
+                                const QString& source, QWidget* box_parent) {
+    if (context_.sign_out_if_account_gone(box_parent)) return false;
     const QString file_name = QFileInfo(source).fileName();
     const std::optional<fs::path> folder =
         import_folder(user_folder, subject_name, "« " + file_name + " »", box_parent);
@@ -205,14 +221,14 @@ bool Plumora::import_into(const fs::path& user_folder, const QString& subject_na
     case CopyResult::Status::Copied: return true;
     case CopyResult::Status::Cancelled: return false;
     case CopyResult::Status::SameFile:
-        platform_.information(box_parent, "Info",
+        context_.platform().information(box_parent, "Info",
                               QString("« %1 » est déjà ce fichier du dossier « %2 » : rien n'a été "
                                       "changé.")
                                   .arg(file_name, subject_name));
         return false;
     case CopyResult::Status::Failed: break;
     }
-    platform_.error(box_parent, "Erreur",
+    context_.platform().error(box_parent, "Erreur",
                     QString("« %1 » n'a pas été importé dans « %2 » : %3.")
                         .arg(file_name, subject_name, QString::fromStdString(result.error)));
     return false;
@@ -230,18 +246,19 @@ constexpr std::size_t skipped_lines_shown = 15;
 
 }  // namespace
 
-void Plumora::import_batch(const QString& subject_name, const QStringList& files) {
+void SubjectScreen::import_batch(const QString& subject_name, const QStringList& files) {
+    QWidget* window = &context_.window();
+    const fs::path user_folder = context_.get_user_path(*context_.current_user());
     if (files.size() == 1) {
-        if (import_into(get_user_path(*current_user), subject_name, files.front(), this)) open_subject(subject_name);
+        if (import_into(user_folder, subject_name, files.front(), window)) open_subject(subject_name);
         return;
     }
-    const std::optional<fs::path> folder =
-        import_folder(get_user_path(*current_user), subject_name, "aucun fichier", this);
+    const std::optional<fs::path> folder = import_folder(user_folder, subject_name, "aucun fichier", window);
     if (!folder) return;
     std::vector<fs::path> sources;
     for (const QString& file : files) sources.emplace_back(QFile::encodeName(file).toStdString());
     BatchResult batch;
-    run_with_progress(this,
+    run_with_progress(window,
                       {QString("Copie de %1 fichiers dans « %2 »…").arg(files.size()).arg(subject_name),
                        "%v sur %m"},
                       [&](const CopyProgress& progress) { batch = copy_batch_into_folder(sources, *folder, progress); });
@@ -261,6 +278,6 @@ void Plumora::import_batch(const QString& subject_name, const QStringList& files
         if (batch.skipped.size() > skipped_lines_shown)
             text += QString("\n… et %1 autres").arg(batch.skipped.size() - skipped_lines_shown);
     }
-    if (batch.stopped_by.empty()) platform_.information(this, "Info", text);
-    else platform_.error(this, "Erreur", text);
+    if (batch.stopped_by.empty()) context_.platform().information(window, "Info", text);
+    else context_.platform().error(window, "Erreur", text);
 }

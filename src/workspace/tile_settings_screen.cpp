@@ -9,7 +9,7 @@
 #include <QVBoxLayout>
 #include <memory>
 
-#include "app/plumora.h"
+#include "context/screen_context.h"
 #include "store/paths.h"
 #include "store/record_change.h"
 #include "store/subject_files.h"
@@ -17,9 +17,11 @@
 #include "ui/centred_dialog.h"
 #include "ui/look.h"
 #include "ui/platform.h"
+#include "workspace/backups.h"
 #include "workspace/left_out_tiles.h"
 #include "workspace/rules/subjects.h"
 #include "workspace/subject_entries.h"
+#include "workspace/tile_settings_screen.h"
 
 using namespace plumora;
 namespace fs = std::filesystem;
@@ -67,13 +69,21 @@ std::optional<fs::path> tile_folder(const fs::path& user_folder, const std::stri
     return user_folder / utf8_path(name);
 }
 
+constexpr TextRow text_rows[] = {
+    {"s", "⚙️ Paramètres", "⚙️ Settings", "⚙️ Ajustes", "⚙️ Einstellungen"},
+    {"add", "+ Ajouter", "+ Add", "+ Añadir", "+ Hinzufügen"},
+};
+
 }  // namespace
 
-void Plumora::show_settings() {
-    if (sign_out_if_account_gone()) return;
-    log_activity("Paramètres");
+const TextRows TileSettings::texts = text_rows;
+const SidebarEntry TileSettings::sidebar_entry{"s", "dashboard.settings", "#000050", "#000033"};
+
+void TileSettings::show_settings() {
+    if (context_.sign_out_if_account_gone()) return;
+    context_.log_activity("Paramètres");
     QWidget* window =
-        open_secondary_window(pupil_windows, "settings.window", "Paramètres", QSize(500, 600));
+        context_.open_secondary_window(WindowOwner::Pupil, "settings.window", "Paramètres", QSize(500, 600));
     auto* outer = new QVBoxLayout(window);
     outer->setContentsMargins(10, 10, 10, 10);
     auto* area = new QScrollArea(window);
@@ -98,6 +108,7 @@ void Plumora::show_settings() {
     grid->setColumnStretch(3, 1);
 
     QLineEdit* first_field = nullptr;
+    const std::vector<Tile>& subjects_data = context_.subjects_data();
     for (std::size_t index = 0; index < shown_tile_count(subjects_data); ++index) {
         const Tile* tile = &subjects_data[index];
         const auto row_tile = std::make_shared<TileRef>(TileRef{*tile, index});
@@ -151,8 +162,8 @@ void Plumora::show_settings() {
     if (QLabel* more = left_out_tiles_label(sheet, subjects_data, "cette fenêtre", "settings.left_out", 13))
         grid->addWidget(more, grid->rowCount(), 0, 1, 5);
 
-    auto* add = look::button(sheet, t("add"), look::green);
-    look::name(add, "settings.add", t("add"));
+    auto* add = look::button(sheet, context_.t("add"), look::green);
+    look::name(add, "settings.add", context_.t("add"));
     add->setMinimumHeight(28);
     connect(add, &QPushButton::clicked, this, [this, window] { add_subject(window); });
     const int below = grid->rowCount();
@@ -160,12 +171,12 @@ void Plumora::show_settings() {
     auto* backup = look::button(sheet, "💾 Sauvegarder mon travail", look::theme_button, look::theme_button_hover);
     look::name(backup, "settings.backup", "Sauvegarder mon travail");
     backup->setMinimumHeight(28);
-    connect(backup, &QPushButton::clicked, this, [this, window] { backup_work(window); });
+    connect(backup, &QPushButton::clicked, this, [this, window] { backups_.backup_work(window); });
     grid->addWidget(backup, below + 1, 0, 1, 5);
     auto* restore = look::button(sheet, "📂 Restaurer une sauvegarde", look::theme_button, look::theme_button_hover);
     look::name(restore, "settings.restore", "Restaurer une sauvegarde");
     restore->setMinimumHeight(28);
-    connect(restore, &QPushButton::clicked, this, [this, window] { restore_work(window); });
+    connect(restore, &QPushButton::clicked, this, [this, window] { backups_.restore_work(window); });
     grid->addWidget(restore, below + 2, 0, 1, 5);
     grid->setRowStretch(below + 3, 1);
     outer->addWidget(area);
@@ -174,10 +185,10 @@ void Plumora::show_settings() {
     if (first_field) first_field->setFocus();
 }
 
-bool Plumora::change_tile(TileRef& tile, const TileEdit& edit, QWidget* window) {
+bool TileSettings::change_tile(TileRef& tile, const TileEdit& edit, QWidget* window) {
     bool gone = false;
     std::optional<std::size_t> position;
-    const bool changed = change_user_config(
+    const bool changed = context_.change_user_config(
         change_records<Tile>([&](std::vector<Tile>& tiles) {
             position = find_tile(tiles, tile);
             if (!position) {
@@ -188,24 +199,24 @@ bool Plumora::change_tile(TileRef& tile, const TileEdit& edit, QWidget* window) 
         }),
         window);
     if (gone) {
-        platform_.information(window, "Info",
+        context_.platform().information(window, "Info",
                               "Cette tuile a été modifiée ou supprimée depuis une autre "
                               "fenêtre des paramètres. Fermez cette fenêtre et rouvrez-la "
                               "pour voir les tuiles telles qu'elles sont.");
         return false;
     }
     if (!changed) return false;
-    if (const Tile* now = tile_at(subjects_data, *position)) tile = {*now, *position};
+    if (const Tile* now = tile_at(context_.subjects_data(), *position)) tile = {*now, *position};
     return true;
 }
 
-bool Plumora::rename_sub(TileRef& tile, const QString& new_name, QWidget* window) {
+bool TileSettings::rename_sub(TileRef& tile, const QString& new_name, QWidget* window) {
     const std::string name = new_name.toStdString();
     if (const QString refusal = name_refusal(name); !refusal.isEmpty()) {
-        platform_.error(window, "Erreur", refusal);
+        context_.platform().error(window, "Erreur", refusal);
         return false;
     }
-    const fs::path user_folder = get_user_path(*current_user);
+    const fs::path user_folder = context_.get_user_path(*context_.current_user());
     std::string old_name;
     bool folder_moved = false;
     const bool renamed = change_tile(tile, [&](std::vector<Tile>& tiles, std::size_t position) {
@@ -230,7 +241,7 @@ bool Plumora::rename_sub(TileRef& tile, const QString& new_name, QWidget* window
         if (folder_moved) {
             const RenameResult back = rename_folder(user_folder, name, old_name);
             if (back.status == RenameResult::Status::Refused)
-                platform_.error(window, "Erreur",
+                context_.platform().error(window, "Erreur",
                                 QString("Le dossier de la matière « %1 » n'a pas pu reprendre son "
                                         "nom : %2.\n\nIl se trouve sous le nom « %3 » dans le "
                                         "dossier « %4 » ; rien de son contenu n'est perdu.")
@@ -240,34 +251,35 @@ bool Plumora::rename_sub(TileRef& tile, const QString& new_name, QWidget* window
         }
         return false;
     }
-    show_dashboard();
+    context_.go(Destination::Dashboard);
     return true;
 }
 
-bool Plumora::pick_color(TileRef& tile, QWidget* window) {
-    const std::optional<QString> chosen = platform_.choose_color(window, QString());
+bool TileSettings::pick_color(TileRef& tile, QWidget* window) {
+    const std::optional<QString> chosen = context_.platform().choose_color(window, QString());
     if (!chosen) return false;
     if (!change_tile(tile, [&](std::vector<Tile>& tiles, std::size_t position) {
             tiles[position].color = chosen->toStdString();
             return ChangeVerdict::write();
         }, window))
         return false;
-    show_dashboard();
+    context_.go(Destination::Dashboard);
     return true;
 }
 
-void Plumora::del_sub(const TileRef& row_tile, QWidget* window) {
+void TileSettings::del_sub(const TileRef& row_tile, QWidget* window) {
     // The question tells what the deletion will do to the list as it is now.
     TileRef tile = row_tile;
     if (!change_tile(tile, [](std::vector<Tile>&, std::size_t) { return ChangeVerdict::keep(); }, window)) return;
     const std::string name = stored_name(tile.tile).toStdString();
-    const std::optional<fs::path> folder = tile_folder(get_user_path(*current_user), name);
-    const bool folder_kept = folder && shares_folder(subjects_data, tile.position);
+    const std::optional<fs::path> folder = tile_folder(context_.get_user_path(*context_.current_user()), name);
+    const bool folder_kept = folder && shares_folder(context_.subjects_data(), tile.position);
     QString question = QString("Voulez-vous supprimer %1 ?").arg(QString::fromStdString(name));
     if (folder_kept)
         question += "\n\nSon dossier et ses fichiers restent en place : une autre tuile du même nom "
                     "les utilise.";
-    if (!platform_.ask_yes_no(window, "Supprimer", question, Platform::DefaultAnswer::No)) return;
+    Platform& platform = context_.platform();
+    if (!platform.ask_yes_no(window, "Supprimer", question, Platform::DefaultAnswer::No)) return;
 
     // The folder goes to the trash first, then the tile leaves the list: an
     // interruption between the two leaves a tile showing an empty subject,
@@ -281,7 +293,7 @@ void Plumora::del_sub(const TileRef& row_tile, QWidget* window) {
             std::error_code missing;
             if (folder && !folder_kept && !shares_folder(tiles, position) &&
                 fs::exists(fs::symlink_status(*folder, missing)))
-                if (const Discarded discarded = discard_entry(platform_, *folder, window, [&] {
+                if (const Discarded discarded = discard_entry(platform, *folder, window, [&] {
                         must_ask = !for_good;
                         return for_good.value_or(false);
                     });
@@ -299,18 +311,18 @@ void Plumora::del_sub(const TileRef& row_tile, QWidget* window) {
     };
     bool deleted = delete_tile();
     if (deleted && must_ask) {
-        for_good = ask_remove_for_good(platform_, *folder, window);
+        for_good = ask_remove_for_good(platform, *folder, window);
         must_ask = false;
         deleted = delete_tile();
     }
     if (!deleted) return;
     window->close();
-    show_dashboard();
+    context_.go(Destination::Dashboard);
 }
 
-void Plumora::add_subject(QWidget* window) {
+void TileSettings::add_subject(QWidget* window) {
     bool full = false;
-    const bool added = change_user_config(change_records<Tile>([&](std::vector<Tile>& tiles) {
+    const bool added = context_.change_user_config(change_records<Tile>([&](std::vector<Tile>& tiles) {
         if (tiles.size() >= tile_limit) {
             full = true;
             return ChangeVerdict::keep();
@@ -319,10 +331,10 @@ void Plumora::add_subject(QWidget* window) {
         return ChangeVerdict::write();
     }), window);
     if (full) {
-        platform_.warning(window, "Limite atteinte", "Vous ne pouvez pas ajouter plus de 24 tuiles.");
+        context_.platform().warning(window, "Limite atteinte", "Vous ne pouvez pas ajouter plus de 24 tuiles.");
         return;
     }
     if (!added) return;
-    setup_user_folders();
-    show_dashboard();
+    context_.setup_user_folders();
+    context_.go(Destination::Dashboard);
 }

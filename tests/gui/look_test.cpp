@@ -98,7 +98,7 @@ private slots:
         if (screen == "agenda") w.show_agenda();
         if (screen == "objective") {
             w.show_gradebook();
-            w.show_objective_window();
+            QTest::mouseClick(widget<QPushButton>(w, "gradebook.objective"), Qt::LeftButton);
             widget<QLineEdit>(w, "objective.simulated.value")->setText("12");
             QTest::mouseClick(widget<QPushButton>(w, "objective.simulated.add"), Qt::LeftButton);
         }

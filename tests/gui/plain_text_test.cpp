@@ -218,8 +218,9 @@ private slots:
         ScriptedPlatform platform;
         Plumora w(platform);
         sign_in(w, "lea", "pw");
-        QVERIFY(w.admin_notice);
-        QCOMPARE(w.admin_notice->findChild<QTextEdit*>("notice.message")->toPlainText(), text);
+        auto* notice = w.findChild<QDialog*>("dashboard.notice");
+        QVERIFY(notice);
+        QCOMPARE(notice->findChild<QTextEdit*>("notice.message")->toPlainText(), text);
     }
 };
 

@@ -25,7 +25,7 @@
 #include "pupil_fixture.h"
 #include "test_home.h"
 #include "ui/qt_platform.h"
-#include "ui/toolkit_french.h"
+#include "desktop/toolkit_french.h"
 #include "widgets.h"
 
 namespace {
@@ -240,7 +240,9 @@ private slots:
         sign_in(w, "lea", "pw");
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        const QList<SeenDialog> seen = answer_dialogs([&] { w.restore_work(&w); });
+        w.show_settings();
+        auto* restore = widget<QPushButton>(*w.findChild<QWidget*>("settings.window"), "settings.restore");
+        const QList<SeenDialog> seen = answer_dialogs([&] { QTest::mouseClick(restore, Qt::LeftButton); });
         QCOMPARE(seen.size(), 1);
         QCOMPARE(seen[0].filters, QStringList({"Archive ZIP (*.zip)", "Tous les fichiers (*)"}));
     }

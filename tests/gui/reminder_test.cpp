@@ -14,7 +14,7 @@
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
 #include "test_home.h"
-#include "ui/desktop_notification.h"
+#include "desktop/desktop_notification.h"
 #include "widgets.h"
 
 namespace {

@@ -71,6 +71,24 @@ int logged(const TestHome& home, const QString& section) {
     return count;
 }
 
+// The files at `paths` dragged from a file manager and dropped on the subject
+// screen's list, as the desktop hands them over.
+struct Dropped {
+    bool entered, dropped;  // whether the list took the drag, then the drop
+};
+Dropped drop_on_entries(Plumora& w, const QStringList& paths) {
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& path : paths) urls << QUrl::fromLocalFile(path);
+    data.setUrls(urls);
+    QWidget* target = widget<QScrollArea>(w, "subject.entries")->viewport();
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &drop);
+    return {enter.isAccepted(), drop.isAccepted()};
+}
+
 QString write_outside(const QTemporaryDir& dir, const QString& relative, const QByteArray& content) {
     const QString path = dir.filePath(relative);
     QDir().mkpath(QFileInfo(path).path());
@@ -292,16 +310,10 @@ private slots:
         QTemporaryDir outside;
         pupil.home.write("user_lea/Maths/a.txt", "old");
         click(w, "dashboard.tile.0");
-        QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(write_outside(outside, "a.txt", "new")),
-                      QUrl::fromLocalFile(write_outside(outside, "b.txt", "b"))});
-        QWidget* target = widget<QScrollArea>(w, "subject.entries")->viewport();
-        QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &enter);
-        QVERIFY(enter.isAccepted());
-        QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(target, &drop);
-        QVERIFY(drop.isAccepted());
+        const Dropped drop =
+            drop_on_entries(w, {write_outside(outside, "a.txt", "new"), write_outside(outside, "b.txt", "b")});
+        QVERIFY(drop.entered);
+        QVERIFY(drop.dropped);
 
         QCOMPARE(pupil.home.read("user_lea/Maths/a.txt"), QByteArray("new"));
         QCOMPARE(pupil.home.read("user_lea/Maths/b.txt"), QByteArray("b"));
@@ -490,8 +502,8 @@ private slots:
         QTemporaryDir outside;
         click(w, "dashboard.tile.0");
         QDir(outside.path()).mkdir("Chapitre 2");
-        w.import_batch("Maths", {write_outside(outside, "a.txt", "a"), outside.filePath("Chapitre 2"),
-                                 write_outside(outside, "b.txt", "b")});
+        drop_on_entries(w, {write_outside(outside, "a.txt", "a"), outside.filePath("Chapitre 2"),
+                            write_outside(outside, "b.txt", "b")});
         QCOMPARE(pupil.home.read("user_lea/Maths/a.txt"), QByteArray("a"));
         QCOMPARE(pupil.home.read("user_lea/Maths/b.txt"), QByteArray("b"));
         QCOMPARE(shown_entries(w), QStringList({"a.txt", "b.txt"}));

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <algorithm>
 
 #include "app/plumora.h"
 #include "pupil_fixture.h"
@@ -102,8 +103,22 @@ void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* target = QApplication::focusWidget();
     QVERIFY2(target, "nothing has the keyboard focus");
     QTest::keyClick(target, key, modifiers);
-    // A shortcut clicks its button once its pressed look has shown.
-    QTest::qWait(modifiers & Qt::ControlModifier ? 300 : 0);
+    if (modifiers & Qt::ControlModifier) {
+        // A shortcut clicks its button once its pressed look has shown: on a
+        // loaded machine that can take longer than the look's own time.
+        QTest::qWait(300);
+        const auto button_held = [] {
+            const QList<QWidget*> widgets = QApplication::allWidgets();
+            return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+                const auto* button = qobject_cast<QAbstractButton*>(widget);
+                return button && button->isDown();
+            });
+        };
+        QTRY_VERIFY(!button_held());
+    }
+    // The screen that click built shows on the loop's next turn; a shortcut
+    // finds only shown buttons.
+    QTest::qWait(0);
 }
 
 void open_agenda(Plumora& w) { click(w, "dashboard.agenda"); }

@@ -21,7 +21,7 @@ Urgency urgency(const std::optional<Date>& due, const Date& today) {
     if (!due) return {"#222222", ""};
     const long left = days_between(today, *due);
     if (left < 0) return {"#333333", "✓ Passé"};
-    if (left == 0) return {"#8B0000", "⚠️ Aujourd'hui !"};
+    if (left == 0) return {std::string(due_today_color), "⚠️ Aujourd'hui !"};
     const std::string days = std::to_string(left);
     if (left <= 3) return {"#b35900", "🔥 Dans " + days + "j"};
     return {"#222222", "📅 Dans " + days + "j"};

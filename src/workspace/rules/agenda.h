@@ -26,6 +26,9 @@ struct Urgency {
     std::string status;  // empty for a date that does not read
 };
 
+// The row colour of a task due today.
+inline constexpr std::string_view due_today_color = "#8B0000";
+
 // The row colour and status text of a task due `due` (nothing: its date does
 // not read) seen on `today`.
 Urgency urgency(const std::optional<Date>& due, const Date& today);

@@ -1,8 +1,0 @@
-#include "app/data_files.h"
-#include "app/plumora.h"
-#include "ui/platform.h"
-
-void Plumora::admin_full_backup() {
-    save_backup(this, files().folder.root(), plumora::BackupScope::DataFolder,
-                QString("plumora-sauvegarde-complete-%1.zip").arg(platform().now().toString("yyyy-MM-dd")));
-}
