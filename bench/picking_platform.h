@@ -18,7 +18,7 @@ public:
                     DefaultAnswer default_answer) override {
         return qt_.ask_yes_no(parent, title, text, default_answer);
     }
-    std::optional<QString> open_file(QWidget*, const QString&) override { return picked; }
+    std::optional<QString> open_file(QWidget*, const QString&, const QString&) override { return picked; }
     std::optional<QString> save_file(QWidget* parent, const QString& title, const QString& suggested,
                                      const QString& filter) override {
         return qt_.save_file(parent, title, suggested, filter);
@@ -32,6 +32,7 @@ public:
         qt_.show_notification(summary, lines);
     }
     QDateTime now() const override { return qt_.now(); }
+    QRect available_area(const QWidget& window) const override { return qt_.available_area(window); }
 
 private:
     QtPlatform qt_;

@@ -46,7 +46,7 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     look::pass_accessibility_through_filter();
     look::speak_combo_boxes();
     // Before the first screen, the window is as the sign-in screen sets it.
-    ::apply_window_settings(*this, SignIn::traits.window);
+    ::apply_window_settings(*this, SignIn::traits.window, platform_.available_area(*this));
 
     current_user.reset();
     current_lang = default_language;
@@ -70,8 +70,7 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
 }
 
 void Plumora::clear_screen() {
-    const QWidget* focused = QApplication::focusWidget();
-    refocus_name_ = focused && main_container->isAncestorOf(focused) ? focused->objectName() : QString();
+    kept_focus_ = look::keep_focus(main_container);
     if (leave_step) std::exchange(leave_step, {})();
     // A screen rebuilt over its own running offer took it beforehand.
     context_->end_undo_offer();

@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -23,7 +24,9 @@ public:
     enum class DefaultAnswer { Yes, No };
     virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text,
                             DefaultAnswer default_answer) = 0;
-    virtual std::optional<QString> open_file(QWidget* parent, const QString& title) = 0;
+    // A file to read, or nothing when cancelled; `filter` as for save_file, or
+    // empty for every file.
+    virtual std::optional<QString> open_file(QWidget* parent, const QString& title, const QString& filter) = 0;
     // A path to write to, or nothing when cancelled; `suggested` is the
     // proposed file name, `filter` a dialog filter such as "iCalendar (*.ics)".
     virtual std::optional<QString> save_file(QWidget* parent, const QString& title,
@@ -41,6 +44,10 @@ public:
     virtual void show_notification(const QString& summary, const QStringList& lines) = 0;
     // Local time.
     virtual QDateTime now() const = 0;
+    // The part of the screen showing `window` that windows may take (the
+    // desktop's panels left out), in the toolkit's pixels: already divided by
+    // the scale factor.
+    virtual QRect available_area(const QWidget& window) const = 0;
 
     void information(QWidget* parent, const QString& title, const QString& text) {
         message_box(parent, BoxKind::Information, title, text);

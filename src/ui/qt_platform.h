@@ -9,7 +9,7 @@ public:
                      const QString& text) override;
     bool ask_yes_no(QWidget* parent, const QString& title, const QString& text,
                     DefaultAnswer default_answer) override;
-    std::optional<QString> open_file(QWidget* parent, const QString& title) override;
+    std::optional<QString> open_file(QWidget* parent, const QString& title, const QString& filter) override;
     std::optional<QString> choose_color(QWidget* parent, const QString& initial) override;
     std::optional<QString> save_file(QWidget* parent, const QString& title,
                                      const QString& suggested, const QString& filter) override;
@@ -17,6 +17,7 @@ public:
     TrashResult move_to_trash(const QString& path) override;
     void show_notification(const QString& summary, const QStringList& lines) override;
     QDateTime now() const override;
+    QRect available_area(const QWidget& window) const override;
 
 private:
     // Where the next file-open dialog starts: the folder of the last file

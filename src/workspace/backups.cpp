@@ -75,7 +75,9 @@ void Backups::restore_work(QWidget* window) {
     if (!current_user || context_.sign_out_if_account_gone(window)) return;
     Platform& platform = context_.platform();
     const QString user = *current_user;
-    const std::optional<QString> chosen = platform.open_file(window, "Restaurer une sauvegarde");
+    // The backups first, as the save dialog offers them; a renamed one can still be picked.
+    const std::optional<QString> chosen =
+        platform.open_file(window, "Restaurer une sauvegarde", "Archive ZIP (*.zip);;Tous les fichiers (*)");
     if (!chosen || chosen->isEmpty()) return;
     const fs::path archive = utf8_path(chosen->toStdString());
     const fs::path folder = context_.get_user_path(user);

@@ -17,6 +17,7 @@
 #include "ui/clock.h"
 #include "ui/centred_dialog.h"
 #include "ui/accessible_windows.h"
+#include "ui/focus_rules.h"
 #include "ui/look.h"
 #include "ui/spoken.h"
 #include "ui/platform.h"
@@ -147,6 +148,7 @@ void GradebookScreen::show_gradebook() {
         auto* remove = look::button(frame, "X", look::red);
         look::name(remove, QString("gradebook.grade.%1.delete").arg(line.index),
                    "Supprimer la note " + text->text());
+        look::mark_destructive(remove);
         remove->setFixedWidth(40);
         layout->addWidget(remove);
         connect(remove, &QPushButton::clicked, this, [this, grade] { delete_grade(grade); });
@@ -159,7 +161,8 @@ void GradebookScreen::show_gradebook() {
 }
 
 void GradebookScreen::add_grade_window() {
-    const tool_screen::AddWindow form(&context_.window(), "gradebook.add_window", "Ajouter une note", QSize(350, 450));
+    const tool_screen::AddWindow form(&context_.window(), "gradebook.add_window", "Ajouter une note", QSize(350, 450),
+                                      context_.platform().available_area(context_.window()));
     QDialog* window = form.window();
     QVBoxLayout* column = form.column();
 
@@ -241,24 +244,28 @@ void GradebookScreen::delete_grade(const Grade& grade) {
     }));
     if (!changed) return;
     if (removal)
-        context_.offer_undo(traits, "Note supprimée.", [this, removal = *removal] { put_back_grade(removal); });
+        context_.offer_undo(traits,
+                            "Note supprimée : " + QString::fromStdString(grades::row_text(removal->item)) + " (" +
+                                QString::fromStdString(removal->item.subject) + ").",
+                            [this, removal = *removal] { return put_back_grade(removal); });
     show_gradebook();
     if (removal) look::announce(&context_.window(), QString::fromUtf8(spoken::grade_removed.data(), spoken::grade_removed.size()));
     // Rows are named by their place in the file, which is not where they are
-    // shown: the keyboard goes to the grade shown next to the deleted one.
+    // shown: the keyboard goes to the row of the grade shown next to the
+    // deleted one, which deletes nothing.
     if (!neighbour) return;
-    if (auto* next = context_.main_container()->findChild<QWidget*>(QString("gradebook.grade.%1.delete").arg(*neighbour)))
+    if (auto* next = context_.main_container()->findChild<QWidget*>(QString("gradebook.grade.%1").arg(*neighbour)))
         next->setFocus();
 }
 
-void GradebookScreen::put_back_grade(const Removal<Grade>& removal) {
+bool GradebookScreen::put_back_grade(const Removal<Grade>& removal) {
     const bool back = context_.change_user_notes(change_records<Grade>([&](std::vector<Grade>& list) {
         put_back(list, removal);
         return ChangeVerdict::write();
     }));
-    if (!back) return;  // the box has said why; the bar stays for another try
-    context_.end_undo_offer();
+    if (!back) return false;  // the box has said why; the bar stays for another try
     show_gradebook();
+    return true;
 }
 
 void GradebookScreen::calc_overall_average() {

@@ -190,7 +190,7 @@ void SubjectScreen::open_subject(const QString& name) {
 
 void SubjectScreen::import_file(const QString& subject_name) {
     QWidget* window = &context_.window();
-    const std::optional<QString> source = context_.platform().open_file(window, QString());
+    const std::optional<QString> source = context_.platform().open_file(window, QString(), QString());
     if (!source) return;
     if (import_into(context_.get_user_path(*context_.current_user()), subject_name, *source, window))
         open_subject(subject_name);

@@ -104,6 +104,17 @@ QString focused_name() {
     return focused ? focused->objectName() : QString("(rien)");
 }
 
+// Whether Tab, pressed from where the keyboard is, stops on `name` within a screenful of presses.
+bool tab_stops_on(const QString& name) {
+    for (int presses = 0; presses < 30; ++presses) {
+        if (focused_name() == name) return true;
+        if (!QApplication::focusWidget()) return false;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    return focused_name() == name;
+}
+
 }  // namespace
 
 class ScreenReaderTest : public QObject {
@@ -153,7 +164,7 @@ private slots:
         switch (dialog) {
         case 0: platform.information(opener, "Info", "Bonjour"); break;
         case 1: platform.ask_yes_no(opener, "Question", "Oui ?", Platform::DefaultAnswer::No); break;
-        case 2: platform.open_file(opener, "Ouvrir"); break;
+        case 2: platform.open_file(opener, "Ouvrir", QString()); break;
         case 3: platform.save_file(opener, "Enregistrer", "a.txt", "Texte (*.txt)"); break;
         case 4: platform.choose_color(opener, "#123456"); break;
         }
@@ -435,7 +446,7 @@ private slots:
                  QString("Tâche 1 sur 2 : Exercices page 12, Maths, pour le 06/03/2025, ") +
                      widget<QLabel>(w, "agenda.task.0.status")->text());
         QVERIFY(widget<QWidget>(w, "agenda.task.1")->accessibleName().endsWith(", faite"));
-        QVERIFY(widget<QWidget>(w, "agenda.task.0")->focusPolicy() & Qt::TabFocus);
+        QVERIFY(tab_stops_on("agenda.task.0"));
         QCOMPARE(QAccessible::queryAccessibleInterface(widget<QWidget>(w, "agenda.task.0"))->role(),
                  QAccessible::ListItem);
         w.show_gradebook();
@@ -443,7 +454,7 @@ private slots:
                  QString("Note 1 sur 2 : 15/20 en Maths, le 03/03/2025"));
         QCOMPARE(widget<QWidget>(w, "gradebook.grade.1")->accessibleName(),
                  QString("Note 2 sur 2 : 7.5/10 en Maths, coefficient 0,5, le 04/03/2025"));
-        QVERIFY(widget<QWidget>(w, "gradebook.group.0")->focusPolicy() & Qt::TabFocus);
+        QVERIFY(tab_stops_on("gradebook.group.0"));
     }
 
     // Each screen is a pane named by its heading, which a screen reader says

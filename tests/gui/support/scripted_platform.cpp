@@ -16,7 +16,8 @@ bool ScriptedPlatform::ask_yes_no(QWidget* parent, const QString& title, const Q
     return answers.isEmpty() ? false : answers.dequeue();
 }
 
-std::optional<QString> ScriptedPlatform::open_file(QWidget*, const QString&) {
+std::optional<QString> ScriptedPlatform::open_file(QWidget*, const QString&, const QString& filter) {
+    open_filters.append(filter);
     return files.isEmpty() ? std::nullopt : files.dequeue();
 }
 
