@@ -1,13 +1,15 @@
 // The administration's heavy steps, offscreen: the panel over 500 accounts,
 // set against the dashboard's build in the same data folder; scrolling the
 // panel to its last row over 200 and over 2,000 accounts, and leaving it
-// afterwards; and the activity review over a log of 15,000 visits (and over
-// one of 100,000 distinct sections, the worst a log can hold for it). Each
+// afterwards; a key typed into the panel's search over 2,000 accounts; and
+// the activity review over a log of 15,000 visits (and over one of 100,000
+// distinct sections, the worst a log can hold for it). Each
 // step is measured up to the end of the event processing that follows it,
 // where the old screen goes and the new one is laid out.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <QPointer>
 #include <QScrollArea>
@@ -171,6 +173,24 @@ void BM_AdminPanelLeave2000(benchmark::State& state) {
 }
 BENCHMARK(BM_AdminPanelLeave2000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()
     ->Iterations(3);
+
+// One key typed into the search field over 2,000 accounts, the list filtered
+// and drawn: one letter that many names hold, then taken back.
+void BM_AdminPanelSearchKeystroke2000(benchmark::State& state) {
+    AdminHome& home = admin_home();
+    write_users(home.data, 2000);
+    Plumora& w = *home.window;
+    w.show_admin_panel();
+    settle();
+    auto* search = w.findChild<QLineEdit*>("admin.search");
+    bool typed = false;
+    for (auto _ : state) {
+        search->setText((typed = !typed) ? "pupil_1" : "");
+        settle();
+    }
+    write_users(home.data, accounts);
+}
+BENCHMARK(BM_AdminPanelSearchKeystroke2000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void review(benchmark::State& state, const QString& pupil) {
     Plumora& w = *admin_home().window;

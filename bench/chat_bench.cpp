@@ -33,7 +33,7 @@ public:
     int ask_choice(QWidget*, const QString&, const QString&, const QStringList& choices, int) override {
         return static_cast<int>(choices.size()) - 1;
     }
-    std::optional<QString> open_file(QWidget*, const QString&) override { return {}; }
+    std::optional<QString> open_file(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<QString> save_file(QWidget*, const QString&, const QString&, const QString&) override {
         return {};
     }
@@ -42,6 +42,7 @@ public:
     TrashResult move_to_trash(const QString&) override { return TrashResult::Failed; }
     void show_notification(const QString&, const QStringList&) override {}
     QDateTime now() const override { return QDateTime(QDate(2025, 3, 5), QTime(14, 30, 0)); }
+    QRect available_area(const QWidget&) const override { return {0, 0, 1920, 1080}; }
 };
 
 json::Array classroom(std::size_t count) {

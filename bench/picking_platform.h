@@ -22,7 +22,7 @@ public:
                    int default_choice) override {
         return qt_.ask_choice(parent, title, text, choices, default_choice);
     }
-    std::optional<QString> open_file(QWidget*, const QString&) override { return picked; }
+    std::optional<QString> open_file(QWidget*, const QString&, const QString&) override { return picked; }
     std::optional<QString> save_file(QWidget* parent, const QString& title, const QString& suggested,
                                      const QString& filter) override {
         return qt_.save_file(parent, title, suggested, filter);
@@ -36,6 +36,7 @@ public:
         qt_.show_notification(summary, lines);
     }
     QDateTime now() const override { return qt_.now(); }
+    QRect available_area(const QWidget& window) const override { return qt_.available_area(window); }
 
 private:
     QtPlatform qt_;

@@ -3,7 +3,9 @@
 # bsdtar (the same library's own tool) on the same folder: 2,000 files in one
 # pupil's folder, half random bytes (as pictures and PDFs are), half text.
 # The default 40 MB runs in seconds; `run.sh 1024` is the 1 GB case.
-# Prints the best of three runs of each and the ratios (bsdtar / plumora).
+# Prints the best of three runs of each and the ratios. A restore is also set
+# against bsdtar -x followed by sync: Plumora's is only done once every file is
+# on disk.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 total_mb=${1:-40}
@@ -47,14 +49,18 @@ best_of_three() {
 backup_plumora=$(best_of_three 'rm -f "$work/p.zip"' env HOME="$home" "$plumora" --backup "$work/p.zip")
 backup_bsdtar=$(best_of_three 'rm -f "$work/b.zip"' bsdtar -c --format zip -f "$work/b.zip" -C "$data" .)
 restore_home="$work/restored"
-restore_plumora=$(best_of_three 'rm -rf "$restore_home"; mkdir -p "$restore_home"' \
+restore_plumora=$(best_of_three 'rm -rf "$restore_home"; mkdir -p "$restore_home"; sync' \
   env HOME="$restore_home" "$plumora" --restore "$work/p.zip")
-restore_bsdtar=$(best_of_three 'rm -rf "$work/x"; mkdir -p "$work/x"' bsdtar -x -f "$work/b.zip" -C "$work/x")
+restore_bsdtar=$(best_of_three 'rm -rf "$work/x"; mkdir -p "$work/x"; sync' bsdtar -x -f "$work/b.zip" -C "$work/x")
+restore_bsdtar_sync=$(best_of_three 'rm -rf "$work/x"; mkdir -p "$work/x"; sync' \
+  sh -c 'bsdtar -x -f "$1" -C "$2" && sync' - "$work/b.zip" "$work/x")
 diff -r "$data" "$restore_home/Documents/Plumora" >/dev/null || { echo "restored folder differs" >&2; exit 1; }
 
 size=$(du -sm "$data" | cut -f1)
 echo "folder: $files files, ${size} MB; archives: plumora $(du -m "$work/p.zip" | cut -f1) MB, bsdtar $(du -m "$work/b.zip" | cut -f1) MB"
-awk -v pb="$backup_plumora" -v bb="$backup_bsdtar" -v pr="$restore_plumora" -v br="$restore_bsdtar" 'BEGIN {
+awk -v pb="$backup_plumora" -v bb="$backup_bsdtar" -v pr="$restore_plumora" -v br="$restore_bsdtar" \
+  -v bs="$restore_bsdtar_sync" 'BEGIN {
   printf "backup : plumora %.2f s, bsdtar -c %.2f s, speed ratio plumora/bsdtar %.2f\n", pb, bb, bb / pb
   printf "restore: plumora %.2f s, bsdtar -x %.2f s, speed ratio plumora/bsdtar %.2f\n", pr, br, br / pr
+  printf "restore: bsdtar -x then sync %.2f s, time ratio plumora/(bsdtar -x then sync) %.2f\n", bs, pr / bs
 }'

@@ -1,6 +1,8 @@
 #include "admin/account_list.h"
 
 #include <QFrame>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -10,7 +12,11 @@
 #include <vector>
 
 #include "admin/rules/account_row.h"
+#include "admin/rules/account_search.h"
 #include "ui/elided_text.h"
+#include "ui/focus_rules.h"
+#include "ui/keyboard.h"
+#include "ui/kept_focus.h"
 #include "ui/look.h"
 #include "ui/windowed_column.h"
 
@@ -40,7 +46,12 @@ const RowButton delete_button{"delete", "🗑️ Supprimer", "Supprimer", 90, "#
 const QString no_folder_note =
     "\n⚠️ Ce nom ne peut pas servir de dossier : aucune action sur ses fichiers.";
 
-using Accounts = std::vector<std::pair<std::string, Account>>;
+struct ShownAccount {
+    std::size_t place;  // in the account map
+    std::string name;
+    Account record;
+};
+using Accounts = std::vector<ShownAccount>;
 
 // Row kinds of the column; rows of one kind share a height.
 enum RowKind { Heading, Empty, AccountRow, AccountWithoutFolder };
@@ -85,19 +96,19 @@ QWidget* make_heading(QWidget* parent) {
     return heading;
 }
 
-QWidget* make_empty_note(QWidget* parent) {
-    auto* none = new QLabel("Aucun utilisateur enregistré.", parent);
+QWidget* make_empty_note(QWidget* parent, const QString& text) {
+    auto* none = new QLabel(text, parent);
     none->setFont(look::font(look::Face::Regular, 13));
     none->setProperty("admin_part", "note");
     none->setObjectName("admin.empty");
     return none;
 }
 
-QWidget* make_account_row(const Accounts& accounts, std::size_t index, int button_height,
-                          const AccountActions& actions, QWidget* parent) {
-    const auto& [key, record] = accounts[index];
+QWidget* make_account_row(const ShownAccount& account, int button_height, const AccountActions& actions,
+                          QWidget* parent) {
+    const auto& [place, key, record] = account;
     const QString username = QString::fromStdString(key);
-    const QString prefix = QString("admin.row.%1.").arg(index);
+    const QString prefix = QString("admin.row.%1.").arg(place);
 
     // A frame, not a plain widget: the column's transparent ".QWidget" rule is not for it.
     auto* row = new QFrame(parent);
@@ -124,6 +135,7 @@ QWidget* make_account_row(const Accounts& accounts, std::size_t index, int butto
         button->setProperty("admin_action", kind->action);
         button->setCursor(Qt::PointingHandCursor);
         look::name(button, prefix + kind->action, QString("%1 %2").arg(kind->accessible, username));
+        if (kind == &delete_button) look::mark_destructive(button);
         QObject::connect(button, &QPushButton::clicked, button,
                          [operation = actions.*(kind->operation), username] { operation(username); });
         line->addWidget(button);
@@ -133,16 +145,23 @@ QWidget* make_account_row(const Accounts& accounts, std::size_t index, int butto
 
 }  // namespace
 
-QWidget* make_account_list(QWidget* parent, const json::Object& users, AccountActions actions) {
+QWidget* make_account_list(QWidget* parent, const json::Object& users, AccountActions actions,
+                           const QString& query) {
     auto accounts = std::make_shared<Accounts>();
-    for (const auto& [key, value] : users) accounts->emplace_back(key, Account::read(*value.as_object()));
+    const std::string wanted = query.toStdString();
+    std::size_t place = 0;
+    for (const auto& [key, value] : users) {
+        if (name_matches(key, wanted)) accounts->push_back({place, key, Account::read(*value.as_object())});
+        ++place;
+    }
+    const QString none = users.empty() ? "Aucun utilisateur enregistré." : "Aucun élève ne correspond.";
 
     // The heading, then one place per account (5 above and 5 below each row)
     // or the note that there is none.
     std::vector<WindowedColumn::Slot> places{{Heading, 10, 5}};
     if (accounts->empty()) places.push_back({Empty, 5, 5});
-    for (const auto& account : *accounts)
-        places.push_back({has_user_folder(account.first) ? AccountRow : AccountWithoutFolder, 5, 5});
+    for (const ShownAccount& account : *accounts)
+        places.push_back({has_user_folder(account.name) ? AccountRow : AccountWithoutFolder, 5, 5});
     places.back().below += 10;
 
     // The buttons' height, measured once under the list's sheet rather than by every row.
@@ -152,16 +171,41 @@ QWidget* make_account_list(QWidget* parent, const json::Object& users, AccountAc
     probe->ensurePolished();
     const int button_height = probe->sizeHint().height();
 
-    const auto make_row = [accounts, button_height, actions = std::move(actions)](std::size_t index,
-                                                                                  QWidget* sheet) -> QWidget* {
+    const auto make_row = [accounts, button_height, actions = std::move(actions), none](std::size_t index,
+                                                                                         QWidget* sheet) -> QWidget* {
         if (index == 0) return make_heading(sheet);
-        if (accounts->empty()) return make_empty_note(sheet);
-        return make_account_row(*accounts, index - 1, button_height, actions, sheet);
+        if (accounts->empty()) return make_empty_note(sheet, none);
+        return make_account_row((*accounts)[index - 1], button_height, actions, sheet);
     };
     // The rows are laid out after the column's sheet is set: it gives them their sizes.
     auto* list = new WindowedColumn(parent, std::move(places), make_row, 10, list_sheet());
-    list->setObjectName("admin.list");
+    look::name(list, "admin.list", "Comptes des élèves");
     list->setAttribute(Qt::WA_StyledBackground, true);
     list->setProperty("admin_part", "list");
     return list;
+}
+
+QWidget* make_account_finder(QWidget* parent, const json::Object& users, AccountActions actions) {
+    auto* finder = new QWidget(parent);
+    auto* column = new QVBoxLayout(finder);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(8);
+    auto* search = look::entry(finder, "Rechercher un élève");
+    look::name(search, "admin.search", "Rechercher un élève");
+    look::keep_text_on_rebuild(search);
+    column->addWidget(search);
+    look::clear_on_escape(search);
+
+    // The accounts as this build was given them: the panel is built again after any change.
+    const auto shown = std::make_shared<const json::Object>(users);
+    QWidget* list = make_account_list(finder, *shown, actions, search->text());
+    column->addWidget(list, 1);
+    QObject::connect(search, &QLineEdit::textChanged, finder,
+                     [finder, column, shown, actions = std::move(actions), list](const QString& query) mutable {
+                         QWidget* filtered = make_account_list(finder, *shown, actions, query);
+                         column->replaceWidget(list, filtered);
+                         // Typed into the field, the old list is running no event of its own.
+                         delete std::exchange(list, filtered);
+                     });
+    return finder;
 }

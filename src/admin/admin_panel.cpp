@@ -46,7 +46,7 @@ void AdminPanel::show_admin_panel() {
     body_column->setContentsMargins(20, 20, 20, 10);
     body_column->setSpacing(10);
 
-    QWidget* list = make_account_list(
+    QWidget* list = make_account_finder(
         body, users,
         {.files = [this](const QString& username) { admin_view_files(username); },
          .grade = [this](const QString& username) { grade_entry_.admin_add_note(username); },
@@ -70,7 +70,7 @@ void AdminPanel::show_admin_panel() {
     // The administrator starts on the first row's first button, or on the way out when there is none.
     const auto* first_row = list->findChild<QWidget*>("admin.row.0.frame");
     QPushButton* first = first_row ? first_row->findChild<QPushButton*>() : nullptr;
-    (first ? first : sign_out)->setFocus();
+    context_.focus_start(first ? first : sign_out);
 }
 
 void AdminPanel::admin_delete_user(const QString& username) {
@@ -87,7 +87,8 @@ void AdminPanel::admin_delete_user(const QString& username) {
     SetAside aside;
     const bool removed = files.change_users(context_.users(), [&](json::Value& file) {
         if (has_user_folder(key)) {
-            aside = set_user_folder_aside(files.folder.root(), key);
+            const json::Value* record = file.as_object() ? file.as_object()->find(key) : nullptr;
+            aside = set_user_folder_aside(files.folder.root(), key, record ? record->as_object() : nullptr);
             if (aside.status == SetAside::Status::Failed)
                 return ChangeVerdict::refuse(
                     QString("%1 n'a pas été supprimé : son dossier « user_%1 » n'a pas pu être mis "

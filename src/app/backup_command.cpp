@@ -14,6 +14,7 @@
 #include "store/backup_reading.h"
 #include "store/backup_restore.h"
 #include "store/count_text.h"
+#include "store/first_start_folder.h"
 #include "store/paths.h"
 #include "store/system_error_text.h"
 #include "store/timestamp.h"
@@ -69,11 +70,6 @@ std::optional<std::string> unwritable_folder(const fs::path& folder) {
     return std::nullopt;
 }
 
-bool is_empty_folder(const fs::path& folder) {
-    std::error_code error;
-    return fs::is_empty(folder, error) && !error;
-}
-
 }  // namespace
 
 int run_backup_command(const fs::path& data, const fs::path& archive, std::string_view program_version) {
@@ -101,9 +97,20 @@ int run_backup_command(const fs::path& data, const fs::path& archive, std::strin
 int run_restore_command(const fs::path& data, const fs::path& archive) {
     const fs::path parent = data.parent_path();
     std::error_code error;
-    if (fs::is_directory(parent, error)) finish_interrupted_restores(parent);
+    // What an interrupted restore left is finished first: its complete copy
+    // may be all that is left of the data.
+    if (fs::is_directory(parent, error)) {
+        const FinishedRestores finished = finish_interrupted_restores(parent, remove_first_start_folder);
+        for (const fs::path& folder : finished.placed)
+            std::printf("La restauration interrompue de « %s » a été terminée.\n", folder.c_str());
+        if (!finished.waiting.empty()) {
+            for (const WaitingRestore& waiting : finished.waiting)
+                std::fprintf(stderr, "plumora : %s\n", waiting_restore_text(waiting).c_str());
+            return 1;
+        }
+    }
     const fs::file_status status = fs::symlink_status(data, error);
-    if (fs::exists(status) && !(fs::is_directory(status) && is_empty_folder(data)))
+    if (fs::exists(status) && !holds_only_first_start_files(data))
         return refuse("le dossier de données « " + data.string() + " » n'est pas vide : une "
                       "restauration ne remplace jamais des données, videz-le ou déplacez-le d'abord");
     const ArchiveReading check = check_backup_archive(archive, free_space_of(nearest_existing(parent)));
@@ -115,13 +122,8 @@ int run_restore_command(const fs::path& data, const fs::path& archive) {
     if (error)
         return refuse("le dossier « " + parent.string() + " » n'a pas pu être créé (" +
                       system_error_text(error) + ")");
-    // Only an empty folder is ever in the way: it goes, and nothing with it.
-    const DiscardFolder remove_empty = [](const fs::path& folder, std::string& why) {
-        if (::rmdir(folder.c_str()) == 0) return true;
-        why = "le dossier de données « " + folder.string() + " » n'est plus vide";
-        return false;
-    };
-    const RestoreOutcome outcome = restore_backup(archive, check.manifest, data, remove_empty);
+    // Only a folder that holds no one's work is ever in the way: it goes.
+    const RestoreOutcome outcome = restore_backup(archive, check.manifest, data, remove_first_start_folder);
     if (outcome.status != RestoreOutcome::Status::Restored)
         return refuse("la restauration a échoué : " + outcome.error);
     std::printf("Dossier de données restauré dans « %s » : sauvegarde du %s, %s.\n", data.c_str(),

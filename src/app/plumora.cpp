@@ -5,13 +5,13 @@
 #include <QVBoxLayout>
 #include <utility>
 
+#include "app/interrupted_restores.h"
 #include "app/screens.h"
 #include "app/texts.h"
 #include "app/window_context.h"
 #include "context/data_files.h"
 #include "context/window_settings.h"
 #include "store/activity_recorder.h"
-#include "store/backup_restore.h"
 #include "store/json_file.h"
 #include "store/paths.h"
 #include "store/private_folder.h"
@@ -22,6 +22,7 @@
 #include "ui/focus_return.h"
 #include "ui/keyboard.h"
 #include "ui/look.h"
+#include "ui/spoken_combo_box.h"
 #include "ui/platform.h"
 #include "ui/spoken.h"
 
@@ -43,21 +44,24 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     look::use_keyboard_rules(*qApp);
     look::expose_plain_windows_as_windows();
     look::pass_accessibility_through_filter();
+    look::speak_combo_boxes();
     // Before the first screen, the window is as the sign-in screen sets it.
-    ::apply_window_settings(*this, SignIn::traits.window);
+    ::apply_window_settings(*this, SignIn::traits.window, platform_.available_area(*this));
 
     current_user.reset();
     current_lang = default_language;
     show_pass = false;
     txt = build_text_table(Screens::texts());
 
-    if (!load_settings() || !load_users() || !write_missing_start_files()) return;
-    // What an interrupted or failed pupil deletion left set aside; what
-    // cannot go now stays out of every account's reach until a later start.
-    static_cast<void>(erase_leftovers(files().folder.root(),
-                                      std::chrono::system_clock::from_time_t(platform.now().toSecsSinceEpoch())));
-    // A restore killed after its trash step has its complete copy put in place.
-    finish_interrupted_restores(files().folder.root());
+    if (!finish_data_folder_restores(platform_, this, files().folder) || !load_settings() || !load_users() ||
+        !write_missing_start_files())
+        return;
+    // What an interrupted or failed pupil deletion left set aside goes back to
+    // an account that still stands, or away; what cannot go now stays out of
+    // every account's reach until a later start.
+    static_cast<void>(settle_leftovers(files().folder.root(),
+                                       std::chrono::system_clock::from_time_t(platform.now().toSecsSinceEpoch())));
+    finish_pupil_restores(platform_, this, files().folder);
 
     put_up_container();
 
@@ -66,8 +70,7 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
 }
 
 void Plumora::clear_screen() {
-    const QWidget* focused = QApplication::focusWidget();
-    refocus_name_ = focused && main_container->isAncestorOf(focused) ? focused->objectName() : QString();
+    kept_focus_ = look::keep_focus(main_container);
     if (leave_step) std::exchange(leave_step, {})();
     // A screen rebuilt over its own running offer took it beforehand.
     context_->end_undo_offer();

@@ -16,6 +16,7 @@
 #include "store/task.h"
 #include "store/tile.h"
 #include "store/workspace_files.h"
+#include "ui/kept_focus.h"
 
 class DataFiles;
 class Platform;
@@ -199,7 +200,7 @@ private:
     std::unique_ptr<WindowContext> context_;
     std::unique_ptr<Screens> screens_;
     bool started_ = false;
-    QString refocus_name_;  // the control that had the focus when the last screen was left
+    look::KeptFocus kept_focus_;  // what the last screen left had in its lists and focus
     // Writes the pupil's visits on a thread of its own (store/activity_recorder.h).
     std::unique_ptr<plumora::ActivityRecorder> activity_recorder_;
 };

@@ -23,6 +23,7 @@ void Plumora::end_pupil_session() {
         if (window) window->close();
     pupil_windows.clear();
     current_user.reset();
+    files().leave_workspace();
     show_login();
 }
 

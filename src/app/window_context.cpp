@@ -3,10 +3,12 @@
 
 #include <QWidget>
 #include <filesystem>
+#include <utility>
 
 #include "app/plumora.h"
 #include "context/data_files.h"
 #include "ui/focus_return.h"
+#include "ui/kept_focus.h"
 #include "ui/platform.h"
 
 using namespace plumora;
@@ -72,10 +74,9 @@ QWidget* WindowContext::main_container() { return window_.main_container; }
 void WindowContext::clear_screen() { window_.clear_screen(); }
 void WindowContext::set_leave_step(std::function<void()> step) { window_.leave_step = std::move(step); }
 void WindowContext::focus_start(QWidget* start) {
-    const QString& kept_name = window_.refocus_name_;
-    QWidget* kept = kept_name.isEmpty() ? nullptr : window_.main_container->findChild<QWidget*>(kept_name);
+    QWidget* kept = look::give_back_focus(window_.main_container, std::exchange(window_.kept_focus_, {}));
     look::set_screen_start(start);
-    (kept && kept->isEnabled() && kept->focusPolicy() != Qt::NoFocus ? kept : start)->setFocus();
+    (kept ? kept : start)->setFocus();
 }
 
 QList<QPointer<QWidget>>& WindowContext::windows_of(WindowOwner owner) {

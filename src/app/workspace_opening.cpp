@@ -59,6 +59,7 @@ bool Plumora::open_workspace(const QString& username, const std::function<bool()
         return false;
     }
     load_user_notes(std::move(lists->grades));
+    files().hold_workspace(get_user_path(username));
     setup_user_folders();
     return true;
 }

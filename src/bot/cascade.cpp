@@ -116,7 +116,10 @@ bool is_help_text(std::string_view answer) {
 // The written-maths rule stands right after the calculator rule, but takes
 // only what the later rules leave to the fallback or to a help text: so no
 // answer that a later rule gives («pi ?», «sqrt(16) ?») is ever taken from it.
-std::string compute_response(std::string_view query, const PickOne& pick) {
+// The pupil's rule follows it on the same terms («j'ai un exposé sur la
+// photosynthèse» keeps its sheet), and a calculation without a result keeps
+// saying so.
+std::string compute_response(std::string_view query, const PickOne& pick, const PupilRule& pupil) {
     const std::string_view typed = trim_white_space(query);
     const std::string lower = lower_case(typed);
     const Query q{typed, trim_white_space(lower)};
@@ -124,9 +127,15 @@ std::string compute_response(std::string_view query, const PickOne& pick) {
     std::optional<std::string> later = later_answer(q, pick);
     if (later && !is_help_text(*later)) return *std::move(later);
     if (auto a = written_maths_rule(q)) return *std::move(a);
+    if (!later && calculation_without_result(q)) return std::string(no_result_answer);
+    if (pupil)
+        if (auto a = pupil(q)) return *std::move(a);
     if (later) return *std::move(later);
-    if (calculation_without_result(q)) return std::string(no_result_answer);
     return std::string(sheets::fallback);
+}
+
+std::string compute_response(std::string_view query, const PickOne& pick) {
+    return compute_response(query, pick, PupilRule());
 }
 
 std::string compute_response(std::string_view query) {

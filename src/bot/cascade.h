@@ -1,7 +1,10 @@
 #pragma once
+#include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "bot/query.h"
 #include "bot/random_choice.h"
 
 namespace plumora::bot {
@@ -15,5 +18,16 @@ std::string compute_response(std::string_view query);
 
 // The same, with the small-talk answers chosen by `pick` instead of at random.
 std::string compute_response(std::string_view query, const PickOne& pick);
+
+// The rule that answers from the signed-in pupil's own agenda and grades,
+// which this library does not know: the answer, or nothing for a question
+// that is not its own. An empty function is no such rule.
+using PupilRule = std::function<std::optional<std::string>(const Query& q)>;
+
+// The same, with that rule in its place after the calculator rules. Like the
+// written-maths rule it is asked only about a question that the other rules
+// leave to the fallback or to a help text, so that no answer given without it
+// is ever taken from it.
+std::string compute_response(std::string_view query, const PickOne& pick, const PupilRule& pupil);
 
 }  // namespace plumora::bot

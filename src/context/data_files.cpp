@@ -23,8 +23,16 @@ QWidget* DataFiles::parent_or_window(QWidget* box_parent) const {
     return box_parent ? box_parent : &window_;
 }
 
+void DataFiles::hold_workspace(const std::filesystem::path& user_folder) {
+    workspace_.reset();
+    if (const std::optional<FolderIdentity> identity = folder_identity(user_folder))
+        workspace_ = Workspace{user_folder, *identity};
+}
+
 ChangeResult DataFiles::run(const SharedFile& target, const FileChange& change, QWidget* box_parent) {
-    ChangeResult result = change_shared_file(target, change);
+    SharedFile meant = target;
+    if (workspace_ && target.file.parent_path() == workspace_->folder) meant.folder = workspace_->identity;
+    ChangeResult result = change_shared_file(meant, change);
     if (result.ok()) return result;
     QWidget* parent = parent_or_window(box_parent);
     const QString reason = QString::fromStdString(result.error);
@@ -39,6 +47,13 @@ ChangeResult DataFiles::run(const SharedFile& target, const FileChange& change, 
         text = QString("Le fichier « %1 » est occupé par une autre fenêtre de Plumora.\n\n"
                        "La modification n'a pas été enregistrée ; réessayez dans un instant.")
                    .arg(file);
+        break;
+    case ChangeResult::Status::Replaced:
+        text = QString("Le fichier « %1 » n'a pas été modifié : %2.\n\nLa modification n'a pas été "
+                       "enregistrée. Reconnectez-vous pour travailler sur ce que le dossier contient "
+                       "maintenant ; ce que cette fenêtre avait enregistré avant est resté dans "
+                       "l'ancien dossier, qu'une restauration met à la corbeille.")
+                   .arg(file, reason);
         break;
     case ChangeResult::Status::Damaged:
     case ChangeResult::Status::Unreadable: {

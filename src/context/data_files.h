@@ -54,6 +54,12 @@ public:
     // one); `users` stays as it was when the file cannot be used.
     void refresh_users(plumora::json::Object& users) const;
 
+    // The pupil's folder as the workspace opening found it: every change of a
+    // file in it is then meant for that folder alone, and is refused, with a
+    // box, once another has taken its place (a restore in another window).
+    void hold_workspace(const std::filesystem::path& user_folder);
+    void leave_workspace() { workspace_.reset(); }
+
     // How the boxes name a file: its name, and the folder it lies in.
     static QString file_text(const std::filesystem::path& file);
     static QString folder_text(const std::filesystem::path& file);
@@ -67,6 +73,12 @@ private:
                             plumora::json::Object& held, QWidget* box_parent);
     QWidget* parent_or_window(QWidget* box_parent) const;
 
+    struct Workspace {
+        std::filesystem::path folder;
+        plumora::FolderIdentity identity;
+    };
+
     Platform& platform_;
     QWidget& window_;
+    std::optional<Workspace> workspace_;
 };

@@ -12,6 +12,7 @@
 #include "ui/look.h"
 #include "ui/plain_text.h"
 #include "ui/platform.h"
+#include "ui/window_fit.h"
 #include "ui/window_list.h"
 
 using namespace plumora;
@@ -49,7 +50,7 @@ std::optional<ScreenStart> ScreenContext::start_screen(const ScreenTraits& trait
     clear_screen();
     ScreenStart start{main_container(), {}, std::move(offer)};
     look::name_screen(start.container, traits.heading_key ? t(traits.heading_key) : traits.heading);
-    apply_window_settings(window(), traits.window);
+    apply_window_settings(window(), traits.window, platform().available_area(window()));
     if (!traits.section.isEmpty()) log_activity(traits.section);
     if (traits.sidebar) start.sidebar = look::sidebar_layout(start.container, 180, look::grey_1a);
     return start;
@@ -61,7 +62,7 @@ QWidget* ScreenContext::open_secondary_window(WindowOwner owner, const QString& 
     secondary->setAttribute(Qt::WA_DeleteOnClose);
     look::name(secondary, object_name, title);
     look::set_plain_title(secondary, title);
-    secondary->resize(size);
+    look::fit_secondary_window(*secondary, size, false, platform().available_area(window()));
     look::close_on_escape(secondary);
     look::keep_with(windows_of(owner), secondary);
     look::return_focus_when_closed(secondary);

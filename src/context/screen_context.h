@@ -109,8 +109,10 @@ public:
     // What leaving the screen being built must stop (the chat's poll); run once.
     virtual void set_leave_step(std::function<void()> step) = 0;
     // Gives the focus to `start`, the screen's first control, unless this
-    // build follows a key or click on one of the screen's own controls: the
-    // focus then stays on the control of that name, so the keyboard keeps its place.
+    // build follows a key or click on one of the screen's own controls: its
+    // lists then open where they stood and the keyboard keeps its place, on
+    // the same row's control, never on one that destroys something
+    // (ui/kept_focus.h).
     virtual void focus_start(QWidget* start) = 0;
     // The open secondary windows of `owner`, which its sign-out closes.
     virtual QList<QPointer<QWidget>>& windows_of(WindowOwner owner) = 0;
@@ -131,14 +133,16 @@ public:
                                    QSize size);
 
     // --- the undo offer ----------------------------------------------------------
-    // After a deletion on `screen`, the offer to put the item back. Set before
-    // the screen is rebuilt, which shows it; a screen rebuilt while its offer
-    // runs keeps it; leaving the screen ends it.
-    void offer_undo(const ScreenTraits& screen, const QString& text, std::function<void()> put_back);
+    // After deletions on `screen`, the offer to put the items back, the latest
+    // first. Each deletion joins it before the screen is rebuilt, which shows
+    // it; a screen rebuilt over itself keeps it; leaving the screen ends it.
+    // `put_back` is false, with a box shown, when the item could not be put
+    // back: it stays offered.
+    void offer_undo(const ScreenTraits& screen, const QString& text, std::function<bool()> put_back);
     // Puts `list` beside the sidebar in `row`, with the bar of the offer that
     // `start` holds (when there is one) below it.
     void show_content(QHBoxLayout* row, QWidget* list, const ScreenStart& start, const ScreenTraits& screen);
-    // No offer runs any more: its screen is left, or its item is back.
+    // No offer runs any more: its screen is left.
     void end_undo_offer();
 
 signals:

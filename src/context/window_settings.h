@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <optional>
@@ -15,6 +16,7 @@ struct WindowSettings {
     QString title{};
 };
 
-// Sets `settings` on `window`; a window that grows past the desktop's edge is
-// brought back inside as far as it fits.
-void apply_window_settings(QWidget& window, const WindowSettings& settings);
+// Sets `settings` on `window`, fitted to `available`, the screen's area for
+// windows (Platform): the wanted size where it fits, else what fits of it,
+// and the window kept inside (ui/window_fit.h).
+void apply_window_settings(QWidget& window, const WindowSettings& settings, const QRect& available);

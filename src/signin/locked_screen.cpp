@@ -3,10 +3,11 @@
 
 #include "context/screen_context.h"
 #include "signin/locked_screen.h"
+#include "signin/rules/sign_in_texts.h"
 #include "ui/look.h"
 
 const ScreenTraits LockedScreen::traits{
-    .name = "locked", .heading = "Application bloquée", .window = {.size = QSize(450, 600)}};
+    .name = "locked", .heading = QString::fromUtf8(plumora::locked_title), .window = {.size = QSize(450, 600)}};
 
 void LockedScreen::show_app_locked_screen(const QString& username) {
     Q_UNUSED(username);  // the screen shows no name
@@ -19,10 +20,10 @@ void LockedScreen::show_app_locked_screen(const QString& username) {
 
     column->addWidget(look::label(background, "🔒", look::font(look::Face::Regular, 60)), 0,
                       Qt::AlignHCenter);
-    column->addWidget(look::label(background, "Application bloquée",
+    column->addWidget(look::label(background, QString::fromUtf8(plumora::locked_title),
                                   look::font(look::Face::Regular, 22, true), look::red),
                       0, Qt::AlignHCenter);
-    auto* text = look::label(background, "Votre accès a été bloqué par l'administration.",
+    auto* text = look::label(background, QString::fromUtf8(plumora::locked_text),
                              look::font(look::Face::Regular, 14), "gray");
     text->setWordWrap(true);
     text->setFixedWidth(400);

@@ -5,6 +5,7 @@
 #include "context/data_files.h"
 #include "context/screen_context.h"
 #include "signin/rules/ban.h"
+#include "signin/rules/sign_in_texts.h"
 #include "signin/sign_in.h"
 #include "store/passwords.h"
 #include "store/settings_file.h"
@@ -42,21 +43,18 @@ void SignIn::check_auth() {
         return;
     }
     if (users.empty()) {
-        context_.platform().information(&context_.window(), "Info",
-                              "Aucun compte existant. Veuillez créer un compte d'abord.");
+        context_.platform().information(&context_.window(), "Info", QString::fromUtf8(no_account_text));
         return;
     }
 
     const std::optional<Account> record = find_account(users, key);
     const PasswordCheck check = check_account_password(record ? &*record : nullptr, password.toStdString());
     if (check == PasswordCheck::Damaged) {
-        context_.platform().error(&context_.window(), "Erreur",
-                        "Le mot de passe enregistré pour ce compte est illisible : la connexion "
-                        "est refusée.\n\nSignalez-le à l'administrateur.");
+        context_.platform().error(&context_.window(), "Erreur", QString::fromUtf8(unreadable_password_text));
         return;
     }
     if (check == PasswordCheck::Rejected) {
-        context_.platform().error(&context_.window(), "Erreur", "Nom d'utilisateur ou mot de passe incorrect!");
+        context_.platform().error(&context_.window(), "Erreur", QString::fromUtf8(wrong_credentials_text));
         for (QLineEdit* field : {u_entry.data(), p_entry.data()}) {
             look::set_entry_border(field, "#ff0000", 2);
         }
@@ -87,7 +85,7 @@ void SignIn::check_auth() {
     if (is_banned(name)) return;
     const std::optional<Account> now_account = find_account(users, key);
     if (!now_account) {  // removed by another copy while the password was checked
-        context_.platform().error(&context_.window(), "Erreur", "Nom d'utilisateur ou mot de passe incorrect!");
+        context_.platform().error(&context_.window(), "Erreur", QString::fromUtf8(wrong_credentials_text));
         return;
     }
     if (now_account->app_banned.value_or(false)) {

@@ -43,6 +43,16 @@ std::string manifest_date_text(const BackupManifest& manifest) {
     return day_text(*date) + " à " + time;
 }
 
+std::string file_count_text(std::uint64_t count) {
+    if (count == 0) return "aucun fichier";
+    return std::to_string(count) + (count == 1 ? " fichier" : " fichiers");
+}
+
+std::string restore_question_text(const BackupManifest& manifest) {
+    return "Remplacer votre travail actuel par la sauvegarde du " + manifest_date_text(manifest) + " (" +
+           file_count_text(manifest.file_count) + ") ?";
+}
+
 std::optional<BackupManifest> parse_manifest(std::string_view text, std::string& reason) {
     const std::optional<json::Value> value = json::parse(text);
     const json::Object* object = value ? value->as_object() : nullptr;

@@ -30,6 +30,14 @@ std::string manifest_text(const BackupManifest& manifest);
 // text itself when it is no date.
 std::string manifest_date_text(const BackupManifest& manifest);
 
+// How many files a backup holds, as a sentence says it: "1 fichier",
+// "12 fichiers", and "aucun fichier", which a pupil cannot misread, for none.
+std::string file_count_text(std::uint64_t count);
+
+// The question asked before a pupil's work is replaced by a backup: its date,
+// and how many files it holds, so that an empty one does not pass unseen.
+std::string restore_question_text(const BackupManifest& manifest);
+
 // The manifest `text` describes; nothing, with the French reason, when it is
 // not one of this format.
 std::optional<BackupManifest> parse_manifest(std::string_view text, std::string& reason);

@@ -11,9 +11,11 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 #include "store/archive_names.h"
+#include "store/archived_data_files.h"
 #include "store/count_text.h"
 #include "store/json_file.h"
 #include "store/paths.h"
@@ -69,6 +71,8 @@ std::optional<std::string> name_refusal(std::string_view name) {
 std::optional<std::string> type_refusal(archive_entry* entry, std::string_view name) {
     if (archive_entry_hardlink(entry) || archive_entry_symlink(entry))
         return "l'élément " + in_quotes(name) + " est un lien";
+    // Said now rather than at the extraction, which could not read it.
+    if (archive_entry_is_encrypted(entry)) return "l'élément " + in_quotes(name) + " est chiffré";
     switch (archive_entry_filetype(entry)) {
     case AE_IFREG:
     case AE_IFDIR: return std::nullopt;
@@ -84,7 +88,9 @@ std::optional<std::string> type_refusal(archive_entry* entry, std::string_view n
 class MemberSink {
 public:
     virtual ~MemberSink() = default;
-    virtual bool folder(const std::string&, mode_t, time_t, std::string&) { return true; }
+    // Whether the members' content is wanted; else only what the check needs is read.
+    virtual bool takes_content() const { return false; }
+    virtual bool folder(const std::string&, time_t, std::string&) { return true; }
     virtual bool begin_file(const std::string&, std::string&) { return true; }
     virtual bool data(const void*, std::size_t, std::string&) { return true; }
     virtual bool end_file(mode_t, time_t, std::string&) { return true; }
@@ -97,10 +103,8 @@ struct ReadDeleter {
 
 class ArchiveReader {
 public:
-    ArchiveReader(std::uint64_t bound, std::string bound_reason, const CopyProgress& progress,
-                  std::uint64_t progress_base)
-        : bound_(bound), bound_reason_(std::move(bound_reason)), progress_(progress),
-          progress_base_(progress_base) {}
+    ArchiveReader(std::uint64_t bound, std::string bound_reason, const CopyProgress& progress)
+        : bound_(bound), bound_reason_(std::move(bound_reason)), progress_(progress) {}
 
     ArchiveReading read(const fs::path& path, MemberSink& sink) {
         const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
@@ -143,10 +147,9 @@ private:
             if (auto why = name_refusal(name)) return refused(*why);
             if (auto why = type_refusal(entry, name)) return refused(*why);
             if (auto why = place_refusal(name, is_folder)) return refused(*why);
-            const mode_t perm = archive_entry_perm(entry) & 0777;
             const time_t mtime = archive_entry_mtime(entry);
             if (is_folder) {
-                if (!sink.folder(name, perm, mtime, error)) return failed(error);
+                if (!sink.folder(name, mtime, error)) return failed(error);
                 continue;
             }
             if (name == backup_manifest_name) {
@@ -155,9 +158,19 @@ private:
                 continue;
             }
             if (manifest_text_) return refused("des fichiers suivent sa description");
+            // No member can take more room in the archive than the whole archive does:
+            // one announced a thousand times bigger is a bomb, known before a byte of it is read.
+            if (archive_entry_size_is_set(entry) &&
+                static_cast<std::uint64_t>(archive_entry_size(entry)) > bomb_ratio * std::max<std::uint64_t>(size_, 1))
+                return bomb(name);
+            const std::optional<ArchivedDataFile> data_file = archived_data_file(name);
             if (!sink.begin_file(name, error)) return failed(error);
-            if (auto outcome = read_file(entry, name, sink)) return *outcome;
-            if (!sink.end_file(perm, mtime, error)) return failed(error);
+            if (auto outcome = data_file || sink.takes_content() || !archive_entry_size_is_set(entry)
+                                   ? read_file(entry, name, data_file, sink)
+                                   : count_file(entry))
+                return *outcome;
+            if (!sink.end_file(archive_entry_perm(entry) & 0777, mtime, error)) return failed(error);
+            if (!report()) return ArchiveReading{ArchiveReading::Status::Cancelled, {}, {}};
         }
         if (!manifest_text_)
             return refused("ce n'est pas une sauvegarde de Plumora (elle n'a pas de description " +
@@ -168,6 +181,7 @@ private:
         if (manifest->file_count != files_ || manifest->total_size != bytes_)
             return refused("son contenu ne correspond pas à sa description (" + files_and_bytes(files_, bytes_) +
                            " au lieu de " + files_and_bytes(manifest->file_count, manifest->total_size) + ")");
+        if (auto why = data_files_refusal(manifest->scope)) return refused(*why);
         if (!sink.finish(error)) return failed(error);
         return {ArchiveReading::Status::Checked, {}, *manifest};
     }
@@ -184,6 +198,21 @@ private:
         if (!added && !(is_folder && place->second == Kind::FolderAbove))
             return "l'élément " + in_quotes(name) + " y figure deux fois";
         place->second = is_folder ? Kind::Folder : Kind::File;
+        return std::nullopt;
+    }
+
+    // Once the scope is known: the first data file of that scope, in the
+    // archive's order, that the program would refuse to open, or that is a
+    // folder where the program looks for its file.
+    std::optional<std::string> data_files_refusal(BackupScope scope) const {
+        for (const auto& [in_scope, why] : data_file_refusals_)
+            if (in_scope == scope) return why;
+        for (const auto& [name, kind] : kinds_) {
+            if (kind == Kind::File) continue;
+            const std::optional<ArchivedDataFile> data_file = archived_data_file(name);
+            if (data_file && data_file->scope == scope)
+                return in_quotes(name) + " est un dossier, là où Plumora lit un fichier de données";
+        }
         return std::nullopt;
     }
 
@@ -204,10 +233,26 @@ private:
         return std::nullopt;
     }
 
+    // A file the check does not need to see: counted by the size its header
+    // gives, which the extraction then holds it to.
+    std::optional<ArchiveReading> count_file(archive_entry* entry) {
+        const auto size = static_cast<std::uint64_t>(std::max<la_int64_t>(archive_entry_size(entry), 0));
+        bytes_ += size;
+        if (bytes_ > bound_) return refused(bound_reason_);
+        if (archive_read_data_skip(archive_) < ARCHIVE_WARN) return damaged();
+        ++files_;
+        return std::nullopt;
+    }
+
     std::optional<ArchiveReading> read_file(archive_entry* entry, const std::string& name,
+                                            const std::optional<ArchivedDataFile>& data_file,
                                             MemberSink& sink) {
         const la_int64_t start = archive_filter_bytes(archive_, 0);
+        const auto consumed = [&] {
+            return static_cast<std::uint64_t>(std::max<la_int64_t>(archive_filter_bytes(archive_, 0) - start, 1));
+        };
         std::uint64_t written = 0;
+        std::string content;  // a data file's, up to one byte past what the program reads
         std::string error;
         while (true) {
             const void* block = nullptr;
@@ -220,25 +265,33 @@ private:
             written += size;
             bytes_ += size;
             if (bytes_ > bound_) return refused(bound_reason_);
+            // Checked as it grows, so that a bomb is stopped before it fills the disk.
+            if (written > bomb_ratio * consumed()) return bomb(name);
+            if (data_file && content.size() <= json::max_text_bytes)
+                content.append(static_cast<const char*>(block),
+                               std::min(size, json::max_text_bytes + 1 - content.size()));
             if (!sink.data(block, size, error)) return failed(error);
             if (!report()) return ArchiveReading{ArchiveReading::Status::Cancelled, {}, {}};
         }
         if (archive_entry_size_is_set(entry) &&
             static_cast<std::uint64_t>(archive_entry_size(entry)) != written)
             return damaged();
-        const la_int64_t consumed = archive_filter_bytes(archive_, 0) - start;
-        if (written > bomb_ratio * static_cast<std::uint64_t>(std::max<la_int64_t>(consumed, 1)))
-            return refused("l'élément " + in_quotes(name) + " grossit plus de 1 000 fois à la "
-                           "décompression (une bombe d'archive)");
+        if (written > bomb_ratio * consumed()) return bomb(name);
+        if (data_file) note_data_file(name, *data_file, content);
         ++files_;
         return std::nullopt;
     }
 
+    void note_data_file(const std::string& name, const ArchivedDataFile& data_file, std::string_view content) {
+        if (auto why = data_file_refusal(data_file.file, content))
+            data_file_refusals_.emplace_back(data_file.scope,
+                                             in_quotes(name) + " ne pourrait pas être ouvert par Plumora : " + *why);
+    }
+
     bool report() {
         if (!progress_) return true;
-        const std::uint64_t at = std::min<std::uint64_t>(
-            static_cast<std::uint64_t>(std::max<la_int64_t>(archive_filter_bytes(archive_, 0), 0)), size_);
-        return progress_(progress_base_ * size_ + at, 2 * size_);
+        const auto at = static_cast<std::uint64_t>(std::max<la_int64_t>(archive_filter_bytes(archive_, 0), 0));
+        return progress_(std::min(at, size_), size_);
     }
 
     static ArchiveReading refused(std::string why) {
@@ -248,17 +301,28 @@ private:
         return {ArchiveReading::Status::Failed, std::move(why), {}};
     }
     static ArchiveReading damaged() { return refused("l'archive est endommagée ou incomplète"); }
+    static ArchiveReading bomb(const std::string& name) {
+        return refused("l'élément " + in_quotes(name) + " grossit plus de 1 000 fois à la "
+                       "décompression (une bombe d'archive)");
+    }
 
     std::uint64_t bound_;
     std::string bound_reason_;
     const CopyProgress& progress_;
-    std::uint64_t progress_base_;
     archive* archive_ = nullptr;
     std::uint64_t size_ = 0, files_ = 0, bytes_ = 0;
     enum class Kind { FolderAbove, Folder, File };
     std::map<std::string, Kind> kinds_;
     std::optional<std::string> manifest_text_;
+    // Why the program would refuse each data file it would refuse, in the
+    // archive's order, with the scope of the archives it is one in.
+    std::vector<std::pair<BackupScope, std::string>> data_file_refusals_;
 };
+
+// Restored entries are the pupil's alone, as those Plumora makes: folders
+// 0700, files 0600, or 0700 when their owner could run them. The archive's
+// own modes could lock the pupil out (000) or open the work to all (0777).
+mode_t restored_file_mode(mode_t archived) { return archived & S_IXUSR ? 0700 : 0600; }
 
 // Writes below a folder of its own, which holds nothing but what it made:
 // no link can be there to lead a write elsewhere.
@@ -275,19 +339,20 @@ public:
         return false;
     }
 
-    bool folder(const std::string& name, mode_t perm, time_t mtime, std::string& error) override {
-        const fs::path path = root_ / utf8_path(name);
-        if (!make_parents(name, error)) return false;
-        if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return fail(name, error);
-        folders_.push_back({path, perm, mtime});
+    bool takes_content() const override { return true; }
+
+    bool folder(const std::string& name, time_t mtime, std::string& error) override {
+        if (!make_folders(name, error)) return false;
+        folders_.push_back({root_ / utf8_path(name), mtime});
         return true;
     }
 
     bool begin_file(const std::string& name, std::string& error) override {
-        if (!make_parents(name, error)) return false;
+        const std::size_t slash = name.rfind('/');
+        if (slash != std::string::npos && !make_folders(name.substr(0, slash), error)) return false;
         name_ = name;
-        path_ = root_ / utf8_path(name);
-        fd_ = ::open(path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        const fs::path path = root_ / utf8_path(name);
+        fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
         return fd_ >= 0 || fail(name, error);
     }
 
@@ -297,19 +362,19 @@ public:
 
     bool end_file(mode_t perm, time_t mtime, std::string& error) override {
         const struct timespec times[2] = {{mtime, 0}, {mtime, 0}};
-        const bool done = ::fchmod(fd_, perm) == 0 && ::futimens(fd_, times) == 0;
+        const bool done = ::fchmod(fd_, restored_file_mode(perm)) == 0 && ::futimens(fd_, times) == 0;
         const bool closed = ::close(fd_) == 0;
         fd_ = -1;
         return (done && closed) || fail(name_, error);
     }
 
-    // Folder modes last, deepest first: a folder without write permission
-    // must first receive what it holds.
+    // Folder times last, deepest first: what a folder receives stamps it.
+    // Then one flush of the whole file system makes every file durable at
+    // once, which is far quicker than one flush per file.
     bool finish(std::string& error) override {
         for (auto it = folders_.rbegin(); it != folders_.rend(); ++it) {
             const struct timespec times[2] = {{it->mtime, 0}, {it->mtime, 0}};
-            if (::chmod(it->path.c_str(), it->perm) != 0 ||
-                ::utimensat(AT_FDCWD, it->path.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
+            if (::utimensat(AT_FDCWD, it->path.c_str(), times, AT_SYMLINK_NOFOLLOW) != 0)
                 return fail(it->path.string(), error);
         }
         const int fd = ::open(root_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -322,17 +387,20 @@ public:
 private:
     struct Folder {
         fs::path path;
-        mode_t perm;
         time_t mtime;
     };
 
-    bool make_parents(const std::string& name, std::string& error) {
-        for (std::size_t slash = name.find('/'); slash != std::string::npos;
-             slash = name.find('/', slash + 1)) {
-            const fs::path above = root_ / utf8_path(name.substr(0, slash));
-            if (::mkdir(above.c_str(), 0700) != 0 && errno != EEXIST) return fail(name, error);
+    // `folder` and every folder above it, each made once.
+    bool make_folders(const std::string& folder, std::string& error) {
+        if (made_.contains(folder)) return true;
+        for (std::size_t slash = folder.find('/');; slash = folder.find('/', slash + 1)) {
+            const std::string part = folder.substr(0, slash);
+            if (made_.insert(part).second) {
+                const fs::path path = root_ / utf8_path(part);
+                if (::mkdir(path.c_str(), 0700) != 0 && errno != EEXIST) return fail(part, error);
+            }
+            if (slash == std::string::npos) return true;
         }
-        return true;
     }
 
     static bool fail(const std::string& name, std::string& error) {
@@ -342,9 +410,9 @@ private:
 
     fs::path root_;
     std::vector<Folder> folders_;
+    std::set<std::string> made_;
     int fd_ = -1;
     std::string name_;
-    fs::path path_;
 };
 
 }  // namespace
@@ -359,7 +427,7 @@ ArchiveReading check_backup_archive(const fs::path& archive, std::uint64_t room,
                                     const CopyProgress& progress) {
     const std::string too_big = "elle occuperait plus que l'espace libre du disque (" +
                                 std::to_string(room / 1000000) + " Mo)";
-    ArchiveReader reader(room, too_big, progress, 0);
+    ArchiveReader reader(room, too_big, progress);
     MemberSink nowhere;
     return reader.read(archive, nowhere);
 }
@@ -367,7 +435,7 @@ ArchiveReading check_backup_archive(const fs::path& archive, std::uint64_t room,
 ArchiveReading extract_backup_archive(const fs::path& archive, const fs::path& folder,
                                       const BackupManifest& checked, const CopyProgress& progress) {
     ArchiveReader reader(checked.total_size, "elle contient plus que ce que sa description annonce",
-                         progress, 1);
+                         progress);
     FolderSink sink(folder);
     std::string error;
     if (!sink.create_root(error)) return {ArchiveReading::Status::Failed, error, {}};

@@ -15,6 +15,8 @@ namespace plumora {
 // - members are folders and regular files only: no link of either kind, no
 //   device, FIFO or socket; no name twice, no file where a folder must be;
 // - one manifest at the root whose counts are exactly the files that follow;
+// - every data file of the archive's scope (archived_data_files.h) is one the
+//   program would open: a regular file within the bound, JSON of its shape;
 // - no member expands more than 1,000 times (an archive bomb);
 // - the whole never expands past `room` (the free space where it would go).
 struct ArchiveReading {
@@ -24,17 +26,22 @@ struct ArchiveReading {
     BackupManifest manifest;  // when Checked
 };
 
-// Reads every member through, decompressing it, and writes nothing.
-// `progress` hears of the archive's bytes read against twice its size: a
-// restore reads it once more to extract it.
+// Checks what can be checked without extracting, and writes nothing: every
+// header, the manifest, and the data files, read through; the other files are
+// counted by the sizes their headers give, which the extraction holds them
+// to, and their content (lying sizes, bombs, damage) is checked as it is
+// extracted. So the archive is decompressed once, by the extraction.
+// `progress` hears of the archive's bytes read against its size.
 ArchiveReading check_backup_archive(const std::filesystem::path& archive, std::uint64_t room,
                                     const CopyProgress& progress = {});
 
 // Extracts into `folder`, which is created here (mode 0700) and must not
-// exist, with the same rules; the bound is now what `checked` (the manifest a
+// exist, with every rule; the bound is now what `checked` (the manifest a
 // check found) announces, and an archive whose manifest is no longer that one
-// is refused. On anything but Checked, what was extracted is left for the
-// caller to remove; when Checked, everything is flushed to disk.
+// is refused. Folders are made 0700 and files 0600 (0700 when their owner
+// could run them), whatever the archive says. On anything but Checked, what
+// was extracted is left for the caller to remove; when Checked, everything is
+// on disk, durably.
 ArchiveReading extract_backup_archive(const std::filesystem::path& archive,
                                       const std::filesystem::path& folder,
                                       const BackupManifest& checked, const CopyProgress& progress = {});

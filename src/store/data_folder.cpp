@@ -37,32 +37,51 @@ SharedFile DataFolder::messages(json::Array start) const {
 }
 
 SharedFile DataFolder::tiles(std::string_view user_name) const {
-    return {user_folder(user_name) / tiles_name, json::Value(record::write_list(default_tiles())), tiles_shape_error,
-            WhenDamaged::Refuse};
+    return *user_folder_file(user_folder(user_name), tiles_name);
 }
 
 SharedFile DataFolder::grades(std::string_view user_name) const {
-    return {user_folder(user_name) / grades_name, json::Value(json::Array()), grades_shape_error,
-            WhenDamaged::Refuse};
+    return *user_folder_file(user_folder(user_name), grades_name);
 }
 
 SharedFile DataFolder::agenda(std::string_view user_name) const {
-    return {user_folder(user_name) / agenda_name, json::Value(json::Array()), agenda_shape_error,
-            WhenDamaged::MoveAside};
+    return *user_folder_file(user_folder(user_name), agenda_name);
 }
 
 SharedFile DataFolder::timetable(std::string_view user_name) const {
-    return {user_folder(user_name) / timetable_name, Timetable().write(), timetable_shape_error,
-            WhenDamaged::Refuse};
+    return *user_folder_file(user_folder(user_name), timetable_name);
 }
 
 SharedFile DataFolder::activity(const fs::path& user_folder) {
-    return {user_folder / activity_name, json::Value(json::Array()),
-            [](const json::Value& value) -> std::optional<std::string> {
-                if (value.as_array()) return std::nullopt;
-                return "le journal n'est pas une liste JSON";
-            },
-            WhenDamaged::MoveAside};
+    return *user_folder_file(user_folder, activity_name);
+}
+
+std::optional<SharedFile> DataFolder::root_file(std::string_view name) const {
+    if (name == settings_name) return settings();
+    if (name == users_name) return users();
+    if (name == messages_name) return messages();
+    return std::nullopt;
+}
+
+std::optional<SharedFile> DataFolder::user_folder_file(const fs::path& user_folder, std::string_view name) {
+    const fs::path file = user_folder / name;
+    if (name == tiles_name)
+        return SharedFile{file, json::Value(record::write_list(default_tiles())), tiles_shape_error,
+                          WhenDamaged::Refuse};
+    if (name == grades_name)
+        return SharedFile{file, json::Value(json::Array()), grades_shape_error, WhenDamaged::Refuse};
+    if (name == agenda_name)
+        return SharedFile{file, json::Value(json::Array()), agenda_shape_error, WhenDamaged::MoveAside};
+    if (name == timetable_name)
+        return SharedFile{file, Timetable().write(), timetable_shape_error, WhenDamaged::Refuse};
+    if (name == activity_name)
+        return SharedFile{file, json::Value(json::Array()),
+                          [](const json::Value& value) -> std::optional<std::string> {
+                              if (value.as_array()) return std::nullopt;
+                              return "le journal n'est pas une liste JSON";
+                          },
+                          WhenDamaged::MoveAside};
+    return std::nullopt;
 }
 
 }  // namespace plumora

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <optional>
 #include <string_view>
 
 #include "store/json.h"
@@ -56,6 +57,13 @@ public:
     SharedFile timetable(std::string_view user_name) const;
     // The activity log of a user folder, wherever that folder lies.
     static SharedFile activity(const std::filesystem::path& user_folder);
+
+    // The shared file called `name` directly in this data folder (settings,
+    // accounts, conversation), or in the user folder `user_folder` wherever it
+    // lies (tiles, grades, agenda, activity); nothing for any other name.
+    std::optional<SharedFile> root_file(std::string_view name) const;
+    static std::optional<SharedFile> user_folder_file(const std::filesystem::path& user_folder,
+                                                      std::string_view name);
 
 private:
     std::filesystem::path root_;

@@ -82,6 +82,7 @@ bool fail(std::string* error, const std::string& what, const std::error_code& ca
 }
 
 const char* const too_large_text = "fichier trop volumineux (plus de 64 Mo)";
+const char* const not_regular_text = "ce n'est pas un fichier ordinaire";
 
 }  // namespace
 
@@ -113,14 +114,19 @@ DataFileRead read_data_file(const fs::path& file, std::string& content) {
         if (errno == ENOENT) return {};
         if (errno == ELOOP)
             return DataFileRead{Status::Unreadable, "c'est un lien symbolique, qui n'est pas suivi"};
-        return DataFileRead{Status::Unreadable, "lecture impossible : " + system_error_text(last_error())};
+        const std::error_code cause = last_error();
+        // A socket cannot even be opened: it is told as what it is, as a FIFO is.
+        struct stat entry {};
+        if (::lstat(file.c_str(), &entry) == 0 && !S_ISREG(entry.st_mode))
+            return DataFileRead{Status::Unreadable, not_regular_text};
+        return DataFileRead{Status::Unreadable, "lecture impossible : " + system_error_text(cause)};
     }
     struct stat info {};
     DataFileRead result{Status::Ok, {}};
     if (::fstat(fd, &info) != 0) {
         result = DataFileRead{Status::Unreadable, "lecture impossible : " + system_error_text(last_error())};
     } else if (!S_ISREG(info.st_mode)) {
-        result = DataFileRead{Status::Unreadable, "ce n'est pas un fichier ordinaire"};
+        result = DataFileRead{Status::Unreadable, not_regular_text};
     } else if (static_cast<std::uintmax_t>(info.st_size) > json::max_text_bytes) {
         result = DataFileRead{Status::TooLarge, too_large_text};
     } else {
@@ -162,12 +168,21 @@ LoadedJson load_json_file(const fs::path& file) {
         result.error = read.error;
         return result;
     }
+    return parse_data_file_text(content);
+}
+
+LoadedJson parse_data_file_text(std::string_view content) {
+    LoadedJson result;
+    result.status = LoadedJson::Status::Damaged;
+    if (content.size() > json::max_text_bytes) {
+        result.error = too_large_text;
+        return result;
+    }
     json::ParseError parse_error;
     if (auto value = json::parse(content, &parse_error)) {
         result.status = LoadedJson::Status::Ok;
         result.value = std::move(*value);
     } else {
-        result.status = LoadedJson::Status::Damaged;
         result.error = "JSON invalide (" + position_text(content, parse_error.offset) + ") : " +
                        parse_error.message;
     }

@@ -33,6 +33,11 @@ struct DataFileRead {
 // is Unreadable, one that does not parse or passes the bound is Damaged.
 [[nodiscard]] LoadedJson load_json_file(const std::filesystem::path& file);
 
+// The whole content of a data file, read as load_json_file reads what it
+// found: Ok, or Damaged when it passes the bound or does not parse. A data
+// file met elsewhere than on disk (in an archive) is judged by this too.
+[[nodiscard]] LoadedJson parse_data_file_text(std::string_view content);
+
 // Writes json::write(value) to a temporary file in the same folder, flushes and
 // fsyncs it, then renames it over `file`: a reader never meets a half-written
 // file. Returns false with a French reason on any failure (the old file stays);

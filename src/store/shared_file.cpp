@@ -32,6 +32,15 @@ ChangeResult change_shared_file(const SharedFile& target, const FileChange& chan
                        "fichier occupé par une autre copie de Plumora");
     }
 
+    // A folder renamed away while this copy waited (a restore put another in
+    // its place) is not the one the path now leads to, nor the caller's.
+    const std::optional<FolderIdentity> locked_folder = lock.locked_folder();
+    if (!locked_folder || folder_identity(folder) != locked_folder ||
+        (target.folder && target.folder != locked_folder))
+        return failure(ChangeResult::Status::Replaced,
+                       "son dossier « " + folder.string() + " » a été remplacé depuis qu'il a été ouvert, "
+                       "sans doute par la restauration d'une sauvegarde");
+
     ChangeResult result;
     LoadedJson loaded = load_json_file(target.file);
     std::optional<std::string> damage;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "store/folder_lock.h"
 #include "store/json.h"
 
 namespace plumora {
@@ -51,6 +52,9 @@ struct SharedFile {
     json::Value when_missing;  // the content of a file that does not exist
     ShapeCheck shape;          // may be empty: any JSON value is accepted
     WhenDamaged when_damaged = WhenDamaged::Refuse;
+    // The file's folder as the caller first opened it, when the change is meant
+    // for that one alone (a pupil's workspace, which a restore may replace).
+    std::optional<FolderIdentity> folder = std::nullopt;
 };
 
 struct ChangeResult {
@@ -59,6 +63,7 @@ struct ChangeResult {
         Kept,        // the change asked for no write; `value` is the content read
         Refused,     // the change refused; `value` is the content read, `error` its reason
         Busy,        // the lock was not obtained in time; nothing read or written
+        Replaced,    // the folder is no longer the one locked or expected; nothing read or written
         Unreadable,  // the file exists but could not be opened or read; nothing written
         Damaged,     // not JSON or not of its shape (WhenDamaged::Refuse); nothing written
         Failed,      // the write (or moving a damaged file aside) failed; the file is as it was

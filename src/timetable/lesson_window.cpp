@@ -82,7 +82,8 @@ void TimetableScreen::lesson_window(const std::optional<Lesson>& shown) {
     const tool_screen::AddWindow form(
         &context_.window(), shown ? "timetable.lesson_window" : "timetable.add_window",
         shown ? "Modifier le cours" : "Ajouter un cours",
-        QSize(320, 440 + (shown && shown->imported ? 40 : 0) - (dated ? 50 : 0)));
+        QSize(320, 440 + (shown && shown->imported ? 40 : 0) - (dated ? 50 : 0)),
+        context_.platform().available_area(context_.window()));
     QDialog* window = form.window();
     QVBoxLayout* column = form.column();
     column->setContentsMargins(0, 0, 0, 10);

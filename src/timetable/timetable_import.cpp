@@ -55,7 +55,8 @@ QString unmatched_question(const CalendarImport& read) {
 void TimetableScreen::import_calendar() {
     Platform& platform = context_.platform();
     QWidget* window = &context_.window();
-    const std::optional<QString> picked = platform.open_file(window, "Importer un emploi du temps (.ics)");
+    const std::optional<QString> picked = platform.open_file(window, "Importer un emploi du temps (.ics)",
+                                                             "iCalendar (*.ics);;Tous les fichiers (*)");
     if (!picked || picked->isEmpty()) return;
     // The pupil's week A decides the weeks of lessons every other week.
     const std::optional<Timetable> current = change_timetable(keep_as_read);

@@ -24,7 +24,7 @@ void TimetableScreen::week_a_window() {
     const std::optional<Timetable> timetable = change_timetable(keep_as_read);
     if (!timetable) return;
     const tool_screen::AddWindow form(&context_.window(), "timetable.week_a_window", "Semaine A",
-                                      QSize(340, 290));
+                                      QSize(340, 290), context_.platform().available_area(context_.window()));
     QDialog* window = form.window();
     QVBoxLayout* column = form.column();
     column->setContentsMargins(0, 0, 0, 10);

@@ -1,6 +1,8 @@
 #include "ui/accessible_windows.h"
 
 #include <QAccessibleWidget>
+#include <QEvent>
+#include <QFocusEvent>
 #include <QString>
 #include <QVariant>
 #include <QWidget>
@@ -38,6 +40,33 @@ QWidget* screen_pane(QWidget* parent) {
 }
 
 void name_screen(QWidget* pane, const QString& heading) { pane->setAccessibleName(heading); }
+
+namespace {
+
+// Takes the note off once the keyboard has moved on within the window; a
+// window that goes inactive and comes back keeps it.
+class NoteUntilLeft final : public QObject {
+public:
+    explicit NoteUntilLeft(QWidget* row) : QObject(row) { row->installEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::FocusOut &&
+            static_cast<QFocusEvent*>(event)->reason() != Qt::ActiveWindowFocusReason) {
+            static_cast<QWidget*>(watched)->setAccessibleDescription({});
+            deleteLater();
+        }
+        return false;
+    }
+};
+
+}  // namespace
+
+void read_after_row(QWidget* row, const QString& note) {
+    if (!row) return;
+    row->setAccessibleDescription(note);
+    new NoteUntilLeft(row);
+}
 
 void make_readable_row(QWidget* row, const QString& text) {
     row->setProperty(row_property, true);

@@ -21,4 +21,9 @@ void name_screen(QWidget* pane, const QString& heading);
 // pupil takes in at a glance.
 void make_readable_row(QWidget* row, const QString& text);
 
+// `note` ("Tâche ajoutée.") is read after `row` until the keyboard leaves it:
+// what was just done to it. A reader cuts a notice short when a window comes
+// back and says where the keyboard is; this is said as part of that.
+void read_after_row(QWidget* row, const QString& note);
+
 }  // namespace look

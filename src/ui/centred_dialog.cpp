@@ -6,9 +6,19 @@
 #include <QRect>
 #include <QWidget>
 
+#include "ui/window_fit.h"
+
 namespace look {
 
 namespace {
+
+// Where a window of outer rectangle `outer` stands centred over `parent`,
+// kept inside the screen's area it was fitted to.
+QPoint centred_over(QRect outer, const QWidget& parent, const QWidget& window) {
+    outer.moveCenter(parent.frameGeometry().center());
+    const std::optional<QRect> area = fitted_area(window);
+    return area ? placed_inside(outer, *area) : outer.topLeft();
+}
 
 // Lives as the dialog's child, so it stops watching when the dialog goes.
 class CentreOverParent : public QObject {
@@ -28,11 +38,7 @@ public:
         dialog_->activateWindow();
     }
 
-    void centre() {
-        QRect frame = dialog_->frameGeometry();
-        frame.moveCenter(parent_window_->frameGeometry().center());
-        dialog_->move(frame.topLeft());
-    }
+    void centre() { dialog_->move(centred_over(dialog_->frameGeometry(), *parent_window_, *dialog_)); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override {
@@ -65,9 +71,7 @@ void show_over_parent(QWidget* window) {
     const QWidget* parent_window = window->parentWidget()->window();
     // Not shown yet, the window has no frame: it will get one like its parent's.
     const QSize decoration = parent_window->frameGeometry().size() - parent_window->geometry().size();
-    QRect frame(QPoint(), window->size() + decoration);
-    frame.moveCenter(parent_window->frameGeometry().center());
-    window->move(frame.topLeft());
+    window->move(centred_over(QRect(QPoint(), window->size() + decoration), *parent_window, *window));
     show_active(window);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/elided_text.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
@@ -12,10 +13,46 @@ namespace {
 
 const QString ellipsis = QStringLiteral("…");
 
+// The longest ending after a file name's last dot that is taken for its extension.
+constexpr qsizetype longest_extension = 8;
+
+// The width a text's ink takes: its advance, and what its last glyph reaches
+// past it (the hook of an "f"), which an edge would otherwise cut.
+int ink_width(const QString& text, const QFontMetrics& metrics) {
+    if (text.isEmpty()) return 0;
+    return metrics.horizontalAdvance(text) + std::max(0, -metrics.rightBearing(text.back()));
+}
+
+// The toolkit's cut, narrowed until the ink fits as well as the advance.
+QString cut(const QString& text, const QFontMetrics& metrics, Qt::TextElideMode mode, int width) {
+    for (int room = width; room > 0; --room) {
+        QString shown = metrics.elidedText(text, mode, room);
+        if (ink_width(shown, metrics) <= width) return shown;
+    }
+    return {};
+}
+
+// A file name cut in the middle of its stem, its extension kept whole: a
+// pupil tells files apart by their ends.
+QString cut_file_name(const QString& name, const QFontMetrics& metrics, int width) {
+    const qsizetype dot = name.lastIndexOf('.');
+    if (dot <= 0 || name.size() - dot > longest_extension) return cut(name, metrics, Qt::ElideMiddle, width);
+    const QString extension = name.mid(dot);
+    for (int room = width - metrics.horizontalAdvance(extension); room > 0; --room) {
+        const QString stem = metrics.elidedText(name.left(dot), Qt::ElideMiddle, room);
+        if (stem.isEmpty()) break;
+        if (ink_width(stem + extension, metrics) <= width) return stem + extension;
+    }
+    return cut(name, metrics, Qt::ElideRight, width);  // no room for the extension itself
+}
+
 QString elided_lines(const QString& text, const QFontMetrics& metrics, Qt::TextElideMode mode,
                      int width) {
     QStringList lines = text.split('\n');
-    for (QString& line : lines) line = metrics.elidedText(line, mode, width);
+    for (QString& line : lines) {
+        if (ink_width(line, metrics) <= width) continue;
+        line = mode == Qt::ElideMiddle ? cut_file_name(line, metrics, width) : cut(line, metrics, mode, width);
+    }
     return lines.join('\n');
 }
 

@@ -11,8 +11,10 @@ namespace look {
 
 class ElidedLabel : public QLabel {
 public:
-    // `mode`: where the cut falls; in the middle for file names, so that the
-    // extension stays in sight. Each line is cut on its own.
+    // `mode`: where the cut falls. In the middle is for file names: the stem
+    // is cut in its middle and the extension stays whole, clear of what stands
+    // beside the label. Each line is cut on its own, and never through the
+    // ink of its last letter.
     ElidedLabel(const QString& text, Qt::TextElideMode mode, QWidget* parent);
     void set_text(const QString& text);
     // What is drawn at the present width.

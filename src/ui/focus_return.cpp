@@ -2,6 +2,7 @@
 #include "ui/focus_return.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace look {
 
@@ -52,7 +53,11 @@ void FocusReturn::give_back() const {
 
 void return_focus_when_closed(QWidget* window) {
     const FocusReturn back(window->parentWidget());
-    QObject::connect(window, &QObject::destroyed, qApp, [back] { back.give_back(); });
+    // A screen rebuilt while the window was up is shown only once the event
+    // loop runs on: until then none of its controls can take the keyboard,
+    // and the one its window holds would get it without the reader being told.
+    QObject::connect(window, &QObject::destroyed, qApp,
+                     [back] { QTimer::singleShot(0, qApp, [back] { back.give_back(); }); });
 }
 
 void set_screen_start(QWidget* start) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPushButton>
 
 namespace look {
@@ -10,6 +11,7 @@ namespace {
 
 constexpr const char* rules_name = "look.keyboard_rules";
 constexpr const char* escape_closes = "look_escape_closes";
+constexpr const char* escape_clears = "look_escape_clears";
 
 // A key goes first to the focused widget of its window (the window itself
 // when nothing in it has the focus), then up to its parents if ignored.
@@ -41,6 +43,10 @@ protected:
             }
             return false;
         case Qt::Key_Escape:
+            if (auto* field = qobject_cast<QLineEdit*>(widget); field && field->property(escape_clears).toBool()) {
+                field->clear();
+                return true;
+            }
             if (QWidget* window = widget->window(); window->property(escape_closes).toBool()) {
                 window->close();
                 return true;
@@ -59,6 +65,8 @@ void use_keyboard_rules(QApplication& app) {
 }
 
 void close_on_escape(QWidget* window) { window->setProperty(escape_closes, true); }
+
+void clear_on_escape(QLineEdit* field) { field->setProperty(escape_clears, true); }
 
 void chain_tab_order(const QList<QWidget*>& widgets) {
     for (qsizetype i = 1; i < widgets.size(); ++i) QWidget::setTabOrder(widgets[i - 1], widgets[i]);

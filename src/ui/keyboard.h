@@ -3,6 +3,7 @@
 #include <QList>
 
 class QApplication;
+class QLineEdit;
 class QWidget;
 
 namespace look {
@@ -14,6 +15,9 @@ void use_keyboard_rules(QApplication& app);
 
 // Escape anywhere in `window` closes it.
 void close_on_escape(QWidget* window);
+
+// Escape in `field` (a search) empties it.
+void clear_on_escape(QLineEdit* field);
 
 // Tab visits `widgets` in this order (where a screen's reading order is not
 // the order its widgets were made in).

@@ -108,6 +108,8 @@ void apply(QApplication& app) {
         QCheckBox { border: 1px solid transparent; padding: 1px; }
         QCheckBox:focus { border-color: %8; }
         QScrollArea { background: transparent; border: none; }
+        QScrollArea[focus_frame="true"] { border: 2px solid transparent; }
+        QScrollArea[focus_frame="true"]:focus { border-color: %8; }
         QScrollBar:vertical { background: %2; width: 12px; }
         QScrollBar::handle:vertical { background: #555555; min-height: 20px; }
         QScrollBar:horizontal { background: %2; height: 12px; }

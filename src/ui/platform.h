@@ -1,5 +1,6 @@
 #pragma once
 #include <QDateTime>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -29,7 +30,9 @@ public:
     // therefore the answer that changes nothing ("Annuler").
     virtual int ask_choice(QWidget* parent, const QString& title, const QString& text,
                            const QStringList& choices, int default_choice) = 0;
-    virtual std::optional<QString> open_file(QWidget* parent, const QString& title) = 0;
+    // A file to read, or nothing when cancelled; `filter` as for save_file, or
+    // empty for every file.
+    virtual std::optional<QString> open_file(QWidget* parent, const QString& title, const QString& filter) = 0;
     // A path to write to, or nothing when cancelled; `suggested` is the
     // proposed file name, `filter` a dialog filter such as "iCalendar (*.ics)".
     virtual std::optional<QString> save_file(QWidget* parent, const QString& title,
@@ -47,6 +50,10 @@ public:
     virtual void show_notification(const QString& summary, const QStringList& lines) = 0;
     // Local time.
     virtual QDateTime now() const = 0;
+    // The part of the screen showing `window` that windows may take (the
+    // desktop's panels left out), in the toolkit's pixels: already divided by
+    // the scale factor.
+    virtual QRect available_area(const QWidget& window) const = 0;
 
     void information(QWidget* parent, const QString& title, const QString& text) {
         message_box(parent, BoxKind::Information, title, text);

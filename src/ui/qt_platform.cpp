@@ -2,18 +2,20 @@
 
 #include <QColorDialog>
 #include <QDBusConnection>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 #include <QFileDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QUrl>
 
 #include "desktop/desktop_notification.h"
+#include "desktop/desktop_open.h"
 #include "desktop/desktop_trash.h"
+#include "ui/above_all.h"
 #include "ui/focus_return.h"
 
 namespace {
@@ -29,6 +31,7 @@ public:
                               parent && parent->window()->isVisible() ? parent : nullptr) {
         box_.setObjectName("platform.box");
         box_.setTextFormat(Qt::PlainText);
+        look::stand_above_program_windows(box_);
     }
     QMessageBox& box() { return box_; }
     // Shown until answered; the keyboard then goes back where it was.
@@ -84,13 +87,32 @@ int QtPlatform::ask_choice(QWidget* parent, const QString& title, const QString&
     return static_cast<int>(picked < 0 ? buttons.size() - 1 : picked);
 }
 
-std::optional<QString> QtPlatform::open_file(QWidget* parent, const QString& title) {
-    if (open_folder_.isEmpty()) open_folder_ = QDir::homePath();
+namespace {
+
+// The toolkit's own file dialog, as its static functions open it, standing
+// above the program's windows; nothing when cancelled.
+std::optional<QString> run_file_dialog(QWidget* parent, const QString& title, const QString& start,
+                                       const QString& filter, QFileDialog::AcceptMode mode) {
+    QFileDialog dialog(parent, title, start, filter);
+    dialog.setAcceptMode(mode);
+    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    dialog.setObjectName("platform.file_dialog");
+    look::stand_above_program_windows(dialog);
     const look::FocusReturn back(parent);
-    const QString path = QFileDialog::getOpenFileName(parent, title, open_folder_);
+    const bool chosen = dialog.exec() == QDialog::Accepted;
     back.give_back();
+    if (!chosen) return std::nullopt;
+    const QString path = dialog.selectedFiles().value(0);
     if (path.isEmpty()) return std::nullopt;
-    open_folder_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
+}  // namespace
+
+std::optional<QString> QtPlatform::open_file(QWidget* parent, const QString& title, const QString& filter) {
+    if (open_folder_.isEmpty()) open_folder_ = QDir::homePath();
+    const std::optional<QString> path = run_file_dialog(parent, title, open_folder_, filter, QFileDialog::AcceptOpen);
+    if (path) open_folder_ = QFileInfo(*path).absolutePath();
     return path;
 }
 
@@ -98,24 +120,23 @@ std::optional<QString> QtPlatform::save_file(QWidget* parent, const QString& tit
                                              const QString& suggested, const QString& filter) {
     // Not Documents: the program's data folder lies there, and an export
     // must not land among its files.
-    const QString start = QDir::home().filePath(suggested);
-    const look::FocusReturn back(parent);
-    const QString path = QFileDialog::getSaveFileName(parent, title, start, filter);
-    back.give_back();
-    if (path.isEmpty()) return std::nullopt;
-    return path;
+    return run_file_dialog(parent, title, QDir::home().filePath(suggested), filter, QFileDialog::AcceptSave);
 }
 
 std::optional<QString> QtPlatform::choose_color(QWidget* parent, const QString& initial) {
+    QColorDialog dialog(QColor(initial), parent);
+    look::stand_above_program_windows(dialog);
     const look::FocusReturn back(parent);
-    const QColor chosen = QColorDialog::getColor(QColor(initial), parent);
+    const bool chosen_one = dialog.exec() == QDialog::Accepted;
     back.give_back();
+    if (!chosen_one) return std::nullopt;
+    const QColor chosen = dialog.selectedColor();
     if (!chosen.isValid()) return std::nullopt;
     return chosen.name(QColor::HexRgb);
 }
 
 bool QtPlatform::open_with_desktop(const QString& path) {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    return open_with_desktop_application(QFile::encodeName(path).toStdString());
 }
 
 void QtPlatform::show_notification(const QString& summary, const QStringList& lines) {
@@ -123,6 +144,12 @@ void QtPlatform::show_notification(const QString& summary, const QStringList& li
 }
 
 QDateTime QtPlatform::now() const { return QDateTime::currentDateTime(); }
+
+QRect QtPlatform::available_area(const QWidget& window) const {
+    const QScreen* screen = window.screen();
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
+}
 
 Platform::TrashResult QtPlatform::move_to_trash(const QString& path) {
     // Not QFile::moveToTrash: Qt 6.4's misplaces files in a home without

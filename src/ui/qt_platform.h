@@ -11,7 +11,7 @@ public:
                     DefaultAnswer default_answer) override;
     int ask_choice(QWidget* parent, const QString& title, const QString& text, const QStringList& choices,
                    int default_choice) override;
-    std::optional<QString> open_file(QWidget* parent, const QString& title) override;
+    std::optional<QString> open_file(QWidget* parent, const QString& title, const QString& filter) override;
     std::optional<QString> choose_color(QWidget* parent, const QString& initial) override;
     std::optional<QString> save_file(QWidget* parent, const QString& title,
                                      const QString& suggested, const QString& filter) override;
@@ -19,6 +19,7 @@ public:
     TrashResult move_to_trash(const QString& path) override;
     void show_notification(const QString& summary, const QStringList& lines) override;
     QDateTime now() const override;
+    QRect available_area(const QWidget& window) const override;
 
 private:
     // Where the next file-open dialog starts: the folder of the last file

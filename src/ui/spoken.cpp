@@ -81,7 +81,9 @@ protected:
 };
 
 // A notice has no widget: the reader is told it appeared and asks for its
-// text, so it is kept a while after.
+// text, so it is kept a while after. It hangs from the application rather
+// than from its window: the reader says a notice's ancestors before it, and
+// a dialog's title and labels before each value of a combo box bury it.
 class Notice final : public QAccessibleInterface {
 public:
     Notice(QWidget* window, QString text) : window_(window), text_(std::move(text)) {}
@@ -89,9 +91,7 @@ public:
     bool isValid() const override { return !window_.isNull(); }
     QObject* object() const override { return nullptr; }
     QWindow* window() const override { return window_ ? window_->windowHandle() : nullptr; }
-    QAccessibleInterface* parent() const override {
-        return QAccessible::queryAccessibleInterface(window_.data());
-    }
+    QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
     QAccessibleInterface* child(int) const override { return nullptr; }
     int childCount() const override { return 0; }
     int indexOfChild(const QAccessibleInterface*) const override { return -1; }

@@ -15,6 +15,7 @@
 #include "ui/clock.h"
 #include "ui/elided_text.h"
 #include "ui/accessible_windows.h"
+#include "ui/focus_rules.h"
 #include "ui/look.h"
 #include "ui/spoken.h"
 #include "ui/platform.h"
@@ -134,7 +135,7 @@ void AgendaScreen::show_agenda() {
         QFont text_font = look::font(look::Face::Regular, 13);
         text_font.setStrikeOut(done);
         text->setFont(text_font);
-        if (done) text->setStyleSheet("color: #9a9a9a;");
+        if (done) text->setStyleSheet(QString("color: %1;").arg(agenda::done_text_color));
         text->setObjectName(QString("agenda.task.%1.text").arg(at));
         line->addWidget(text, 1);
         auto* status = look::label(frame, QString::fromStdString(urgency.status),
@@ -156,6 +157,7 @@ void AgendaScreen::show_agenda() {
                                   " QPushButton { border: 1px solid #e08080; }");
         look::name(remove, QString("agenda.task.%1.delete").arg(at),
                    "Supprimer la tâche « " + QString::fromStdString(task.task) + " »");
+        look::mark_destructive(remove);
         remove->setFixedWidth(35);
         remove->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
         line->addWidget(remove);
@@ -169,7 +171,8 @@ void AgendaScreen::show_agenda() {
 }
 
 void AgendaScreen::agenda_add() {
-    const tool_screen::AddWindow form(&context_.window(), "agenda.add_window", "Ajouter une tâche", QSize(320, 350));
+    const tool_screen::AddWindow form(&context_.window(), "agenda.add_window", "Ajouter une tâche", QSize(320, 350),
+                                      context_.platform().available_area(context_.window()));
     QDialog* window = form.window();
     QVBoxLayout* column = form.column();
     column->setContentsMargins(0, 0, 0, 10);
@@ -213,16 +216,21 @@ void AgendaScreen::agenda_add() {
         }
         const Task added{date->text().toStdString(), subject->currentText().toStdString(),
                          description.toStdString(), false, {}};
-        const bool saved = change_agenda(change_records<Task>([&](std::vector<Task>& list) {
+        const auto saved = change_agenda(change_records<Task>([&](std::vector<Task>& list) {
             // The file keeps the order the agenda shows, new tasks after it.
             agenda::sort_by_due_date(list);
             list.push_back(added);
             return ChangeVerdict::write();
-        }), window).has_value();
+        }), window);
         if (!saved) return;  // the box has said why; what was typed stays
         window->close();
         show_agenda();
         look::announce(&context_.window(), QString::fromStdString(spoken::task_added(added)));
+        // The keyboard goes to the new task's row, which comes after the screen's title.
+        auto* list = context_.main_container()->findChild<WindowedColumn*>("agenda.list");
+        if (const std::optional<std::size_t> place = agenda::shown_place(*saved, added); place && list)
+            look::read_after_row(list->focus_row(1 + *place),
+                                 QString::fromUtf8(spoken::task_added_note.data(), spoken::task_added_note.size()));
     });
     date->setFocus();
     window->open();
@@ -238,7 +246,8 @@ void AgendaScreen::agenda_delete(const Task& task) {
     })).has_value();
     if (!changed) return;
     if (removal)
-        context_.offer_undo(traits, "Tâche supprimée.", [this, removal = *removal] { agenda_put_back(removal); });
+        context_.offer_undo(traits, "Tâche supprimée : « " + QString::fromStdString(removal->item.task) + " ».",
+                            [this, removal = *removal] { return agenda_put_back(removal); });
     show_agenda();
     if (removal) look::announce(&context_.window(), QString::fromUtf8(spoken::task_removed.data(), spoken::task_removed.size()));
 }
@@ -250,15 +259,15 @@ void AgendaScreen::agenda_mark_done(const Task& task, bool done) {
     if (read) show_agenda();
 }
 
-void AgendaScreen::agenda_put_back(const Removal<Task>& removal) {
+bool AgendaScreen::agenda_put_back(const Removal<Task>& removal) {
     const bool back = change_agenda(change_records<Task>([&](std::vector<Task>& list) {
         // Where the list changed meanwhile, the task goes back as an added one does.
         put_back<Task>(list, removal, [](std::vector<Task>& tasks) { agenda::sort_by_due_date(tasks); });
         return ChangeVerdict::write();
     })).has_value();
-    if (!back) return;  // the box has said why; the bar stays for another try
-    context_.end_undo_offer();
+    if (!back) return false;  // the box has said why; the bar stays for another try
     show_agenda();
+    return true;
 }
 
 void AgendaScreen::export_agenda(const std::vector<Task>& tasks) {

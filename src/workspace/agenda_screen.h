@@ -29,7 +29,8 @@ public:
 private:
     // Ticks (or unticks) the first task of the file equal to the row's task.
     void agenda_mark_done(const plumora::Task& task, bool done);
-    void agenda_put_back(const plumora::Removal<plumora::Task>& removal);
+    // False, with a box shown, when the task could not be put back.
+    [[nodiscard]] bool agenda_put_back(const plumora::Removal<plumora::Task>& removal);
     // The tasks whose dates read, as an iCalendar file where the pupil chooses.
     void export_agenda(const std::vector<plumora::Task>& tasks);
     // The list agenda.json holds after `change`; nothing, with a box shown,

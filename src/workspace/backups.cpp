@@ -11,6 +11,7 @@
 #include "store/paths.h"
 #include "store/timestamp.h"
 #include "ui/platform.h"
+#include "ui/trash_discard.h"
 #include "workspace/backups.h"
 #include "workspace/copy_progress.h"
 #include "workspace/tool_screen.h"
@@ -74,7 +75,9 @@ void Backups::restore_work(QWidget* window) {
     if (!current_user || context_.sign_out_if_account_gone(window)) return;
     Platform& platform = context_.platform();
     const QString user = *current_user;
-    const std::optional<QString> chosen = platform.open_file(window, "Restaurer une sauvegarde");
+    // The backups first, as the save dialog offers them; a renamed one can still be picked.
+    const std::optional<QString> chosen =
+        platform.open_file(window, "Restaurer une sauvegarde", "Archive ZIP (*.zip);;Tous les fichiers (*)");
     if (!chosen || chosen->isEmpty()) return;
     const fs::path archive = utf8_path(chosen->toStdString());
     const fs::path folder = context_.get_user_path(user);
@@ -93,25 +96,12 @@ void Backups::restore_work(QWidget* window) {
     if (check.status != ArchiveReading::Status::Checked) return refuse(check.error);
     if (auto why = backup_owner_refusal(check.manifest, BackupScope::Pupil, user.toStdString()))
         return refuse(*why);
-    if (!platform.ask_yes_no(window, "Restaurer une sauvegarde",
-                              QString("Remplacer votre travail actuel par la sauvegarde du %1 ?")
-                                  .arg(text_of(manifest_date_text(check.manifest))),
-                              Platform::DefaultAnswer::No))
+    if (!platform.ask_yes_no(window, "Restaurer une sauvegarde", text_of(restore_question_text(check.manifest)),
+                             Platform::DefaultAnswer::No))
         return;
 
-    // The current work goes to the trash only once the whole archive lies
-    // extracted beside it; the trash is asked from the worker, as GIO allows.
-    const DiscardFolder to_trash = [&platform](const fs::path& current, std::string& why) {
-        switch (platform.move_to_trash(QString::fromStdString(current.string()))) {
-        case Platform::TrashResult::Trashed: return true;
-        case Platform::TrashResult::NoTrash:
-            why = "le bureau n'a pas de corbeille où mettre votre travail actuel, qui reste en place";
-            return false;
-        case Platform::TrashResult::Failed: break;
-        }
-        why = "votre travail actuel n'a pas pu être mis à la corbeille ; il reste en place";
-        return false;
-    };
+    // The current work goes to the trash only once the whole archive lies extracted beside it.
+    const DiscardFolder to_trash = discard_to_trash(platform);
     RestoreOutcome outcome;
     run_with_progress(window, {"Restauration en cours…", "%p %"}, [&](const CopyProgress& progress) {
         outcome = restore_backup(archive, check.manifest, folder, to_trash, progress);

@@ -8,7 +8,10 @@
 #include "bot/cascade.h"
 #include "bot/welcome_text.h"
 #include "context/screen_context.h"
+#include "plumie_pupil/pupil_rule.h"
+#include "ui/clock.h"
 #include "ui/look.h"
+#include "ui/platform.h"
 #include "ui/spoken.h"
 #include "workspace/bot_screen.h"
 
@@ -73,7 +76,20 @@ void BotScreen::open_bot() {
 void BotScreen::bot_engine() {
     const QString query = entry_bot->text().trimmed();
     if (query.isEmpty()) return;
-    const std::string answer = plumora::bot::compute_response(query.toStdString());
+    // What Plumie may read of the pupil: the grades and tiles the gradebook
+    // shows, and the agenda file as the agenda would read it now.
+    const plumora::plumie::Pupil pupil{
+        context_.subjects_data(), context_.notes_data(),
+        [folder = context_.get_user_path(context_.current_user().value_or(QString()))] {
+            return plumora::plumie::read_agenda(folder);
+        },
+        [this](const std::string& stored) {
+            return context_.subject_display_name(QString::fromStdString(stored)).toStdString();
+        }};
+    const plumora::DateTime now = to_datetime(context_.platform().now());
+    const std::string answer =
+        plumora::bot::compute_response(query.toStdString(), plumora::bot::pick_uniformly,
+                                       plumora::plumie::pupil_rule(pupil, {now.year, now.month, now.day}));
     append(chat, "Vous: " + query + "\n");
     append(chat, QString::fromStdString(answer) + "\n");
     look::announce(entry_bot, QString::fromStdString(answer));

@@ -9,6 +9,7 @@
 #include <atomic>
 #include <thread>
 
+#include "ui/above_all.h"
 #include "ui/look.h"
 
 namespace {
@@ -44,6 +45,7 @@ public:
         setCancelButton(nullptr);
         setCancelButton(cancel);
         setWindowModality(Qt::ApplicationModal);
+        look::stand_above_program_windows(*this);
         setAutoClose(false);
         setAutoReset(false);
         setMinimumDuration(0);

@@ -21,6 +21,8 @@
 #include "ui/elided_text.h"
 #include "ui/focus_return.h"
 #include "ui/look.h"
+#include "ui/platform.h"
+#include "ui/window_fit.h"
 #include "workspace/dashboard_screen.h"
 #include "workspace/left_out_tiles.h"
 #include "workspace/rules/subjects.h"
@@ -198,7 +200,7 @@ void Dashboard::check_admin_popup() {
     auto* notice = new QDialog(&context_.window(), Qt::Dialog | Qt::WindowStaysOnTopHint);
     look::name(notice, "dashboard.notice", "Message de l'administration");
     notice->setWindowTitle("📨 Message de l'administration");
-    notice->setFixedSize(420, 280);
+    look::fit_secondary_window(*notice, QSize(420, 280), true, context_.platform().available_area(context_.window()));
     connect(notice, &QDialog::finished, notice, &QObject::deleteLater);
     look::return_focus_when_closed(notice);
 

@@ -30,8 +30,8 @@ public:
     void close_popup();
 
 private:
-    // The first dashboard of the day sends the current pupil one desktop
-    // notification of the tasks not done that are due today and tomorrow;
+    // The first dashboard of the day with tasks not done due today or
+    // tomorrow sends the current pupil one desktop notification of them;
     // `reminded_days_` keeps it to once per pupil and day in this copy.
     void remind_due_tasks();
 

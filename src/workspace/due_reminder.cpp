@@ -19,13 +19,14 @@ void Dashboard::remind_due_tasks() {
     Platform& platform = context_.platform();
     const DateTime now = to_datetime(platform.now());
     const agenda::Date today{now.year, now.month, now.day};
-    if (!reminded_days_.first_time(current_user->toStdString(), today)) return;
+    const std::string pupil = current_user->toStdString();
+    if (reminded_days_.sent(pupil, today)) return;
     // Only read: a file the agenda cannot use is reported when the pupil opens it.
-    const SharedFile agenda_file = context_.files().folder.agenda(current_user->toStdString());
+    const SharedFile agenda_file = context_.files().folder.agenda(pupil);
     const LoadedJson loaded = load_json_file(agenda_file.file);
     if (loaded.status != LoadedJson::Status::Ok || agenda_file.shape(loaded.value)) return;
     QStringList lines;
-    for (const std::string& line : agenda::reminder_lines(record::read_list<Task>(*loaded.value.as_array()), today))
+    for (const std::string& line : reminded_days_.to_send(pupil, record::read_list<Task>(*loaded.value.as_array()), today))
         lines << QString::fromStdString(line);
     if (!lines.isEmpty()) platform.show_notification(agenda::reminder_summary, lines);
 }

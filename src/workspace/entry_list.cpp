@@ -8,6 +8,7 @@
 #include <algorithm>
 
 #include "ui/elided_text.h"
+#include "ui/focus_rules.h"
 #include "ui/look.h"
 
 namespace {
@@ -48,6 +49,7 @@ EntryList::Row& EntryList::make_row() {
     cells->addWidget(row->open);
     row->remove = new QPushButton("X", row->frame);
     row->remove->setProperty("remove", true);
+    look::mark_destructive(row->remove);
     row->remove->setFixedWidth(40);
     cells->addWidget(row->remove);
     Row* shown = row.get();

@@ -17,6 +17,7 @@
 #include "ui/clock.h"
 #include "ui/centred_dialog.h"
 #include "ui/accessible_windows.h"
+#include "ui/focus_rules.h"
 #include "ui/look.h"
 #include "ui/spoken.h"
 #include "ui/platform.h"
@@ -40,6 +41,34 @@ struct Line {
     std::size_t index;  // of the group, or of the grade in the list
     std::size_t shown = 0;  // a grade's place on the screen, from 1
 };
+
+// The title, then each subject group's heading followed by its grades.
+std::vector<Line> column_lines(const std::vector<grades::SubjectGroup>& groups) {
+    std::vector<Line> lines{{Heading, 0}};
+    std::size_t shown = 0;
+    for (std::size_t g = 0; g < groups.size(); ++g) {
+        lines.push_back({GroupHeading, g});
+        for (const std::size_t member : groups[g].members) lines.push_back({GradeRow, member, ++shown});
+    }
+    return lines;
+}
+
+// Where grade `index` of `grades` stands in the column (past its end when none).
+std::size_t line_of_grade(const std::vector<Grade>& grades, std::size_t index) {
+    const std::vector<Line> lines = column_lines(grades::subject_groups(grades));
+    return static_cast<std::size_t>(std::find_if(lines.begin(), lines.end(), [&](const Line& line) {
+        return line.kind == GradeRow && line.index == index;
+    }) - lines.begin());
+}
+
+WindowedColumn::Slot slot_of(RowKind kind) {
+    switch (kind) {
+    case Heading: return {Heading, 20, 20};
+    case GroupHeading: return {GroupHeading, 15, 5};
+    case GradeRow: break;
+    }
+    return {GradeRow, 2, 2};
+}
 
 QString average_text(const std::optional<double>& average, int digits) {
     return average ? QString::fromStdString(grades::fixed_decimals(*average, digits)) : QString("—");
@@ -85,18 +114,9 @@ void GradebookScreen::show_gradebook() {
     const auto grades = std::make_shared<const std::vector<Grade>>(context_.notes_data());
     const auto groups = std::make_shared<const std::vector<grades::SubjectGroup>>(
         grades::subject_groups(*grades));
-    std::vector<WindowedColumn::Slot> places{{Heading, 20, 20}};
-    auto lines = std::make_shared<std::vector<Line>>();
-    lines->push_back({Heading, 0});
-    std::size_t shown = 0;
-    for (std::size_t g = 0; g < groups->size(); ++g) {
-        places.push_back({GroupHeading, 15, 5});
-        lines->push_back({GroupHeading, g});
-        for (const std::size_t member : (*groups)[g].members) {
-            places.push_back({GradeRow, 2, 2});
-            lines->push_back({GradeRow, member, ++shown});
-        }
-    }
+    const auto lines = std::make_shared<const std::vector<Line>>(column_lines(*groups));
+    std::vector<WindowedColumn::Slot> places;
+    for (const Line& line : *lines) places.push_back(slot_of(line.kind));
 
     const auto make_row = [this, grades, groups, lines](std::size_t at, QWidget* parent) -> QWidget* {
         const Line line = (*lines)[at];
@@ -128,6 +148,7 @@ void GradebookScreen::show_gradebook() {
         auto* remove = look::button(frame, "X", look::red);
         look::name(remove, QString("gradebook.grade.%1.delete").arg(line.index),
                    "Supprimer la note " + text->text());
+        look::mark_destructive(remove);
         remove->setFixedWidth(40);
         layout->addWidget(remove);
         connect(remove, &QPushButton::clicked, this, [this, grade] { delete_grade(grade); });
@@ -140,7 +161,8 @@ void GradebookScreen::show_gradebook() {
 }
 
 void GradebookScreen::add_grade_window() {
-    const tool_screen::AddWindow form(&context_.window(), "gradebook.add_window", "Ajouter une note", QSize(350, 450));
+    const tool_screen::AddWindow form(&context_.window(), "gradebook.add_window", "Ajouter une note", QSize(350, 450),
+                                      context_.platform().available_area(context_.window()));
     QDialog* window = form.window();
     QVBoxLayout* column = form.column();
 
@@ -195,6 +217,11 @@ void GradebookScreen::add_grade_window() {
         show_gradebook();
         look::announce(&context_.window(), QString::fromStdString(spoken::grade_added(
                                  added, context_.subject_display_name(subject->currentText()).toStdString())));
+        // The grade just added is the list's last.
+        const std::vector<Grade>& notes_data = context_.notes_data();
+        if (auto* list = context_.main_container()->findChild<WindowedColumn*>("gradebook.list"))
+            look::read_after_row(list->focus_row(line_of_grade(notes_data, notes_data.size() - 1)),
+                                 QString::fromUtf8(spoken::grade_added_note.data(), spoken::grade_added_note.size()));
     });
 
     look::keep_with(context_.windows_of(WindowOwner::Pupil), window);
@@ -217,24 +244,28 @@ void GradebookScreen::delete_grade(const Grade& grade) {
     }));
     if (!changed) return;
     if (removal)
-        context_.offer_undo(traits, "Note supprimée.", [this, removal = *removal] { put_back_grade(removal); });
+        context_.offer_undo(traits,
+                            "Note supprimée : " + QString::fromStdString(grades::row_text(removal->item)) + " (" +
+                                QString::fromStdString(removal->item.subject) + ").",
+                            [this, removal = *removal] { return put_back_grade(removal); });
     show_gradebook();
     if (removal) look::announce(&context_.window(), QString::fromUtf8(spoken::grade_removed.data(), spoken::grade_removed.size()));
     // Rows are named by their place in the file, which is not where they are
-    // shown: the keyboard goes to the grade shown next to the deleted one.
+    // shown: the keyboard goes to the row of the grade shown next to the
+    // deleted one, which deletes nothing.
     if (!neighbour) return;
-    if (auto* next = context_.main_container()->findChild<QWidget*>(QString("gradebook.grade.%1.delete").arg(*neighbour)))
+    if (auto* next = context_.main_container()->findChild<QWidget*>(QString("gradebook.grade.%1").arg(*neighbour)))
         next->setFocus();
 }
 
-void GradebookScreen::put_back_grade(const Removal<Grade>& removal) {
+bool GradebookScreen::put_back_grade(const Removal<Grade>& removal) {
     const bool back = context_.change_user_notes(change_records<Grade>([&](std::vector<Grade>& list) {
         put_back(list, removal);
         return ChangeVerdict::write();
     }));
-    if (!back) return;  // the box has said why; the bar stays for another try
-    context_.end_undo_offer();
+    if (!back) return false;  // the box has said why; the bar stays for another try
     show_gradebook();
+    return true;
 }
 
 void GradebookScreen::calc_overall_average() {

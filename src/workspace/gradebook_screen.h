@@ -26,7 +26,8 @@ public:
     void calc_overall_average();
 
 private:
-    void put_back_grade(const plumora::Removal<plumora::Grade>& removal);
+    // False, with a box shown, when the grade could not be put back.
+    [[nodiscard]] bool put_back_grade(const plumora::Removal<plumora::Grade>& removal);
     // The grades in list order as a CSV file where the pupil chooses.
     void export_grades();
 

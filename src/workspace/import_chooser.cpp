@@ -22,7 +22,7 @@ const SidebarEntry ImportChooser::sidebar_entry{"i", "dashboard.import", "#00640
 void ImportChooser::import_file_action() {
     if (context_.sign_out_if_account_gone()) return;
     context_.log_activity("Importer un fichier");
-    const std::optional<QString> source = context_.platform().open_file(&context_.window(), QString());
+    const std::optional<QString> source = context_.platform().open_file(&context_.window(), QString(), QString());
     if (!source) return;
 
     // What it offers is fixed now: a later change of the tiles or of the

@@ -11,7 +11,6 @@
 
 #include "context/screen_context.h"
 #include "store/grade_value.h"
-#include "store/number_text.h"
 #include "ui/centred_dialog.h"
 #include "ui/look.h"
 #include "ui/platform.h"
@@ -41,31 +40,36 @@ QLabel* plain_label(QWidget* parent, const QString& text, int size, bool bold = 
     return label;
 }
 
+// The window's own numbers are written as a pupil types them, with a comma.
+QString comma_text(std::string text) { return QString::fromStdString(grades::decimal_comma(std::move(text))); }
+
 QString figure(const std::optional<double>& average, int digits) {
-    return average ? QString::fromStdString(grades::fixed_decimals(*average, digits)) + "/20" : "—";
+    return average ? comma_text(grades::fixed_decimals(*average, digits)) + "/20" : "—";
 }
+
+const QString no_target = "Entrez votre objectif sur 20, par exemple 12 ou 12,5.";
 
 // " (coef. 2)" after a test's mark; nothing for a test that counts 1.
 QString coef_note(double coef) {
-    return coef == 1 ? QString() : " (coef. " + QString::fromStdString(grades::coefficient_shown(coef)) + ")";
+    return coef == 1 ? QString() : " (coef. " + comma_text(grades::coefficient_shown(coef)) + ")";
 }
 
 // The answer for an average of `digits` decimals, `shown` naming its subject in the sentence.
 QString goal_text(const grades::Average& current, double target, int scale, double coef, const QString& shown,
                   int digits) {
     const std::optional<NextTestGoal> goal = grades::next_test_goal(current, target, scale, coef);
-    if (!goal) return "Entre ton objectif sur 20, par exemple 12 ou 12,5.";
+    if (!goal) return no_target;
     const QString of_scale = QString("/%1").arg(scale);
     QString text;
     if (goal->no_grade_yet)
-        text = "Pas encore de note comptée en " + shown + " : le prochain contrôle fera ta moyenne. ";
+        text = "Pas encore de note comptée en " + shown + " : le prochain contrôle fera votre moyenne. ";
     switch (goal->kind) {
     case NextTestGoal::Kind::Needed:
-        return text + "Il vous faut au moins " + QString::fromStdString(grades::tenths_text(goal->needed_tenths)) +
+        return text + "Il vous faut au moins " + comma_text(grades::tenths_text(goal->needed_tenths)) +
                of_scale + " au prochain contrôle" + coef_note(coef) + " pour atteindre " +
-               QString::fromStdString(number_text(target)) + "/20 en " + shown + ".";
+               QString::fromStdString(grades::typed_mark_text(target)) + "/20 en " + shown + ".";
     case NextTestGoal::Kind::AlreadyReached:
-        return text + "Objectif déjà atteint : même 0" + of_scale + " te laisserait à " +
+        return text + "Objectif déjà atteint : même 0" + of_scale + " vous laisserait à " +
                figure(goal->average, digits) + ".";
     case NextTestGoal::Kind::OutOfReach:
         text += QString("Objectif hors d'atteinte au prochain contrôle : même %1%2 ne donnerait que ")
@@ -155,7 +159,10 @@ void ObjectiveWindow::show_objective_window() {
 
     auto* area = new QScrollArea(window);
     area->setWidgetResizable(true);
-    area->setObjectName("objective.simulated.list");
+    look::name(area, "objective.simulated.list", "Notes simulées");
+    // Empty, it has nothing to scroll and no Tab stop; with rows, its frame shows when it has the keyboard.
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setProperty("focus_frame", true);
     auto* list = look::frame(area);
     auto* rows = new QVBoxLayout(list);
     rows->setContentsMargins(0, 0, 0, 0);
@@ -172,7 +179,7 @@ void ObjectiveWindow::show_objective_window() {
     const auto answer_now = [this, subject, target, scale, coef, answer] {
         const std::optional<double> wanted = read_grade_value(target->text().toStdString());
         if (!wanted) {
-            answer->setText("Entre ton objectif sur 20, par exemple 12 ou 12,5.");
+            answer->setText(no_target);
             return;
         }
         const std::optional<double> weight = read_grade_coefficient(coef->text().toStdString());
@@ -189,9 +196,10 @@ void ObjectiveWindow::show_objective_window() {
         answer->setText(goal_text(current, *wanted, scale->currentText().toInt(), *weight,
                                   overall ? "moyenne générale" : subject->currentText(), overall ? 2 : 1));
     };
-    const auto changes_now = [this, simulated, changes] {
+    const auto changes_now = [this, simulated, changes, area] {
+        area->setFocusPolicy(simulated->empty() ? Qt::NoFocus : Qt::StrongFocus);
         if (simulated->empty()) {
-            changes->setText("Ajoute une note simulée pour voir ce qu'elle change à tes moyennes.");
+            changes->setText("Ajoutez une note simulée pour voir ce qu'elle change à vos moyennes.");
             return;
         }
         const grades::SimulatedAverages averages = grades::simulated_averages(context_.notes_data(), *simulated);
@@ -233,7 +241,7 @@ void ObjectiveWindow::show_objective_window() {
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(10, 2, 5, 2);
         line->addWidget(plain_label(row,
-                                    QString::fromStdString(number_text(grade.value)) +
+                                    QString::fromStdString(grades::typed_mark_text(grade.value)) +
                                         QString("/%1").arg(grade.scale) + coef_note(grade.coef) + " en " +
                                         simulated_subject->currentText(),
                                     13),

@@ -27,6 +27,9 @@ namespace {
 const char* const neutral_color = "#9e9e9e";
 constexpr qint64 one_day = 24LL * 60 * 60 * 1000;
 constexpr qint64 unix_day_0 = 2440588;  // the Julian day of 1 January 1970
+// A subject's marks are dotted while a pupil can tell the dots apart; past
+// that the line alone shows them, and costs far less to draw.
+constexpr std::size_t most_dotted_marks = 150;
 
 QList<QPointF> chart_points(const std::vector<grades::ProgressPoint>& points) {
     QList<QPointF> drawn;
@@ -88,7 +91,8 @@ void ProgressWindow::show_progress_chart() {
             const QString color = QString::fromStdString(
                 grades::subject_color(context_.subjects_data(), subject.subject, neutral_color));
             picture.lines.append({context_.subject_display_name(QString::fromStdString(subject.subject)),
-                                  QColor(color), false, true, chart_points(subject.points)});
+                                  QColor(color), false, subject.points.size() <= most_dotted_marks,
+                                  chart_points(subject.points)});
         }
         if (!progress.overall.empty())
             picture.lines.append({"Moyenne générale", QColor(look::theme_text), true, false,

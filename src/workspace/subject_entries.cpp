@@ -57,8 +57,9 @@ bool ask_remove_for_good(Platform& platform, const fs::path& entry, QWidget* par
         Platform::DefaultAnswer::No);
 }
 
-std::optional<QString> discard_entry(Platform& platform, const fs::path& entry, QWidget* parent,
-                                     const std::function<bool()>& for_good) {
+Discarded discard_entry(Platform& platform, const fs::path& entry, QWidget* parent,
+                        const std::function<bool()>& for_good) {
+    const auto stays = [](QString reason) { return Discarded{Discarded::Outcome::Stayed, std::move(reason)}; };
     // The trash is reached by text path: an entry without one first takes the
     // name it is shown under, and gets its own back if the trash refuses it.
     fs::path reachable = entry;
@@ -66,11 +67,11 @@ std::optional<QString> discard_entry(Platform& platform, const fs::path& entry, 
         reachable = sibling_with_text_name(entry);
         std::error_code error;
         fs::rename(entry, reachable, error);
-        if (error) return QString::fromStdString(plumora::system_error_text(error));
+        if (error) return stays(QString::fromStdString(plumora::system_error_text(error)));
     }
     QString reason = "il n'a pas pu être mis à la corbeille (fichier en cours d'utilisation ou accès refusé)";
     switch (platform.move_to_trash(text_path(reachable))) {
-    case Platform::TrashResult::Trashed: return std::nullopt;
+    case Platform::TrashResult::Trashed: return {Discarded::Outcome::Trashed, {}};
     case Platform::TrashResult::NoTrash: {
         // What the pupil deletes can be got back; anything else is the pupil's call.
         if (!(for_good ? for_good() : ask_remove_for_good(platform, entry, parent))) {
@@ -78,16 +79,25 @@ std::optional<QString> discard_entry(Platform& platform, const fs::path& entry, 
             break;
         }
         const std::vector<std::string> failures = plumora::remove_for_good(reachable);
-        if (failures.empty()) return std::nullopt;
-        return "certains éléments n'ont pas pu être supprimés :\n" + lines(failures);
+        if (failures.empty()) return {Discarded::Outcome::RemovedForGood, {}};
+        return stays("certains éléments n'ont pas pu être supprimés :\n" + lines(failures));
     }
     case Platform::TrashResult::Failed: break;
     }
     std::error_code ignored;
     if (reachable != entry) fs::rename(reachable, entry, ignored);
     std::error_code error;
-    if (!fs::exists(fs::symlink_status(entry, error))) return QString("il n'est plus à sa place");
-    return reason;
+    if (!fs::exists(fs::symlink_status(entry, error))) return stays("il n'est plus à sa place");
+    return stays(reason);
+}
+
+QString discarded_notice(const Discarded& discarded, const QString& shown) {
+    switch (discarded.outcome) {
+    case Discarded::Outcome::Trashed: return "Fichier mis à la corbeille : " + shown;
+    case Discarded::Outcome::RemovedForGood: return "Fichier supprimé définitivement : " + shown;
+    case Discarded::Outcome::Stayed: break;
+    }
+    return {};
 }
 
 bool open_entry(Platform& platform, const fs::path& entry) {

@@ -2,7 +2,6 @@
 #include <QString>
 #include <filesystem>
 #include <functional>
-#include <optional>
 
 class Platform;
 class QWidget;
@@ -14,13 +13,25 @@ class QWidget;
 // Asks over `parent` whether `entry`, whose disk has no trash, goes for good.
 bool ask_remove_for_good(Platform& platform, const std::filesystem::path& entry, QWidget* parent);
 
+// What became of an entry sent away; `reason`, in French, says why it (or
+// part of it) stays.
+struct Discarded {
+    enum class Outcome { Trashed, RemovedForGood, Stayed };
+    Outcome outcome;
+    QString reason;
+    bool stayed() const { return outcome == Outcome::Stayed; }
+};
+
 // Moves `entry` to the desktop's trash; only where its disk has none, and
 // `for_good` says so (by default the pupil, asked over `parent`), is it
-// removed for good (a link as a link, never what it points to). Nothing when
-// it has left its place, else the French reason it (or part of it) stays.
-std::optional<QString> discard_entry(Platform& platform, const std::filesystem::path& entry,
-                                     QWidget* parent = nullptr,
-                                     const std::function<bool()>& for_good = {});
+// removed for good (a link as a link, never what it points to).
+Discarded discard_entry(Platform& platform, const std::filesystem::path& entry, QWidget* parent = nullptr,
+                        const std::function<bool()>& for_good = {});
+
+// What a screen reader is told once the file shown as `shown` has gone:
+// "Fichier mis à la corbeille : …" or "Fichier supprimé définitivement : …";
+// nothing while it stays.
+QString discarded_notice(const Discarded& discarded, const QString& shown);
 
 // Opens `entry` with its associated application; false when the desktop could not.
 bool open_entry(Platform& platform, const std::filesystem::path& entry);

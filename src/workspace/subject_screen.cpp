@@ -168,14 +168,15 @@ void SubjectScreen::open_subject(const QString& name) {
                                     .arg(names[entry]));
                 return;
             }
-            if (const std::optional<QString> failure = discard_entry(platform, path, window)) {
+            const Discarded discarded = discard_entry(platform, path, window);
+            if (discarded.stayed()) {
                 platform.error(window, "Erreur",
-                                QString("« %1 » n'a pas pu être supprimé : %2.").arg(names[entry], *failure));
+                               QString("« %1 » n'a pas pu être supprimé : %2.").arg(names[entry], discarded.reason));
                 return;
             }
             const QString gone = names[entry];
             open_subject(name);
-            look::announce(&context_.window(), "Fichier mis à la corbeille : " + gone);
+            look::announce(&context_.window(), discarded_notice(discarded, gone));
         };
         column->addWidget(new EntryList(area, sheet, names, {open, remove}));
     }
@@ -189,7 +190,7 @@ void SubjectScreen::open_subject(const QString& name) {
 
 void SubjectScreen::import_file(const QString& subject_name) {
     QWidget* window = &context_.window();
-    const std::optional<QString> source = context_.platform().open_file(window, QString());
+    const std::optional<QString> source = context_.platform().open_file(window, QString(), QString());
     if (!source) return;
     if (import_into(context_.get_user_path(*context_.current_user()), subject_name, *source, window))
         open_subject(subject_name);

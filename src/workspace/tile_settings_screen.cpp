@@ -293,16 +293,16 @@ void TileSettings::del_sub(const TileRef& row_tile, QWidget* window) {
             std::error_code missing;
             if (folder && !folder_kept && !shares_folder(tiles, position) &&
                 fs::exists(fs::symlink_status(*folder, missing)))
-                if (const std::optional<QString> failure =
-                        discard_entry(platform, *folder, window, [&] {
-                            must_ask = !for_good;
-                            return for_good.value_or(false);
-                        })) {
+                if (const Discarded discarded = discard_entry(platform, *folder, window, [&] {
+                        must_ask = !for_good;
+                        return for_good.value_or(false);
+                    });
+                    discarded.stayed()) {
                     if (must_ask) return ChangeVerdict::keep();
                     return ChangeVerdict::refuse(
                         QString("La tuile « %1 » n'a pas été supprimée : son dossier n'a pas pu être "
                                 "mis à la corbeille (%2).")
-                            .arg(QString::fromStdString(name), *failure)
+                            .arg(QString::fromStdString(name), discarded.reason)
                             .toStdString());
                 }
             tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(position));

@@ -12,6 +12,7 @@
 #include "ui/focus_return.h"
 #include "ui/look.h"
 #include "ui/platform.h"
+#include "ui/window_fit.h"
 #include "workspace/left_out_tiles.h"
 #include "workspace/rules/subjects.h"
 
@@ -28,12 +29,13 @@ QPushButton* sidebar_button(QVBoxLayout* sidebar, const QString& text, const QSt
     return button;
 }
 
-AddWindow::AddWindow(QWidget* owner, const char* object_name, const QString& title, QSize size)
+AddWindow::AddWindow(QWidget* owner, const char* object_name, const QString& title, QSize size,
+                     const QRect& available)
     : window_(new QDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint)),
       column_(new QVBoxLayout(window_)) {
     look::name(window_, object_name, title);
     window_->setWindowTitle(title);
-    window_->setFixedSize(size);
+    look::fit_secondary_window(*window_, size, true, available);
     window_->setAttribute(Qt::WA_DeleteOnClose);
     look::return_focus_when_closed(window_);
     column_->setContentsMargins(0, 0, 0, 0);

@@ -48,7 +48,9 @@ void save_export(Platform& platform, QWidget* parent, const std::filesystem::pat
 // on top and deleted once closed, holding one column of centred pieces.
 class AddWindow {
 public:
-    AddWindow(QWidget* owner, const char* object_name, const QString& title, QSize size);
+    // `available`: the screen's area for windows (Platform), which it fits.
+    AddWindow(QWidget* owner, const char* object_name, const QString& title, QSize size,
+              const QRect& available);
     QDialog* window() const { return window_; }
     QVBoxLayout* column() const { return column_; }
     // `widget` centred in the column.

@@ -38,7 +38,7 @@ protected:
 
     void fill_data_folder() {
         fs::create_directories(data / "user_bob" / "Maths");
-        write_file(data / "settings.json", R"({"language": "fr"})");
+        write_file(data / "settings.json", R"({"language": "Français"})");
         write_file(data / "users.json", R"({"bob": {"password": "x"}})");
         write_file(data / "messages.json", "[]");
         write_file(data / "user_bob" / "config.json", "[]");
@@ -67,7 +67,7 @@ TEST_F(BackupCommand, ARoundTripThroughAnEmptyDataFolder) {
     fs::create_directories(data);
     const CommandRun restore = plumora("--restore '" + archive.string() + "'");
     ASSERT_EQ(restore.exit_code, 0) << restore.output;
-    EXPECT_EQ(snapshot(data), before);
+    EXPECT_EQ(snapshot(data), as_restored(before));
 }
 
 TEST_F(BackupCommand, RefusalsSayWhyAndChangeNothing) {
@@ -110,8 +110,9 @@ TEST_F(BackupCommand, BackupWhileAnotherProcessChangesUsersHoldsAWholeFile) {
         const SharedFile users{data / "users.json", json::Object{}, {}, WhenDamaged::Refuse};
         for (int n = 0;; ++n) {
             static_cast<void>(change_shared_file(users, [n](json::Value& file) {
-                file.as_object()->set("eleve" + std::to_string(n % 50),
-                                      std::string(2000 + n % 1000, 'x'));
+                json::Object record;
+                record.set("password_hash", std::string(2000 + n % 1000, 'x'));
+                file.as_object()->set("eleve" + std::to_string(n % 50), std::move(record));
                 return ChangeVerdict::write();
             }));
             ::usleep(2000);

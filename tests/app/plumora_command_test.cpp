@@ -79,7 +79,8 @@ TEST_F(PlumoraCommand, CountsOfFilesAndBytesAreWrittenTheFrenchWay) {
         std::string counted;
     } cases[] = {
         {{}, "0 fichier, 0 octet"},
-        {{{"settings.json", "1"}}, "1 fichier, 1 octet"},
+        // A restore reads every data file as Plumora will: one byte of a pupil's own file.
+        {{{"user_lea/Maths/a.txt", "1"}}, "1 fichier, 1 octet"},
         {{{"settings.json", "{}"}, {"users.json", "{}"}}, "2 fichiers, 4 octets"},
     };
     int round = 0;
@@ -87,7 +88,10 @@ TEST_F(PlumoraCommand, CountsOfFilesAndBytesAreWrittenTheFrenchWay) {
         SCOPED_TRACE(c.counted);
         fs::remove_all(data);
         fs::create_directories(data);
-        for (const auto& [name, content] : c.files) write_file(data / name, content);
+        for (const auto& [name, content] : c.files) {
+            fs::create_directories((data / name).parent_path());
+            write_file(data / name, content);
+        }
         const std::string archive = (home.path() / ("complet-" + std::to_string(++round) + ".zip")).string();
         const ProgramRun backup = plumora({"--backup", archive});
         ASSERT_EQ(backup.exit_code, 0) << backup.err;

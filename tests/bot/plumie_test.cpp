@@ -11,6 +11,7 @@
 
 #include "bot/cascade.h"
 #include "mended_examples.h"
+#include "plumie_pupil/pupil_rule.h"
 #include "store/json.h"
 
 namespace {
@@ -75,8 +76,12 @@ TEST(Plumie, AnswersLikeTheWindow) {
     }
 }
 
-// The terminal gives the mended answers too, small talk being any of its texts.
+// The terminal gives the mended answers too, small talk being any of its
+// texts; with nobody signed in, a question about one's own grades that
+// nothing answered gets the refusal.
 TEST(Plumie, GivesTheMendedAnswers) {
+    const std::string signed_out = quote(std::string(plumora::plumie::signed_out_answer));
+    const auto first_of = [](std::size_t) { return std::size_t{0}; };
     const std::vector<MendedExample> examples = mended_examples();
     std::string input;
     for (const MendedExample& e : examples) input += e.question + "\n";
@@ -91,6 +96,8 @@ TEST(Plumie, GivesTheMendedAnswers) {
         ASSERT_TRUE(std::getline(lines, line)) << "no answer for " << e.question;
         if (greetings.contains(quote(e.answer)))
             EXPECT_TRUE(greetings.contains(line)) << e.question << "\n" << line;
+        else if (compute_response(e.question, first_of, plumora::plumie::signed_out_rule()) != e.answer)
+            EXPECT_EQ(line, signed_out) << e.question;
         else
             EXPECT_EQ(line, quote(e.answer)) << e.question;
     }

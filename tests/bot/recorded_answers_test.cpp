@@ -4,6 +4,9 @@
 // built them, and marked the answers that the mended rules change). None of
 // them got the fallback or a help text, so none may be taken by the written
 // maths or lose its answer to another rule: each keeps it, unless marked.
+// Nor may the rule about the pupil's own work, which the window and the
+// terminal give the cascade, take any that does not now get the fallback or
+// a help text.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -12,6 +15,9 @@
 #include <vector>
 
 #include "bot/cascade.h"
+#include "bot/lookup_tables.h"
+#include "bot/numeric_rules.h"
+#include "bot/topic_sheets.h"
 #include "store/json.h"
 
 namespace plumora::bot {
@@ -54,6 +60,30 @@ TEST(RecordedAnswers, AreKeptUnlessMended) {
         if (!r.mended_by.empty() && now == r.answer)
             faults.push_back(r.question + "\n  still: " + now + " (mended: " + r.mended_by + ")");
     }
+    std::string shown;
+    for (std::size_t i = 0; i < faults.size() && i < 20; ++i) shown += faults[i] + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " answers differ, first ones:\n" << shown;
+}
+
+// A rule about the pupil that would answer whatever it is asked is asked
+// exactly where nothing but the fallback or a help text answers.
+TEST(RecordedAnswers, ARuleAboutThePupilTakesOnlyWhatNothingElseAnswers) {
+    const std::string taken = "Plumie: (la règle de l'élève)";
+    const PupilRule takes_all = [&taken](const Query&) { return taken; };
+    const auto left_to_it = [](const std::string& answer) {
+        return answer == sheets::fallback || answer == conversion_help || answer == tables::capital_help ||
+               answer == tables::translation_help;
+    };
+    std::vector<std::string> faults;
+    std::size_t asked = 0;
+    for (const Recorded& r : recorded_answers()) {
+        const std::string now = compute_response(r.question, first_of);
+        const std::string with_rule = compute_response(r.question, first_of, takes_all);
+        if (left_to_it(now)) ++asked;
+        if (with_rule != (left_to_it(now) ? taken : now))
+            faults.push_back(r.question + "\n  now: " + now + "\n  with the rule: " + with_rule);
+    }
+    EXPECT_GT(asked, 0u) << "no recorded question is now left to the rule";
     std::string shown;
     for (std::size_t i = 0; i < faults.size() && i < 20; ++i) shown += faults[i] + "\n";
     EXPECT_TRUE(faults.empty()) << faults.size() << " answers differ, first ones:\n" << shown;

@@ -132,9 +132,54 @@ private slots:
         QCOMPARE(platform.boxes.last().text, QString("L'application de pupil_599 a été bloquée."));
         QCOMPARE(*account_on_disk(home, "pupil_599").find("app_banned"), json::Value(true));
 
-        // The rebuilt panel starts at the top again, its first row back.
-        QCOMPARE(row_text(w, 0), QString("pupil_0 (Né en 2010)"));
-        QCOMPARE(row_button(w, 599, "unban"), nullptr);
+        // The rebuilt panel opens where it was, the row now offering "✅ Débannir".
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(row_button(w, 599, "unban"));
+        QVERIFY(!w.findChild<QWidget*>("admin.row.0.frame"));
+        QVERIFY(built_rows() < 100);
+    }
+
+    // The rows keep the names of their accounts' places in the file.
+    void the_search_field_filters_the_rows_as_one_types() {
+        TestHome home;
+        home.write("users.json", R"({"Éloïse": {"birth_year": 2010}, "Zoé": {"birth_year": 2011},
+                                     "tom": {"birth_year": 2009}, "Léo": {"birth_year": 2012}})");
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        w.show_admin_panel();
+        const auto shown_rows = [&w] {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            QStringList rows;
+            for (int i = 0; i < 4; ++i)
+                if (w.findChild<QWidget*>(QString("admin.row.%1.frame").arg(i))) rows << row_text(w, i).section(' ', 0, 0);
+            return rows;
+        };
+        auto* search = widget<QLineEdit>(w, "admin.search");
+        QCOMPARE(search->placeholderText(), QString("Rechercher un élève"));
+        QCOMPARE(search->accessibleName(), QString("Rechercher un élève"));
+        QCOMPARE(shown_rows(), QStringList({"Éloïse", "Zoé", "tom", "Léo"}));
+
+        search->setFocus();
+        QTest::keyClicks(search, "ELO");
+        QCOMPARE(shown_rows(), QStringList({"Éloïse"}));
+        QTest::keyClick(search, Qt::Key_Backspace);
+        QTest::keyClick(search, Qt::Key_Backspace);
+        QCOMPARE(shown_rows(), QStringList({"Éloïse", "Zoé", "Léo"}));  // "e" in all three, "tom" without
+        QTest::keyClicks(search, "x");
+        QCOMPARE(shown_rows(), QStringList());
+        QCOMPARE(widget<QLabel>(w, "admin.empty")->text(), QString("Aucun élève ne correspond."));
+
+        QTest::keyClick(search, Qt::Key_Escape);
+        QCOMPARE(search->text(), QString());
+        QCOMPARE(shown_rows(), QStringList({"Éloïse", "Zoé", "tom", "Léo"}));
+
+        // After an action the panel is built again over the same search.
+        QTest::keyClicks(search, "zoe");
+        click_row(w, 1, "ban");
+        QCOMPARE(platform.boxes.last().text, QString("L'application de Zoé a été bloquée."));
+        QCOMPARE(widget<QLineEdit>(w, "admin.search")->text(), QString("zoe"));
+        QCOMPARE(shown_rows(), QStringList({"Zoé"}));
+        QVERIFY(row_button(w, 1, "unban"));
     }
 
     void a_lock_reaches_the_locked_screen_and_unlocking_lets_the_pupil_in() {

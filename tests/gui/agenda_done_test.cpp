@@ -79,12 +79,12 @@ private slots:
 
         click(w, 0, ".done");
         QCOMPARE(pupil.home.read("user_lea/agenda.json"), first_ticked);
-        // The ticked task keeps its place, greyed, struck through and said done.
+        // The ticked task keeps its place, in muted green, struck through and said done.
         QCOMPARE(part<QLabel>(w, 0, ".text")->text(), QString("  05/03/2025  |  Maths  |  Exercice 3"));
-        QCOMPARE(row_colour(w, 0).name(), QString("#3a3a3a"));
-        QCOMPARE(part<QLabel>(w, 0, ".status")->text(), QString("✓ Fait"));
+        QCOMPARE(row_colour(w, 0).name(), QString("#23392b"));
+        QCOMPARE(part<QLabel>(w, 0, ".status")->text(), QString("✅ Fait"));
         QVERIFY(part<QLabel>(w, 0, ".text")->font().strikeOut());
-        QCOMPARE(part<QLabel>(w, 0, ".text")->palette().color(QPalette::WindowText).name(), QString("#9a9a9a"));
+        QCOMPARE(part<QLabel>(w, 0, ".text")->palette().color(QPalette::WindowText).name(), QString("#9ab89f"));
         QCOMPARE(part<QPushButton>(w, 0, ".done")->accessibleName(),
                  QString("Marquer comme à faire « Exercice 3 »"));
         // The other row is as it was.
@@ -119,7 +119,7 @@ private slots:
         click(first, 0, ".done");
         click(second, 0, ".done");  // its row still shows the task as not done
         QVERIFY(home.read("user_lea/agenda.json").contains("\"done\": true"));
-        QCOMPARE(part<QLabel>(second, 0, ".status")->text(), QString("✓ Fait"));
+        QCOMPARE(part<QLabel>(second, 0, ".status")->text(), QString("✅ Fait"));
         click(second, 0, ".done");
         QVERIFY(!home.read("user_lea/agenda.json").contains("done"));
         QVERIFY(pupil.platform.boxes.isEmpty());

@@ -1,3 +1,5 @@
+#include <QDialog>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -5,6 +7,7 @@
 #include "app/plumora.h"
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
+#include "store/backup_archive.h"
 #include "test_home.h"
 #include "widgets.h"
 
@@ -60,7 +63,7 @@ private slots:
         const ScriptedPlatform& platform = lea.pupil.platform;
         QCOMPARE(platform.boxes.size(), 3);
         QCOMPARE(platform.boxes[1].text,
-                 QString("Remplacer votre travail actuel par la sauvegarde du 05/03/2025 à 14:30 ?"));
+                 QString("Remplacer votre travail actuel par la sauvegarde du 05/03/2025 à 14:30 (4 fichiers) ?"));
         QCOMPARE(platform.boxes[1].default_answer, Platform::DefaultAnswer::No);
         QCOMPARE(platform.boxes[2].title, QString("Succès"));
         QCOMPARE(lea.pupil.home.read("user_lea/Maths/cours.txt"), QByteArray("Pythagore"));
@@ -98,6 +101,59 @@ private slots:
         QVERIFY(refusal.text.contains("Votre travail actuel n'a pas été touché."));
         QCOMPARE(lea.pupil.home.read("user_lea/Maths/cours.txt"), QByteArray("changé"));
         QVERIFY(lea.pupil.platform.trashed.isEmpty());
+    }
+
+    // An empty backup would replace all of the pupil's work: the question says so.
+    void the_question_says_how_many_files_the_backup_holds() {
+        const struct {
+            int files;
+            const char* said;
+        } cases[] = {{0, "(aucun fichier)"}, {1, "(1 fichier)"}, {2, "(2 fichiers)"}};
+        for (const auto& backup : cases) {
+            PupilWithWork lea;
+            const fs::path source = lea.pupil.home.path() / "source";
+            fs::create_directories(source);
+            for (int n = 0; n < backup.files; ++n)
+                QFile(QString::fromStdString((source / ("f" + std::to_string(n))).string())).open(QIODevice::WriteOnly);
+            const plumora::BackupOutcome written = plumora::write_backup(
+                lea.archive, source, {plumora::BackupScope::Pupil, "lea", "2025-03-01T18:00:00", "2.0", 0, 0});
+            QCOMPARE(written.status, plumora::BackupOutcome::Status::Written);
+            lea.restore(lea.archive, false);
+            QCOMPARE(lea.pupil.platform.boxes.last().text,
+                     QString("Remplacer votre travail actuel par la sauvegarde du 01/03/2025 à 18:00 %1 ?").arg(backup.said));
+            QCOMPARE(lea.pupil.home.read("user_lea/Maths/cours.txt"), QByteArray("Pythagore"));
+            QVERIFY(lea.pupil.platform.trashed.isEmpty());
+        }
+    }
+
+    // Léa restores in one window while another of hers is open: the other's
+    // next change is refused, with a box, and the restored work keeps nothing
+    // of it; the box says where that window's earlier work went.
+    void a_restore_is_told_to_another_window_of_the_pupil_at_its_next_change() {
+        PupilInTwoWindows lea({{"user_lea/notes.json", R"([{"date": "01/03/2025", "value": 15.0, "scale": 20, "subject": "Maths"}])"}});
+        const fs::path archive = lea.home.path() / "lea.zip";
+        const plumora::BackupOutcome written = plumora::write_backup(
+            archive, lea.home.data() / "user_lea", {plumora::BackupScope::Pupil, "lea", "2025-03-01T18:00:00", "2.0", 0, 0});
+        QCOMPARE(written.status, plumora::BackupOutcome::Status::Written);
+        QTest::mouseClick(widget<QPushButton>(*lea.first, "dashboard.settings"), Qt::LeftButton);
+        lea.platform.files.enqueue(text_of(archive));
+        lea.platform.answers.enqueue(true);
+        QTest::mouseClick(widget<QPushButton>(*lea.first->findChild<QWidget*>("settings.window"), "settings.restore"),
+                          Qt::LeftButton);
+        QCOMPARE(lea.platform.boxes.last().title, QString("Succès"));
+        const QByteArray restored = lea.home.read("user_lea/notes.json");
+
+        lea.second->show_gradebook();
+        QTest::mouseClick(widget<QPushButton>(*lea.second, "gradebook.add"), Qt::LeftButton);
+        auto* add = lea.second->findChild<QDialog*>("gradebook.add_window");
+        QVERIFY(add);
+        add->findChild<QLineEdit*>("gradebook.add.value")->setText("9");
+        QTest::mouseClick(add->findChild<QPushButton*>("gradebook.add.save"), Qt::LeftButton);
+        const ScriptedPlatform::Box box = lea.platform.boxes.last();
+        QCOMPARE(box.title, QString("Erreur"));
+        QVERIFY2(box.text.contains("a été remplacé"), qPrintable(box.text));
+        QVERIFY2(box.text.contains("corbeille"), qPrintable(box.text));
+        QCOMPARE(lea.home.read("user_lea/notes.json"), restored);
     }
 
     void a_backup_into_the_data_folder_is_refused_and_writes_nothing() {

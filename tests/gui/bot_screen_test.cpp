@@ -3,8 +3,11 @@
 #include <QTest>
 #include <QTextEdit>
 
+#include "../plumie_pupil/pupil_fixture.h"
+#include "../store/folder_snapshot.h"
 #include "app/plumora.h"
 #include "bot/cascade.h"
+#include "store/activity_recorder.h"
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
 #include "test_home.h"
@@ -27,6 +30,19 @@ const QString welcome =
 
 QString answer_to(const char* question) {
     return QString::fromStdString(plumora::bot::compute_response(question));
+}
+
+// A pupil with the fixture's files, signed in on its Wednesday, on the bot screen.
+void open_fixture_pupil(Plumora& w, ScriptedPlatform& platform, const TestHome& home, const std::string& agenda) {
+    home.write("users.json", one_pupil("lea", "pw", true));
+    home.write("user_lea/config.json", QByteArray::fromStdString(pupil_fixture::tiles));
+    home.write("user_lea/notes.json", QByteArray::fromStdString(pupil_fixture::grades));
+    home.write("user_lea/agenda.json", QByteArray::fromStdString(agenda));
+    const plumora::DateTime& day = pupil_fixture::wednesday;
+    platform.clock = QDateTime(QDate(day.year, day.month, day.day), QTime(day.hour, day.minute));
+    sign_in(w, "lea", "pw");
+    w.open_bot();
+    plumora::ActivityRecorder::wait_for_all();
 }
 
 void ask(Plumora& w, const QString& question) {
@@ -96,6 +112,43 @@ private slots:
             QCOMPARE(button->width(), 180);
             QCOMPARE(button->mapTo(&w, QPoint(0, 0)).x(), 0);
         }
+    }
+
+    // Plumie answers from the pupil's own files on the platform's day; asking
+    // writes nothing and records nothing beyond the screen's own visit.
+    void plumie_answers_from_the_pupils_agenda_and_grades() {
+        TestHome home;
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        open_fixture_pupil(w, platform, home, pupil_fixture::dated(pupil_fixture::agenda, pupil_fixture::wednesday));
+        const FolderSnapshot before = snapshot(home.data());
+        QVERIFY(before.contains("user_lea/activity.json"));
+        auto* transcript = widget<QTextEdit>(w, "bot.transcript");
+        for (const pupil_fixture::Question& q : pupil_fixture::questions) {
+            const QString question = QString::fromStdString(pupil_fixture::dated(q.question, pupil_fixture::wednesday));
+            ask(w, question);
+            const QString answer = QString::fromStdString(pupil_fixture::dated(q.answer, pupil_fixture::wednesday));
+            QVERIFY2(transcript->toPlainText().endsWith("Vous: " + question + "\n" + answer + "\n"),
+                     qPrintable(question));
+        }
+        plumora::ActivityRecorder::wait_for_all();
+        QVERIFY(snapshot(home.data()) == before);
+        QVERIFY(platform.boxes.isEmpty());
+    }
+
+    void a_damaged_agenda_is_plumies_answer_and_stays_as_it_was() {
+        TestHome home;
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        open_fixture_pupil(w, platform, home, "[{\"date\": ");
+        const FolderSnapshot before = snapshot(home.data());
+        ask(w, "mes devoirs pour demain");
+        QVERIFY(widget<QTextEdit>(w, "bot.transcript")->toPlainText().contains(
+            "Vous: mes devoirs pour demain\nPlumie: Je ne peux pas lire votre agenda : le fichier « agenda.json » "
+            "est endommagé ("));
+        plumora::ActivityRecorder::wait_for_all();
+        QVERIFY(snapshot(home.data()) == before);
+        QVERIFY(platform.boxes.isEmpty());
     }
 
     void a_sum_typed_with_no_break_spaces_is_computed() {

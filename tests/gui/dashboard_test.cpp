@@ -242,6 +242,28 @@ private slots:
         QCOMPARE(platform.boxes.size(), 0);
     }
 
+    // The administrator sends a second message while the first is open:
+    // confirming the first leaves the second unread, and it shows next.
+    void confirming_a_notice_never_marks_a_newer_message_read() {
+        TestHome home;
+        home.write("users.json", one_pupil("lea", "pw", true,
+                                           popup_member(R"({"message": "Premier", "sent_at": "2025-03-01T08:05:00", "read": false})")));
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        sign_in(w, "lea", "pw");
+        QVERIFY(notice(w));
+        home.write("users.json", one_pupil("lea", "pw", true,
+                                           popup_member(R"({"message": "Second", "sent_at": "2025-03-02T09:00:00", "read": false})")));
+        QTest::mouseClick(notice(w)->findChild<QPushButton*>("notice.confirm"), Qt::LeftButton);
+        QTRY_VERIFY(!notice(w));
+        const json::Object popup = *account_on_disk(home, "lea").find("admin_popup")->as_object();
+        QCOMPARE(*popup.find("message"), json::Value("Second"));
+        QCOMPARE(*popup.find("read"), json::Value(false));
+        w.show_dashboard();
+        QVERIFY(notice(w));
+        QCOMPARE(notice(w)->findChild<QTextEdit*>("notice.message")->toPlainText(), QString("Second"));
+    }
+
     void at_a_cold_start_the_notice_opens_over_the_window_where_it_is_placed() {
         TestHome home;
         home.write("users.json", one_pupil("lea", "pw", true,

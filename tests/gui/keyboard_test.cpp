@@ -162,7 +162,7 @@ private slots:
         QCOMPARE(tasks.size(), std::size_t(1));
         QCOMPARE(member(tasks[0], "task"), std::string("Exercice 3 page 12"));
         QCOMPARE(member(tasks[0], "date"), std::string("05/03/2025"));
-        FOCUS_IS("agenda.add");  // the agenda rebuilt, starting where it starts
+        FOCUS_IS("agenda.task.0");  // the agenda rebuilt, on the task just added
         BACK_TO("agenda.back");
         press(Qt::Key_Return);
 
@@ -180,7 +180,7 @@ private slots:
         const json::Array grades = array_in(home, "user_lea/notes.json");
         QCOMPARE(grades.size(), std::size_t(1));
         QCOMPARE(grades[0].as_object()->find("value")->as_number(), std::optional<double>(15.0));
-        FOCUS_IS("gradebook.add");
+        FOCUS_IS("gradebook.grade.0");
         BACK_TO("gradebook.back");
         press(Qt::Key_Return);
 
@@ -224,9 +224,9 @@ private slots:
         press(Qt::Key_Return);
         const json::Object locked = account_on_disk(home, "lea");
         QVERIFY(locked.contains("app_banned") && locked.find("app_banned")->truthy());
-        FOCUS_IS("admin.row.0.files");  // the panel rebuilt
+        FOCUS_IS("admin.row.0.unban");  // the panel rebuilt, the keyboard where it was
 
-        TAB_TO("admin.row.0.grade");
+        BACK_TO("admin.row.0.grade");
         press(Qt::Key_Return);
         QWidget* entry = focused_window("grade.window");
         QVERIFY2(entry, qPrintable(focused_name()));
@@ -384,16 +384,36 @@ private slots:
         FOCUS_IS("agenda.task.0.done");
         press(Qt::Key_Tab);
         FOCUS_IS("agenda.task.0.delete");
-        press(Qt::Key_Return);  // deleted: the next task's button takes its place
+        press(Qt::Key_Return);  // deleted: the next task's row, never its ✕
         QCOMPARE(array_in(pupil.home, "user_lea/agenda.json").size(), std::size_t(1));
-        FOCUS_IS("agenda.task.0.delete");
-        press(Qt::Key_Return);  // the last one: the screen starts where it starts
+        FOCUS_IS("agenda.task.0");
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        press(Qt::Key_Return);  // the last one: nothing left beside it but "Annuler"
         QVERIFY(array_in(pupil.home, "user_lea/agenda.json").empty());
-        FOCUS_IS("agenda.add");
+        FOCUS_IS("agenda.undo");
+    }
+
+    // A file put in the trash leaves the keyboard on the next file's "Ouvrir":
+    // Return again opens it rather than throwing it away too.
+    void a_deleted_file_leaves_the_keyboard_on_the_next_files_open_button() {
+        SignedInPupil pupil;
+        pupil.home.write("user_lea/Maths/a.txt", "a");
+        pupil.home.write("user_lea/Maths/b.txt", "b");
+        Plumora& w = *pupil.w;
+        activate(w);
+        w.open_subject("Maths");
+        between_keys();
+        widget<QPushButton>(w, "subject.remove.0")->setFocus();
+        press(Qt::Key_Return);
+        QCOMPARE(pupil.platform.trashed.size(), 1);
+        FOCUS_IS("subject.open.0");
+        QCOMPARE(folder_entries(pupil.home.data() / "user_lea" / "Maths").size(), 1);
     }
 
     // The gradebook shows grades by subject, not in file order: after a
-    // deletion the keyboard is on the grade shown next, not the next in the file.
+    // deletion the keyboard is on the grade shown next, whose row deletes
+    // nothing on Return.
     void a_deleted_grade_leaves_the_keyboard_on_the_grade_shown_next() {
         SignedInPupil pupil({{"user_lea/notes.json",
                               R"([{"date": "01/03/2025", "value": 12, "scale": 20, "subject": "Maths"}, )"
@@ -406,8 +426,10 @@ private slots:
         TAB_TO("gradebook.grade.0.delete");
         press(Qt::Key_Return);
         QCOMPARE(array_in(pupil.home, "user_lea/notes.json").size(), std::size_t(2));
-        FOCUS_IS("gradebook.grade.1.delete");
+        FOCUS_IS("gradebook.grade.1");
         QVERIFY(focused()->accessibleName().contains("03/03/2025"));
+        press(Qt::Key_Return);
+        QCOMPARE(array_in(pupil.home, "user_lea/notes.json").size(), std::size_t(2));
     }
 
     void in_the_activity_review_tab_leaves_the_message_for_the_send_button() {

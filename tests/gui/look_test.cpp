@@ -69,6 +69,8 @@ private slots:
         QTest::newRow("grade button") << "grade" << "grade.add" << "grade.subject";
         QTest::newRow("activity log") << "activity" << "activity.log" << "activity.message";
         QTest::newRow("chat messages") << "chat" << "chat.rows" << "chat.entry";
+        QTest::newRow("a long list parked") << "agenda" << "agenda.list" << "agenda.add";
+        QTest::newRow("simulated grades") << "objective" << "objective.simulated.list" << "objective.target";
     }
     void the_control_with_the_keyboard_focus_is_framed() {
         QFETCH(QString, screen);
@@ -87,12 +89,19 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         const bool administrator = screen == "admin" || screen == "grade" || screen == "activity";
         if (screen == "create") w.show_create_account();
-        if (screen == "settings" || screen == "chat" || administrator)
+        if (screen == "settings" || screen == "chat" || screen == "agenda" || screen == "objective" || administrator)
             sign_in(w, administrator ? "Admin" : "lea", administrator ? "root pw" : "pw");
         if (screen == "settings") w.show_settings();
         if (screen == "grade") w.admin_add_note("lea");
         if (screen == "activity") w.admin_view_activity("lea");
         if (screen == "chat") w.show_plumchat();
+        if (screen == "agenda") w.show_agenda();
+        if (screen == "objective") {
+            w.show_gradebook();
+            QTest::mouseClick(widget<QPushButton>(w, "gradebook.objective"), Qt::LeftButton);
+            widget<QLineEdit>(w, "objective.simulated.value")->setText("12");
+            QTest::mouseClick(widget<QPushButton>(w, "objective.simulated.add"), Qt::LeftButton);
+        }
         auto* target = w.findChild<QWidget*>(control);
         QVERIFY(target);
         // The window it is in is the one the pupil works in, once what its

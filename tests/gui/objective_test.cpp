@@ -1,4 +1,6 @@
+#include <QApplication>
 #include <QComboBox>
+#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,20 +71,20 @@ private slots:
             const char* scale;
             QString answer;
         } cases[] = {
-            {"Maths", "12", "20", "Il vous faut au moins 14.0/20 au prochain contrôle pour atteindre 12.0/20 en Maths."},
-            {"Maths", "4", "20", "Objectif déjà atteint : même 0/20 te laisserait à 5.0/20."},
+            {"Maths", "12", "20", "Il vous faut au moins 14,0/20 au prochain contrôle pour atteindre 12/20 en Maths."},
+            {"Maths", "4", "20", "Objectif déjà atteint : même 0/20 vous laisserait à 5,0/20."},
             {"Maths", "16", "20",
-             "Objectif hors d'atteinte au prochain contrôle : même 20/20 ne donnerait que 15.0/20. "
+             "Objectif hors d'atteinte au prochain contrôle : même 20/20 ne donnerait que 15,0/20. "
              "Il faudrait 2 contrôles à 20/20 d'affilée pour l'atteindre."},
-            {"Maths", "20", "50", "Objectif hors d'atteinte au prochain contrôle : même 50/50 ne donnerait que 15.0/20."},
+            {"Maths", "20", "50", "Objectif hors d'atteinte au prochain contrôle : même 50/50 ne donnerait que 15,0/20."},
             // (10 + 18 + x) / 3 reaches 12.5 from x = 9.5, 4.75 on 10: up to 4.8.
             {"Moyenne générale", "12,5", "10",
-             "Il vous faut au moins 4.8/10 au prochain contrôle pour atteindre 12.5/20 en moyenne générale."},
-            {"Moyenne générale", "1", "10", "Objectif déjà atteint : même 0/10 te laisserait à 9.33/20."},
+             "Il vous faut au moins 4,8/10 au prochain contrôle pour atteindre 12,5/20 en moyenne générale."},
+            {"Moyenne générale", "1", "10", "Objectif déjà atteint : même 0/10 vous laisserait à 9,33/20."},
             {"Histoire", "12", "20",
-             "Pas encore de note comptée en Histoire : le prochain contrôle fera ta moyenne. "
-             "Il vous faut au moins 12.0/20 au prochain contrôle pour atteindre 12.0/20 en Histoire."},
-            {"Maths", "douze", "20", "Entre ton objectif sur 20, par exemple 12 ou 12,5."},
+             "Pas encore de note comptée en Histoire : le prochain contrôle fera votre moyenne. "
+             "Il vous faut au moins 12,0/20 au prochain contrôle pour atteindre 12/20 en Histoire."},
+            {"Maths", "douze", "20", "Entrez votre objectif sur 20, par exemple 12 ou 12,5."},
         };
         for (const auto& c : cases) QCOMPARE(answer_for(window, c.subject, c.target, c.scale), c.answer);
 
@@ -90,7 +92,7 @@ private slots:
         answer_for(window, "Moyenne générale", "12", "20");
         QTest::mouseClick(widget<QPushButton>(*pupil.w, "gradebook.grade.0.delete"), Qt::LeftButton);
         QCOMPARE(window->findChild<QLabel*>("objective.answer")->text(),
-                 QString("Il vous faut au moins 6.0/20 au prochain contrôle pour atteindre 12.0/20 en moyenne générale."));
+                 QString("Il vous faut au moins 6,0/20 au prochain contrôle pour atteindre 12/20 en moyenne générale."));
     }
 
     void the_next_test_and_simulated_grades_take_a_coefficient() {
@@ -103,10 +105,10 @@ private slots:
             QString answer;
         } cases[] = {
             // (10 + 13 × 2) / 3 = 12
-            {"2", "Il vous faut au moins 13.0/20 au prochain contrôle (coef. 2) pour atteindre 12.0/20 en Maths."},
+            {"2", "Il vous faut au moins 13,0/20 au prochain contrôle (coef. 2) pour atteindre 12/20 en Maths."},
             // (10 + 16 × 0.5) / 1.5 = 12
-            {"0,5", "Il vous faut au moins 16.0/20 au prochain contrôle (coef. 0,5) pour atteindre 12.0/20 en Maths."},
-            {"1", "Il vous faut au moins 14.0/20 au prochain contrôle pour atteindre 12.0/20 en Maths."},
+            {"0,5", "Il vous faut au moins 16,0/20 au prochain contrôle (coef. 0,5) pour atteindre 12/20 en Maths."},
+            {"1", "Il vous faut au moins 14,0/20 au prochain contrôle pour atteindre 12/20 en Maths."},
             {"0", "Veuillez entrer un coefficient entre 0,25 et 10."},
             {"deux", "Veuillez entrer un coefficient entre 0,25 et 10."},
         };
@@ -126,23 +128,27 @@ private slots:
         simulated_coef->setText("2");
         simulate(window, "8", "10", "Maths");
         // (10 + 16 × 2) / 3 and (10 + 18 + 32) / 4
-        QCOMPARE(changes(window), QString("Maths : 10.0/20 → 14.0/20\nMoyenne générale : 14.00/20 → 15.00/20"));
+        QCOMPARE(changes(window), QString("Maths : 10,0/20 → 14,0/20\nMoyenne générale : 14,00/20 → 15,00/20"));
         QWidget* row = window->findChild<QWidget*>("objective.simulated.row");
-        QVERIFY(row->findChild<QLabel*>()->text().startsWith("8.0/10 (coef. 2) en "));
+        QVERIFY(row->findChild<QLabel*>()->text().startsWith("8/10 (coef. 2) en "));
     }
 
     void simulated_grades_change_two_averages_and_are_never_written() {
         Pupil pupil;
         const QByteArray stored = pupil.home.read("user_lea/notes.json");
         QWidget* window = pupil.open_objective();
-        QCOMPARE(changes(window), QString("Ajoute une note simulée pour voir ce qu'elle change à tes moyennes."));
+        QCOMPARE(changes(window), QString("Ajoutez une note simulée pour voir ce qu'elle change à vos moyennes."));
 
         simulate(window, "5", "20", "Maths");
-        QCOMPARE(changes(window), QString("Maths : 10.0/20 → 7.5/20\nMoyenne générale : 14.00/20 → 11.00/20"));
+        QCOMPARE(changes(window), QString("Maths : 10,0/20 → 7,5/20\nMoyenne générale : 14,00/20 → 11,00/20"));
         simulate(window, "8,5", "10", "Histoire");
-        QCOMPARE(changes(window), QString("Maths : 10.0/20 → 7.5/20\nHistoire : — → 17.0/20\n"
-                                          "Moyenne générale : 14.00/20 → 12.50/20"));
+        QCOMPARE(changes(window), QString("Maths : 10,0/20 → 7,5/20\nHistoire : — → 17,0/20\n"
+                                          "Moyenne générale : 14,00/20 → 12,50/20"));
         QCOMPARE(pupil.w->notes_data.size(), std::size_t(2));
+        const QList<QWidget*> rows = window->findChildren<QWidget*>("objective.simulated.row");
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[1]->findChild<QLabel*>()->text(), QString("8,5/10 en Histoire"));
+        QCOMPARE(rows[0]->findChild<QLabel*>()->text(), QString("5/20 en Maths"));
 
         simulate(window, "beaucoup", "20", "Maths");
         QCOMPARE(pupil.platform.boxes.size(), 1);
@@ -154,7 +160,7 @@ private slots:
         QTest::mouseClick(window->findChildren<QPushButton*>("objective.simulated.remove").first(),
                           Qt::LeftButton);
         QCOMPARE(changes(window),
-                 QString("Histoire : — → 17.0/20\nMoyenne générale : 14.00/20 → 15.00/20"));
+                 QString("Histoire : — → 17,0/20\nMoyenne générale : 14,00/20 → 15,00/20"));
         QCOMPARE(pupil.home.read("user_lea/notes.json"), stored);
 
         // Pressing again brings the same window forward; closing it forgets them.
@@ -165,6 +171,44 @@ private slots:
         QWidget* again = pupil.open_objective();
         QVERIFY(again->findChildren<QWidget*>("objective.simulated.row").isEmpty());
         QCOMPARE(pupil.home.read("user_lea/notes.json"), stored);
+    }
+
+    // Tab visits what acts, each named and in sight; the list of simulated
+    // grades only once it holds some, and then with its frame.
+    void tab_goes_through_the_controls_that_act() {
+        Pupil pupil;
+        QWidget* window = pupil.open_objective();
+        window->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(window));
+        const auto tab_round = [&] {
+            QStringList stops;
+            for (int presses = 0; presses < 20; ++presses) {
+                QWidget* focused = QApplication::focusWidget();
+                if (!focused) return stops << "(nothing)";
+                if (!stops.isEmpty() && focused->objectName() == stops.first()) return stops;
+                stops << focused->objectName();
+                if (focused->accessibleName().isEmpty() || !focused->isVisible() || focused->focusPolicy() == Qt::NoFocus)
+                    return stops << "(unnamed or unseen)";
+                QTest::keyClick(focused, Qt::Key_Tab);
+            }
+            return stops << "(no way round)";
+        };
+        const QStringList controls{"objective.target", "objective.scale", "objective.coef",
+                                   "objective.simulated.value", "objective.simulated.scale",
+                                   "objective.simulated.coef", "objective.simulated.subject",
+                                   "objective.simulated.add", "objective.subject"};
+        QCOMPARE(tab_round(), controls);
+
+        simulate(window, "12", "20", "Maths");
+        QCoreApplication::processEvents();  // the new row is shown
+        window->findChild<QLineEdit*>("objective.target")->setFocus();
+        QStringList with_rows = controls;
+        with_rows.insert(8, "objective.simulated.list");
+        with_rows.insert(9, "objective.simulated.remove");
+        const QStringList seen = tab_round();
+        QVERIFY2(seen == with_rows, qPrintable(seen.join(", ")));
+        auto* list = window->findChild<QWidget*>("objective.simulated.list");
+        QCOMPARE(list->accessibleName(), QString("Notes simulées"));
     }
 };
 

@@ -117,33 +117,47 @@ class PupilDeletionTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void a_deletion_stopped_after_any_step_hands_nothing_to_a_same_name_account() {
+    // Stopped once the folder was set aside, the account still there: the next
+    // start gives the pupil her work back. Stopped later, or with the account
+    // deleted and made anew meanwhile: nothing of it reaches a new lea.
+    void a_deletion_stopped_after_any_step_loses_nothing_and_hands_nothing_to_a_same_name_account() {
+        enum class Then { Nothing, AccountGone, AccountMadeAgain };
         struct Stop {
             const char* after;
-            bool account_left;
+            Then then;
         };
-        for (const Stop stop : {Stop{"the folder set aside", true}, Stop{"the account change", false}}) {
+        for (const Stop stop : {Stop{"the folder set aside", Then::Nothing},
+                                Stop{"the account change", Then::AccountGone},
+                                Stop{"the folder set aside, the account then deleted and made again",
+                                     Then::AccountMadeAgain}}) {
             TestHome home;
             write_old_pupil(home);
             // The steps the panel takes, up to where a kill stopped them.
-            QCOMPARE(set_user_folder_aside(home.data(), "lea").status, SetAside::Status::Moved);
-            if (!stop.account_left) home.write("users.json", "{}");
+            const json::Object account = account_on_disk(home, "lea");
+            QCOMPARE(set_user_folder_aside(home.data(), "lea", &account).status, SetAside::Status::Moved);
+            if (stop.then != Then::Nothing) home.write("users.json", "{}");
+            if (stop.then == Then::AccountMadeAgain) home.write("users.json", one_pupil("lea", "new-pw", true));
             QVERIFY2(!home.exists("user_lea"), stop.after);
 
             ScriptedPlatform platform;
             platform.clock = a_minute_on();
-            Plumora w(platform);  // the next start erases what was set aside
+            Plumora w(platform);  // the next start settles what was set aside
             QCOMPARE(leftovers(home), QStringList());
-            if (stop.account_left) {
-                // The panel still lists the account, which can be deleted again.
-                w.show_admin_panel();
-                QVERIFY(row_button(w, 0, "delete"));
-                QTest::mouseClick(widget<QPushButton>(w, "admin.logout"), Qt::LeftButton);
+            switch (stop.then) {
+            case Then::Nothing:
                 sign_in(w, "lea", "pw");
-            } else {
+                QCOMPARE(w.notes_data.size(), std::size_t{1});
+                QCOMPARE(home.read("user_lea/Maths/devoir.pdf"), QByteArray("pdf"));
+                break;
+            case Then::AccountGone:
                 create_account(w, "lea", "new-pw");
+                expect_nothing_of_the_old_pupil(home, w);
+                break;
+            case Then::AccountMadeAgain:
+                sign_in(w, "lea", "new-pw");
+                expect_nothing_of_the_old_pupil(home, w);
+                break;
             }
-            expect_nothing_of_the_old_pupil(home, w);
             QVERIFY2(platform.boxes.isEmpty(), stop.after);
         }
     }
@@ -193,7 +207,7 @@ private slots:
         QVERIFY(!home.exists("user_lea/Maths/devoir.pdf"));
         QVERIFY(w.notes_data.empty());
 
-        locked.release(home.data() / leftovers(home)[0].toStdString() / "Maths" / "devoir.pdf");
+        locked.release(home.data() / leftovers(home)[0].toStdString() / "user_lea" / "Maths" / "devoir.pdf");
         platform.clock = a_minute_on();
         Plumora next_start(platform);
         QCOMPARE(leftovers(home), QStringList());

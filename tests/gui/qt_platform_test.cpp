@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -18,6 +19,7 @@
 #include <QWindow>
 #include <functional>
 
+#include "admin_fixture.h"
 #include "app/plumora.h"
 #include "hostile_texts.h"
 #include "pupil_fixture.h"
@@ -55,6 +57,45 @@ SeenBox press_return_in_box(const std::function<void()>& show) {
         QTest::keyClick(box, Qt::Key_Return);
     });
     show();
+    return seen;
+}
+
+// A modal dialog seen while the program waited for it.
+struct SeenDialog {
+    QString kind;  // "box" or "file"
+    bool on_top = false;
+    QStringList filters;
+    QString text;  // a box's
+};
+
+// Runs `run`, answering every modal dialog it opens: a box with Return, a
+// file dialog with `pick` (cancelled when empty); notes what each one was.
+QList<SeenDialog> answer_dialogs(const std::function<void()>& run, const QString& pick = {}) {
+    QList<SeenDialog> seen;
+    QPointer<QWidget> answered;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || modal == answered) return;
+        answered = modal;
+        const bool on_top = modal->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+        if (auto* file = qobject_cast<QFileDialog*>(modal)) {
+            seen.append({"file", on_top, file->nameFilters(), {}});
+            if (pick.isEmpty()) {
+                file->reject();
+            } else {
+                file->selectFile(pick);
+                QMetaObject::invokeMethod(file, "accept");
+            }
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            seen.append({"box", on_top, {}, box->text()});
+            QTest::keyClick(modal, Qt::Key_Return);
+        }
+    });
+    poll.start();
+    run();
+    poll.stop();
     return seen;
 }
 
@@ -197,6 +238,56 @@ private slots:
         QCOMPARE(seen.parent.data(), static_cast<QWidget*>(window));
         QCOMPARE(seen.transient_parent, window->windowHandle());
         QVERIFY(window->isVisible());
+    }
+
+    // The activity review stays on top of the program: every box and dialog
+    // the panel opens meanwhile stands above it, or it would block the panel
+    // from under the review.
+    void every_dialog_of_the_panel_stands_above_an_open_review() {
+        TestHome home;
+        home.write("settings.json", admin_settings());
+        home.write("users.json", one_pupil("lea", "pw", true));
+        home.write("user_lea/config.json", "[]");
+        QtPlatform platform;
+        Plumora w(platform);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        sign_in(w, "Admin", "root pw");
+        w.admin_view_activity("lea");
+        QWidget* review = open_windows(w, "activity.window").value(0);
+        QVERIFY(review && review->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+
+        const QList<SeenDialog> lock = answer_dialogs([&] { click_row(w, 0, "ban"); });
+        QCOMPARE(lock.size(), 1);
+        QVERIFY(lock[0].on_top);
+        const QList<SeenDialog> question = answer_dialogs([&] { click_row(w, 0, "delete"); });
+        QCOMPARE(question.size(), 1);
+        QVERIFY(question[0].on_top);
+        QVERIFY(account_on_disk(home, "lea").contains("password_hash"));  // Return said "Non"
+
+        const QTemporaryDir elsewhere;
+        const QList<SeenDialog> backup = answer_dialogs(
+            [&] { QTest::mouseClick(widget<QPushButton>(w, "admin.full_backup"), Qt::LeftButton); },
+            elsewhere.filePath("sauvegarde.zip"));
+        QCOMPARE(backup.size(), 2);  // where to save it, then that it was saved
+        QCOMPARE(backup[0].kind, QString("file"));
+        QVERIFY(backup[0].on_top && backup[1].on_top);
+        QVERIFY2(backup[1].text.startsWith("Sauvegarde enregistrée"), qPrintable(backup[1].text));
+    }
+
+    void the_restore_dialog_offers_the_backups_first() {
+        TestHome home;
+        home.write("users.json", one_pupil("lea", "pw", true));
+        QtPlatform platform;
+        Plumora w(platform);
+        sign_in(w, "lea", "pw");
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.show_settings();
+        auto* restore = widget<QPushButton>(*w.findChild<QWidget*>("settings.window"), "settings.restore");
+        const QList<SeenDialog> seen = answer_dialogs([&] { QTest::mouseClick(restore, Qt::LeftButton); });
+        QCOMPARE(seen.size(), 1);
+        QCOMPARE(seen[0].filters, QStringList({"Archive ZIP (*.zip)", "Tous les fichiers (*)"}));
     }
 };
 

@@ -1,7 +1,9 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
+#include <QComboBox>
 #include <QFile>
+#include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -173,6 +175,32 @@ private slots:
         QTRY_COMPARE(service.received.size(), 2);
         QCOMPARE(service.received[1].body, QString("Aujourd'hui : Arts : Dessin\nDemain : Maths : Contrôle"));
         QVERIFY(platform.boxes.isEmpty());
+    }
+
+    // The first dashboard had nothing due: a task added later for tomorrow
+    // still brings the day's reminder at the next dashboard, once.
+    void a_task_added_after_an_empty_first_dashboard_is_still_reminded() {
+        TestHome home;
+        write_pupil(home, "[" + task_json("20/03/2025", "Maths", "Plus tard") + "]");
+        ScriptedPlatform platform;
+        Plumora w(platform);
+        sign_in(w, "lea", "pw");
+        QVERIFY(w.findChild<QPushButton*>("dashboard.agenda"));
+        QVERIFY(platform.notifications.isEmpty());
+
+        QTest::mouseClick(widget<QPushButton>(w, "dashboard.agenda"), Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(w, "agenda.add"), Qt::LeftButton);
+        QWidget* add = widget<QWidget>(w, "agenda.add_window");
+        widget<QLineEdit>(*add, "agenda.add.date")->setText("06/03/2025");
+        widget<QLineEdit>(*add, "agenda.add.task")->setText("Exposé");
+        const QString subject = widget<QComboBox>(*add, "agenda.add.subject")->currentText();
+        QTest::mouseClick(widget<QPushButton>(*add, "agenda.add.save"), Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(w, "agenda.back"), Qt::LeftButton);
+        QCOMPARE(platform.notifications.size(), 1);
+        QCOMPARE(platform.notifications[0].lines, QStringList({"Demain : " + subject + " : Exposé"}));
+
+        to_agenda_and_back(w);
+        QCOMPARE(platform.notifications.size(), 1);
     }
 
     void a_pupil_s_text_reaches_the_notification_as_typed_data() {

@@ -5,6 +5,7 @@
 // bridge, so the program's events are heard through its listener, and the
 // toolkit's are handed to the program's filter as the toolkit makes them.
 #include <QAccessible>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTest>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -68,9 +70,49 @@ void close_next_dialog(bool accept, const QString& file = {}) {
     });
 }
 
+QWidget* top_level(const QString& object_name) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == object_name && top->isVisible()) return top;
+    return nullptr;
+}
+
+QString accessible_name(QWidget* widget) {
+    return QAccessible::queryAccessibleInterface(widget)->text(QAccessible::Name);
+}
+
+// `count` tasks of Maths, one a day from the 6th of March 2025.
+QByteArray many_tasks(int count) {
+    QStringList tasks;
+    for (int i = 0; i < count; ++i)
+        tasks << QString(R"({"date": "%1", "subject": "Maths", "task": "Tâche %2"})")
+                     .arg(QDate(2025, 3, 6).addDays(i).toString("dd/MM/yyyy"))
+                     .arg(i);
+    return ("[" + tasks.join(", ") + "]").toUtf8();
+}
+
+// `maths` grades of Maths, then `french` of Français.
+QByteArray many_grades(int maths, int french) {
+    QStringList grades;
+    for (int i = 0; i < maths + french; ++i)
+        grades << QString(R"({"date": "03/03/2025", "value": 12, "scale": 20, "subject": "%1"})")
+                      .arg(i < maths ? "Maths" : "Français");
+    return ("[" + grades.join(", ") + "]").toUtf8();
+}
+
 QString focused_name() {
     QWidget* focused = QApplication::focusWidget();
     return focused ? focused->objectName() : QString("(rien)");
+}
+
+// Whether Tab, pressed from where the keyboard is, stops on `name` within a screenful of presses.
+bool tab_stops_on(const QString& name) {
+    for (int presses = 0; presses < 30; ++presses) {
+        if (focused_name() == name) return true;
+        if (!QApplication::focusWidget()) return false;
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QCoreApplication::processEvents();
+    }
+    return focused_name() == name;
 }
 
 }  // namespace
@@ -122,7 +164,7 @@ private slots:
         switch (dialog) {
         case 0: platform.information(opener, "Info", "Bonjour"); break;
         case 1: platform.ask_yes_no(opener, "Question", "Oui ?", Platform::DefaultAnswer::No); break;
-        case 2: platform.open_file(opener, "Ouvrir"); break;
+        case 2: platform.open_file(opener, "Ouvrir", QString()); break;
         case 3: platform.save_file(opener, "Enregistrer", "a.txt", "Texte (*.txt)"); break;
         case 4: platform.choose_color(opener, "#123456"); break;
         }
@@ -215,6 +257,140 @@ private slots:
                 Qt::TextSelectableByKeyboard);
     }
 
+    // After a save the keyboard is on the new row, scrolled into view in a
+    // list far longer than the rows built at a time, and the row reads whole.
+    // A task equal to one already there is the later of the two.
+    void the_keyboard_goes_to_the_row_just_saved_data() {
+        QTest::addColumn<QString>("screen");
+        QTest::addColumn<QString>("date");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("row");
+        QTest::addColumn<QString>("read");
+        QTest::addRow("agenda, the last of many") << "agenda" << "01/01/2099" << "Lire" << "agenda.task.200"
+                                                 << "Tâche 201 sur 201 : Lire, Maths, pour le 01/01/2099";
+        QTest::addRow("agenda, the same as one there")
+            << "agenda" << "14/06/2025" << "Tâche 100" << "agenda.task.101"
+            << "Tâche 102 sur 201 : Tâche 100, Maths, pour le 14/06/2025";
+        QTest::addRow("gradebook, in the first of two groups")
+            << "gradebook" << "05/03/2025" << "15" << "gradebook.grade.200"
+            << "Note 151 sur 201 : 15.0/20 en Maths, le 05/03/2025";
+    }
+    void the_keyboard_goes_to_the_row_just_saved() {
+        QFETCH(QString, screen);
+        QFETCH(QString, date);
+        QFETCH(QString, text);
+        QFETCH(QString, row);
+        QFETCH(QString, read);
+        SignedInPupil pupil({{"user_lea/agenda.json", many_tasks(200)},
+                             {"user_lea/notes.json", many_grades(150, 50)}});
+        Plumora& w = *pupil.w;
+        w.resize(1000, 700);
+        activate(w);
+        QTest::mouseClick(widget<QPushButton>(w, qPrintable("dashboard." + screen)), Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(w, qPrintable(screen + ".add")), Qt::LeftButton);
+        QWidget* add = top_level(screen + ".add_window");
+        QVERIFY(add);
+        add->findChild<QLineEdit*>(screen + ".add.date")->setText(date);
+        add->findChild<QLineEdit*>(screen + (screen == "agenda" ? ".add.task" : ".add.value"))->setText(text);
+        add->findChild<QComboBox*>(screen + ".add.subject")->setCurrentText("Maths");
+        QTest::mouseClick(add->findChild<QPushButton*>(screen + ".add.save"), Qt::LeftButton);
+
+        QTRY_COMPARE(focused_name(), row);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QWidget* focused = QApplication::focusWidget();
+        QVERIFY2(accessible_name(focused).startsWith(read), qPrintable(accessible_name(focused)));
+        // What was done is read after the row, until the keyboard moves on.
+        QAccessibleInterface* row_read = QAccessible::queryAccessibleInterface(focused);
+        QCOMPARE(row_read->text(QAccessible::Description), screen == "agenda" ? "Tâche ajoutée." : "Note ajoutée.");
+        auto* list = widget<QScrollArea>(w, qPrintable(screen + ".list"));
+        QTRY_VERIFY(list->viewport()->rect().contains(
+            QRect(focused->mapTo(list->viewport(), QPoint(0, 0)), focused->size())));
+        QVERIFY(focused->isVisible());
+        QTRY_VERIFY(w.isActiveWindow() && focused->hasFocus());
+        QTest::keyClick(focused, Qt::Key_Tab);
+        QVERIFY(QApplication::focusWidget() != focused);
+        QCOMPARE(row_read->text(QAccessible::Description), QString());
+    }
+
+    // Each combo box is named by its label and its value as they are now; a
+    // value changed with the keys, the list closed, is said; one the program
+    // sets while the keyboard is elsewhere is not.
+    void combo_boxes_say_their_label_and_value() {
+        SignedInPupil pupil;
+        Plumora& w = *pupil.w;
+        activate(w);
+        QTest::mouseClick(widget<QPushButton>(w, "dashboard.gradebook"), Qt::LeftButton);
+        QTest::mouseClick(widget<QPushButton>(w, "gradebook.add"), Qt::LeftButton);
+        QWidget* add = top_level("gradebook.add_window");
+        QVERIFY(add);
+        QTRY_VERIFY(add->isActiveWindow());
+        auto* scale = add->findChild<QComboBox*>("gradebook.add.scale");
+        QCOMPARE(accessible_name(scale), QString("Sur : 20"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(scale)->text(QAccessible::Value), QString("20"));
+
+        scale->setFocus();
+        heard.clear();
+        QTest::keyClick(scale, Qt::Key_Down);
+        QCOMPARE(notices(), QStringList{"30"});
+        QCOMPARE(accessible_name(scale), QString("Sur : 30"));
+
+        heard.clear();
+        add->findChild<QLineEdit*>("gradebook.add.value")->setFocus();
+        scale->setCurrentIndex(0);
+        QCOMPARE(notices(), QStringList());
+        QCOMPARE(accessible_name(scale), QString("Sur : 10"));
+
+        // Chosen in its list: the box is read as the keyboard comes back, and
+        // no notice cuts that short.
+        scale->setFocus();
+        scale->showPopup();
+        QTRY_VERIFY(scale->view()->isVisible());
+        heard.clear();
+        QTest::keyClick(scale->view(), Qt::Key_Down);
+        QTest::keyClick(scale->view(), Qt::Key_Return);
+        QTRY_VERIFY(!scale->view()->isVisible());
+        QCOMPARE(scale->currentText(), QString("20"));
+        QCOMPARE(notices(), QStringList());
+        // The next key comes through the event loop, which this platform leaves
+        // with the keyboard nowhere: it is put back on the box.
+        QCoreApplication::processEvents();
+        add->activateWindow();
+        scale->setFocus();
+        QTRY_VERIFY(scale->hasFocus());
+        QTest::keyClick(scale, Qt::Key_Down);
+        QCOMPARE(notices(), QStringList{"30"});
+
+        // Nothing chosen yet: the text shown in its place.
+        add->close();
+        w.logout();
+        w.show_create_account();
+        QCOMPARE(accessible_name(widget<QComboBox>(w, "create.year")), QString("Année de naissance : 20--"));
+    }
+
+    // A file removed for good, where its disk has no trash and the pupil
+    // agreed, is said to be gone for good, not to be in the trash.
+    void a_removed_file_is_said_where_it_went_data() {
+        QTest::addColumn<bool>("disk_has_trash");
+        QTest::addColumn<QString>("said");
+        QTest::addRow("to the trash") << true << "Fichier mis à la corbeille : a.txt";
+        QTest::addRow("for good") << false << "Fichier supprimé définitivement : a.txt";
+    }
+    void a_removed_file_is_said_where_it_went() {
+        QFETCH(bool, disk_has_trash);
+        QFETCH(QString, said);
+        SignedInPupil pupil;
+        pupil.home.write("user_lea/Maths/a.txt", "a");
+        Plumora& w = *pupil.w;
+        activate(w);
+        w.open_subject("Maths");
+        pupil.platform.trash = disk_has_trash ? Platform::TrashResult::Trashed : Platform::TrashResult::NoTrash;
+        pupil.platform.answers.enqueue(true);
+        heard.clear();
+        QTest::mouseClick(widget<QPushButton>(w, "subject.remove.0"), Qt::LeftButton);
+        QVERIFY(!pupil.home.exists("user_lea/Maths/a.txt"));
+        QCOMPARE(notices(), QStringList{said});
+    }
+
     // A message from someone else is spoken whole when it arrives, one's own
     // send is confirmed, and a pupil reading older messages hears a short notice.
     void chat_messages_are_spoken() {
@@ -270,7 +446,7 @@ private slots:
                  QString("Tâche 1 sur 2 : Exercices page 12, Maths, pour le 06/03/2025, ") +
                      widget<QLabel>(w, "agenda.task.0.status")->text());
         QVERIFY(widget<QWidget>(w, "agenda.task.1")->accessibleName().endsWith(", faite"));
-        QVERIFY(widget<QWidget>(w, "agenda.task.0")->focusPolicy() & Qt::TabFocus);
+        QVERIFY(tab_stops_on("agenda.task.0"));
         QCOMPARE(QAccessible::queryAccessibleInterface(widget<QWidget>(w, "agenda.task.0"))->role(),
                  QAccessible::ListItem);
         w.show_gradebook();
@@ -278,7 +454,7 @@ private slots:
                  QString("Note 1 sur 2 : 15/20 en Maths, le 03/03/2025"));
         QCOMPARE(widget<QWidget>(w, "gradebook.grade.1")->accessibleName(),
                  QString("Note 2 sur 2 : 7.5/10 en Maths, coefficient 0,5, le 04/03/2025"));
-        QVERIFY(widget<QWidget>(w, "gradebook.group.0")->focusPolicy() & Qt::TabFocus);
+        QVERIFY(tab_stops_on("gradebook.group.0"));
     }
 
     // Each screen is a pane named by its heading, which a screen reader says

@@ -125,10 +125,13 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const QRect desktop = w.screen()->availableGeometry();
+        platform.screen_area = desktop;
         w.move(desktop.right() - w.frameGeometry().width(), desktop.top());
         type_and_submit(w, "lea", "pw");
-        QCOMPARE(w.size(), QSize(900, 900));
-        // Wider and taller than the test's screen: it starts at its corner.
+        // The dashboard is wider and taller than the test's screen: it takes
+        // the whole screen, from its corner.
+        const QSize frame = w.frameGeometry().size() - w.geometry().size();
+        QCOMPARE(w.size(), (desktop.size() - frame).boundedTo(QSize(900, 900)));
         QTRY_COMPARE(w.frameGeometry().topLeft(), desktop.topLeft());
     }
 

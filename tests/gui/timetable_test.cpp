@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLabel>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTest>
+
+#include "ui/elided_text.h"
 
 #include "timetable_fixture.h"
 
@@ -104,6 +108,33 @@ private slots:
         QVERIFY(pupil.platform.boxes.isEmpty());
         QVERIFY(pupil.home.read("user_lea/activity.json").contains("Emploi du temps"));
         QCOMPARE(pupil.home.read("user_lea/timetable.json"), timetable_fixture("week.json"));
+    }
+
+    // On a school laptop's 1366×768 the whole week, 8:00 to 18:00, is in
+    // sight with the sidebar and the week's buttons; nothing scrolls.
+    void the_week_fits_a_laptop_screen() {
+        Pupil pupil(timetable_fixture("week.json"));
+        Plumora& w = *pupil.w;
+        pupil.platform.screen_area = QRect(0, 0, 1366, 768);
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        open_timetable(w);
+        QCoreApplication::processEvents();
+        QVERIFY(QRect(0, 0, 1366, 768).contains(w.frameGeometry()));
+        const auto in_sight = [&](QWidget* part) {
+            return part->isVisible() && w.rect().contains(QRect(part->mapTo(&w, QPoint()), part->size()));
+        };
+        for (const char* name : {"timetable.back", "timetable.add", "timetable.import", "timetable.export",
+                                 "timetable.week_a", "timetable.previous", "timetable.this_week", "timetable.next"})
+            QVERIFY2(in_sight(widget<QPushButton>(w, name)), name);
+        QVERIFY(in_sight(widget<QLabel>(w, "timetable.day.5")));
+        QVERIFY(in_sight(block(w, 5)));  // Musique, until 17:30
+        auto* area = widget<QScrollArea>(w, "timetable.scroll");
+        QCOMPARE(area->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
+        QCOMPARE(widget<QLabel>(w, "timetable.week")->text(), QString("Semaine du 6 au 11 octobre 2025 · semaine B"));
+        QCOMPARE(static_cast<look::ElidedLabel*>(widget<QLabel>(w, "timetable.week"))->shown_text(),
+                 QString("Semaine du 6 au 11 octobre 2025 · semaine B"));  // not cut
     }
 
     void an_empty_timetable_says_so_and_writes_nothing() {

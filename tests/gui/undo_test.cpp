@@ -3,7 +3,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
+#include <algorithm>
 
 #include "app/plumora.h"
 #include "pupil_fixture.h"
@@ -94,6 +94,33 @@ QStringList grade_dates_on_disk(const TestHome& home) {
     return dates;
 }
 
+QString focused_name() {
+    return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString("(nothing)");
+}
+
+// A key pressed where the keyboard sends it, then the event loop's turn.
+void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWidget* target = QApplication::focusWidget();
+    QVERIFY2(target, "nothing has the keyboard focus");
+    QTest::keyClick(target, key, modifiers);
+    if (modifiers & Qt::ControlModifier) {
+        // A shortcut clicks its button once its pressed look has shown: on a
+        // loaded machine that can take longer than the look's own time.
+        QTest::qWait(300);
+        const auto button_held = [] {
+            const QList<QWidget*> widgets = QApplication::allWidgets();
+            return std::any_of(widgets.begin(), widgets.end(), [](QWidget* widget) {
+                const auto* button = qobject_cast<QAbstractButton*>(widget);
+                return button && button->isDown();
+            });
+        };
+        QTRY_VERIFY(!button_held());
+    }
+    // The screen that click built shows on the loop's next turn; a shortcut
+    // finds only shown buttons.
+    QTest::qWait(0);
+}
+
 void open_agenda(Plumora& w) { click(w, "dashboard.agenda"); }
 void open_gradebook(Plumora& w) { click(w, "dashboard.gradebook"); }
 
@@ -112,7 +139,7 @@ private slots:
         click(w, "agenda.task.1.delete");
         QCOMPARE(tasks_on_disk(pupil.home), QStringList({"a", "c"}));  // at once
         QCOMPARE(agenda_rows(w), QStringList({"a", "c"}));
-        QCOMPARE(bar_text(w, "agenda"), QString("Tâche supprimée."));
+        QCOMPARE(bar_text(w, "agenda"), QString("Tâche supprimée : « b »."));
         auto* undo = w.findChild<QPushButton*>("agenda.undo");
         QCOMPARE(undo->text(), QString("Annuler"));
         QCOMPARE(undo->accessibleName(), QString("Annuler"));
@@ -129,64 +156,92 @@ private slots:
         QVERIFY(pupil.platform.boxes.isEmpty());
     }
 
-    void ctrl_z_puts_back_what_the_bar_offers_and_nothing_once_it_is_gone() {
+    // Return on a "✕" leaves the keyboard on the next row, which deletes
+    // nothing: held down or pressed twice, it never deletes a second task.
+    // Every deletion stays offered while the screen is shown, the latest first.
+    void two_deletions_by_key_come_back_with_two_undos_latest_first() {
         SignedInPupil pupil({{"user_lea/agenda.json", three_tasks}});
         Plumora& w = *pupil.w;
         w.show();
         w.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         open_agenda(w);
-        click(w, "agenda.task.1.delete");
-        QTRY_VERIFY(w.findChild<QPushButton*>("agenda.undo")->isVisible());
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QTRY_COMPARE(agenda_rows(w), QStringList({"a", "b", "c"}));
-        QVERIFY(!bar(w, "agenda"));
-
-        click(w, "agenda.task.0.delete");
-        w.findChild<QTimer*>("agenda.undo_timer")->setInterval(0);
-        QTRY_VERIFY(!bar(w, "agenda"));
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
-        QTest::qWait(300);  // longer than a shortcut's pressed look before its click
+        w.findChild<QWidget*>("agenda.task.0.delete")->setFocus();
+        press(Qt::Key_Return);
         QCOMPARE(tasks_on_disk(pupil.home), QStringList({"b", "c"}));
+        QCOMPARE(focused_name(), QString("agenda.task.0"));  // "b"'s row
+        press(Qt::Key_Return);
+        QCOMPARE(tasks_on_disk(pupil.home), QStringList({"b", "c"}));
+        press(Qt::Key_Tab);
+        press(Qt::Key_Tab);
+        QCOMPARE(focused_name(), QString("agenda.task.0.delete"));
+        press(Qt::Key_Return);
+        QCOMPARE(tasks_on_disk(pupil.home), QStringList({"c"}));
+        QCOMPARE(focused_name(), QString("agenda.task.0"));  // "c"'s
+        QCOMPARE(bar_text(w, "agenda"), QString("Tâche supprimée : « b ». 2 suppressions à annuler."));
+
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(tasks_on_disk(pupil.home), QStringList({"b", "c"}));
+        QCOMPARE(bar_text(w, "agenda"), QString("Tâche supprimée : « a »."));
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(pupil.home.read("user_lea/agenda.json"), three_tasks);
+        QVERIFY(!bar(w, "agenda"));
+        press(Qt::Key_Z, Qt::ControlModifier);  // nothing left to put back
+        QCOMPARE(pupil.home.read("user_lea/agenda.json"), three_tasks);
         QVERIFY(pupil.platform.boxes.isEmpty());
     }
 
-    void the_bar_lives_with_its_screen_and_the_latest_deletion() {
+    // The keyboard goes to the grade shown next to the deleted one, whose
+    // row deletes nothing on Return.
+    void two_deletions_by_key_in_the_gradebook_come_back_with_two_undos() {
+        SignedInPupil pupil({{"user_lea/notes.json", three_grades}});
+        Plumora& w = *pupil.w;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        open_gradebook(w);
+        w.findChild<QWidget*>("gradebook.grade.0.delete")->setFocus();
+        press(Qt::Key_Return);
+        QCOMPARE(grade_dates_on_disk(pupil.home), QStringList({"02/03/2025", "03/03/2025"}));
+        QCOMPARE(focused_name(), QString("gradebook.grade.1"));  // Maths 03/03, shown next
+        press(Qt::Key_Return);
+        QCOMPARE(grade_dates_on_disk(pupil.home), QStringList({"02/03/2025", "03/03/2025"}));
+        press(Qt::Key_Tab);
+        QCOMPARE(focused_name(), QString("gradebook.grade.1.delete"));
+        press(Qt::Key_Return);
+        QCOMPARE(grade_dates_on_disk(pupil.home), QStringList({"02/03/2025"}));
+        QCOMPARE(bar_text(w, "gradebook"),
+                 QString("Note supprimée : 03/03/2025 | Note: 15.0/20 (Maths). 2 suppressions à annuler."));
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(grade_dates_on_disk(pupil.home), QStringList({"02/03/2025", "03/03/2025"}));
+        QCOMPARE(bar_text(w, "gradebook"), QString("Note supprimée : 01/03/2025 | Note: 12.0/20 (Maths)."));
+        press(Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(pupil.home.read("user_lea/notes.json"), three_grades);
+        QVERIFY(!bar(w, "gradebook"));
+    }
+
+    void the_offer_lives_with_its_screen() {
         SignedInPupil pupil({{"user_lea/agenda.json", three_tasks}});
         Plumora& w = *pupil.w;
         open_agenda(w);
 
-        // Another deletion replaces the bar: "Annuler" puts back the last one only.
+        // Another deletion joins the bar rather than replacing it.
         click(w, "agenda.task.0.delete");
         click(w, "agenda.task.1.delete");
         QCOMPARE(w.findChildren<QWidget*>("agenda.undo_bar").size(), 1);
         click(w, "agenda.undo");
         QCOMPARE(tasks_on_disk(pupil.home), QStringList({"b", "c"}));
-        QVERIFY(!bar(w, "agenda"));
+        QCOMPARE(bar_text(w, "agenda"), QString("Tâche supprimée : « a »."));
 
-        // A rebuild of the same screen keeps the offer; its timer is the one that started.
-        click(w, "agenda.task.0.delete");
-        auto* timer = w.findChild<QTimer*>("agenda.undo_timer");
-        QVERIFY(timer && timer->isActive() && timer->isSingleShot());
-        QVERIFY(timer->interval() <= 8000 && timer->interval() > 0);
+        // A rebuild of the same screen keeps it, however long the pupil takes.
         click(w, "agenda.task.0.done");
-        QCOMPARE(bar_text(w, "agenda"), QString("Tâche supprimée."));
-        QVERIFY(w.findChild<QTimer*>("agenda.undo_timer")->interval() <= timer->interval());
-
-        // When the time is up the bar goes, and a rebuild does not bring it back.
-        timer = w.findChild<QTimer*>("agenda.undo_timer");
-        timer->start(0);
-        QTRY_VERIFY(!bar(w, "agenda"));
-        click(w, "agenda.task.0.done");
-        QVERIFY(!bar(w, "agenda"));
+        QCOMPARE(bar_text(w, "agenda"), QString("Tâche supprimée : « a »."));
 
         // Leaving the screen ends the offer.
-        click(w, "agenda.task.0.delete");
-        QVERIFY(bar(w, "agenda"));
         click(w, "agenda.back");
         open_agenda(w);
         QVERIFY(!bar(w, "agenda"));
-        QVERIFY(tasks_on_disk(pupil.home).isEmpty());
+        QCOMPARE(tasks_on_disk(pupil.home), QStringList({"b", "c"}));
         QVERIFY(pupil.platform.boxes.isEmpty());
     }
 
@@ -216,7 +271,7 @@ private slots:
         open_gradebook(w);
         click(w, "gradebook.grade.1.delete");
         QCOMPARE(grade_dates_on_disk(pupil.home), QStringList({"01/03/2025", "03/03/2025"}));
-        QCOMPARE(bar_text(w, "gradebook"), QString("Note supprimée."));
+        QCOMPARE(bar_text(w, "gradebook"), QString("Note supprimée : 02/03/2025 | Note: 8.5/10 (Anglais)."));
         QVERIFY(!w.findChild<QLabel*>("gradebook.group.1"));  // "Anglais" had only that grade
 
         click(w, "gradebook.undo");
@@ -231,7 +286,7 @@ private slots:
         QWidget* window = w.findChild<QWidget*>("gradebook.add_window");
         window->findChild<QLineEdit*>("gradebook.add.value")->setText("11");
         QTest::mouseClick(window->findChild<QPushButton*>("gradebook.add.save"), Qt::LeftButton);
-        QCOMPARE(bar_text(w, "gradebook"), QString("Note supprimée."));
+        QCOMPARE(bar_text(w, "gradebook"), QString("Note supprimée : 01/03/2025 | Note: 12.0/20 (Maths)."));
         // The list changed since the deletion: the grade goes back at the end.
         click(w, "gradebook.undo");
         QCOMPARE(grade_dates_on_disk(pupil.home),

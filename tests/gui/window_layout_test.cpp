@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -19,6 +20,7 @@
 #include "store/json.h"
 #include "test_home.h"
 #include "ui/elided_text.h"
+#include "ui/look.h"
 #include "widgets.h"
 
 using namespace plumora;
@@ -179,6 +181,37 @@ private slots:
         QCOMPARE(text->toolTip(), "  05/03/2025  |  Maths  |  " + task);
         QVERIFY(text->geometry().right() < status->geometry().left());
         QCOMPARE(status->width(), status->sizeHint().width());
+    }
+
+    // Whatever width the row gives it, a cut file name ends with its whole
+    // extension, and the ink of its last letter (the hook of the "f" of
+    // ".pdf") stays inside the label, clear of the "Ouvrir" button beside it.
+    void a_cut_file_name_keeps_its_whole_extension_inside_the_label() {
+        const QFont font = look::font(look::Face::Regular, 13);
+        for (const QString extension : {".pdf", ".docx", ".jpeg"}) {
+            const QString name = "Compte rendu du TP de physique sur la chute libre des corps, version finale" + extension;
+            for (int width = 70; width < 500; ++width) {
+                look::ElidedLabel label(name, Qt::ElideMiddle, nullptr);
+                label.setFont(font);
+                label.resize(width, 30);
+                const QString shown = label.shown_text();
+                const QString where = QString("%1 at %2 px: %3").arg(extension).arg(width).arg(shown);
+                QVERIFY2(shown.endsWith(extension), qPrintable(where));
+                // Where the drawn text's ink ends, drawn with room to spare.
+                QImage ink(width + 50, 30, QImage::Format_ARGB32);
+                ink.fill(Qt::transparent);
+                QPainter painter(&ink);
+                painter.setFont(font);
+                painter.setPen(Qt::white);
+                painter.drawText(0, 20, shown);
+                painter.end();
+                int last_column = -1;
+                for (int x = 0; x < ink.width(); ++x)
+                    for (int y = 0; y < ink.height(); ++y)
+                        if (qAlpha(ink.pixel(x, y)) > 0) last_column = x;
+                QVERIFY2(last_column < label.contentsRect().width(), qPrintable(where));
+            }
+        }
     }
 
     void the_subject_heading_sits_where_the_agenda_heading_does() {

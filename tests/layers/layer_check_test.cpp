@@ -32,6 +32,7 @@ constexpr Layer layers[] = {
     {"chat/rules", 1, false},
     {"admin/rules", 1, false},
     {"timetable/rules", 1, false},
+    {"plumie_pupil", 2, false},
     {"desktop", 2, true},
     {"charts", 2, true},
     {"ui", 3, true},

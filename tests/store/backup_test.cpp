@@ -3,12 +3,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <random>
 
 #include "folder_snapshot.h"
 #include "store/backup_archive.h"
 #include "store/backup_reading.h"
 #include "store/backup_restore.h"
+#include "store/folder_lock.h"
+#include "store/json_file.h"
+#include "store/shared_file.h"
 #include "temp_folder.h"
 #include "zip_maker.h"
 
@@ -34,9 +38,9 @@ void put(const fs::path& file, const std::string& content, mode_t mode) {
 void fill_pupil_folder(const fs::path& folder) {
     fs::create_directories(folder / "Maths" / "Chapitre 1");
     fs::create_directories(folder / "Anglais");
-    put(folder / "config.json", R"([{"name": "Maths", "color": "#3b8ed0"}])", 0600);
-    put(folder / "notes.json", R"([{"subject": "Maths", "grade": 14.5}])", 0600);
-    put(folder / "agenda.json", R"([{"task": "DM à rendre", "date": "02/09/2026"}])", 0600);
+    put(folder / "config.json", R"([{"name": "Maths", "color": "#3b8ed0", "r": 1, "c": 0, "w": 2, "h": 2}])", 0600);
+    put(folder / "notes.json", R"([{"date": "01/09/2026", "value": 14.5, "scale": 20, "subject": "Maths"}])", 0600);
+    put(folder / "agenda.json", R"([{"date": "02/09/2026", "subject": "Maths", "task": "DM à rendre"}])", 0600);
     put(folder / "activity.json", "[]", 0600);
     put(folder / "Maths" / "cours.pdf", random_bytes(300000, 1), 0644);
     put(folder / "Maths" / "script.sh", "#!/bin/sh\necho ok\n", 0755);
@@ -106,7 +110,7 @@ protected:
     fs::path archive = temp.path() / "plumora-bob-2026-09-01.zip";
 };
 
-TEST_F(BackupTest, RoundTripGivesBackEveryFileByteForByteWithItsMode) {
+TEST_F(BackupTest, RoundTripGivesBackEveryFileByteForByteForThePupilAlone) {
     write_file(pupil / ".plumora.lock", "");
     const FolderSnapshot before = [&] {
         FolderSnapshot entries = snapshot(pupil);
@@ -127,10 +131,45 @@ TEST_F(BackupTest, RoundTripGivesBackEveryFileByteForByteWithItsMode) {
 
     const RestoreOutcome restored = restore(archive);
     ASSERT_EQ(restored.status, RestoreOutcome::Status::Restored) << restored.error;
-    EXPECT_EQ(snapshot(pupil), before);
+    EXPECT_EQ(snapshot(pupil), as_restored(before));
     // The work it replaced is in the trash, whole.
     EXPECT_EQ(snapshot(trash.folder / "1"), changed);
     EXPECT_EQ(data_folder_entries(), std::vector<std::string>{"user_bob"});
+}
+
+// Another copy changes a data file under its folder's lock, in two writes
+// with a pause between (the lock is what says the file is whole again): the
+// backup made meanwhile holds the file whole.
+TEST_F(BackupTest, ADataFileChangedUnderItsLockIsBackedUpWhole) {
+    const std::string changed = R"([{"date": "02/09/2026", "value": 9.0, "scale": 20, "subject": "Maths"}])";
+    int halfway[2];
+    ASSERT_EQ(::pipe(halfway), 0);
+    const pid_t other = ::fork();
+    if (other == 0) {
+        FolderLock lock(pupil);
+        if (lock.acquire(default_lock_wait) != FolderLock::Outcome::Held) ::_exit(1);
+        std::ofstream file(pupil / "notes.json", std::ios::binary | std::ios::trunc);
+        file << changed.substr(0, changed.size() / 2) << std::flush;
+        (void)!::write(halfway[1], "1", 1);
+        ::usleep(300000);
+        file << changed.substr(changed.size() / 2) << std::flush;
+        ::_exit(file ? 0 : 1);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(halfway[0], &byte, 1), 1);
+    const BackupOutcome written = back_up(archive);
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    ::close(halfway[0]);
+    ::close(halfway[1]);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(written.status, BackupOutcome::Status::Written) << written.error;
+
+    const ArchiveReading check = check_backup_archive(archive, free_space_of(data));
+    ASSERT_EQ(check.status, ArchiveReading::Status::Checked) << check.error;
+    const fs::path copy = temp.path() / "copie";
+    ASSERT_EQ(extract_backup_archive(archive, copy, check.manifest).status, ArchiveReading::Status::Checked);
+    EXPECT_EQ(read_file(copy / "notes.json"), changed);
 }
 
 TEST_F(BackupTest, FailedOrCancelledBackupLeavesNoFile) {
@@ -166,13 +205,14 @@ struct HostileArchive {
     std::string refusal;  // a part of the French reason
     std::uint16_t central_mode_of_first = 0;
     bool truncate = false;
+    const char* passphrase = nullptr;
 };
 
 class HostileArchiveTest : public BackupTest, public ::testing::WithParamInterface<HostileArchive> {};
 
 TEST_P(HostileArchiveTest, IsRefusedAndTheCurrentWorkStaysUntouched) {
     const HostileArchive& hostile = GetParam();
-    write_zip(archive, hostile.members);
+    write_zip(archive, hostile.members, hostile.passphrase);
     if (hostile.central_mode_of_first)
         set_central_mode(archive, hostile.members.front().name, hostile.central_mode_of_first);
     if (hostile.truncate) {
@@ -207,6 +247,11 @@ INSTANTIATE_TEST_SUITE_P(
         HostileArchive{"duplicate", {one_file, one_file, manifest_member("bob", 2, 4)}, "deux fois"},
         HostileArchive{"file_under_file", {one_file, {"notes.json/x", AE_IFREG, "x", {}, 0}, manifest_member("bob", 2, 3)}, "sous un fichier"},
         HostileArchive{"bomb", {{"zeros.bin", AE_IFREG, {}, {}, std::uint64_t{200} << 20}, manifest_member("bob", 1, std::uint64_t{200} << 20)}, "bombe"},
+        HostileArchive{"data_file_not_json", {{"notes.json", AE_IFREG, "[{\"date\": ", {}, 0}, manifest_member("bob", 1, 10)}, "« notes.json » ne pourrait pas être ouvert par Plumora : JSON invalide"},
+        HostileArchive{"data_file_of_another_shape", {{"config.json", AE_IFREG, "{}", {}, 0}, manifest_member("bob", 1, 2)}, "« config.json » ne pourrait pas être ouvert par Plumora : le fichier ne contient pas une liste JSON"},
+        HostileArchive{"data_file_is_a_folder", {{"notes.json", AE_IFDIR, {}, {}, 0}, {"notes.json/a.txt", AE_IFREG, "x", {}, 0}, manifest_member("bob", 1, 1)}, "« notes.json » est un dossier"},
+        HostileArchive{"data_file_past_the_bound", {{"notes.json", AE_IFREG, random_bytes(79 << 20, 3), {}, 0}, manifest_member("bob", 1, 79 << 20)}, "« notes.json » ne pourrait pas être ouvert par Plumora : fichier trop volumineux (plus de 64 Mo)"},
+        HostileArchive{"encrypted", {{"cours.pdf", AE_IFREG, "secret", {}, 0}, manifest_member("bob", 1, 6)}, "« cours.pdf » est chiffré", 0, false, "mot de passe"},
         HostileArchive{"truncated", {{"cours.pdf", AE_IFREG, random_bytes(200000, 2), {}, 0}, manifest_member("bob", 1, 200000)}, "endommagée", 0, true}),
     [](const auto& info) { return std::string(info.param.what); });
 
@@ -223,6 +268,24 @@ TEST_F(BackupTest, AFifoMemberNeverBecomesAFifo) {
     } else {
         EXPECT_NE(outcome.error.find("FIFO"), std::string::npos) << outcome.error;
     }
+}
+
+// Modes written into an archive by hand would lock the pupil out of a folder
+// (000) or open the work to every account of the computer (0777).
+TEST_F(BackupTest, RestoredEntriesAreThePupilsAloneWhateverTheArchiveSays) {
+    write_zip(archive, {{"Maths", AE_IFDIR, {}, {}, 0, 0000},
+                        {"Maths/script.sh", AE_IFREG, "echo", {}, 0, 0777},
+                        {"Maths/cours.txt", AE_IFREG, "cours", {}, 0, 0666},
+                        {"Maths/secret.txt", AE_IFREG, "lu seul", {}, 0, 0000},
+                        manifest_member("bob", 3, 16)});
+    const RestoreOutcome outcome = restore(archive);
+    ASSERT_EQ(outcome.status, RestoreOutcome::Status::Restored) << outcome.error;
+    const FolderSnapshot restored = snapshot(pupil);
+    EXPECT_EQ(restored.at("Maths").mode, 0700u);
+    EXPECT_EQ(restored.at("Maths/script.sh").mode, 0700u);
+    EXPECT_EQ(restored.at("Maths/cours.txt").mode, 0600u);
+    EXPECT_EQ(restored.at("Maths/secret.txt").mode, 0600u);
+    EXPECT_EQ(restored.at("Maths/secret.txt").content, "lu seul");
 }
 
 TEST_F(BackupTest, NotAnArchiveAndTooLittleRoomAreRefused) {
@@ -261,12 +324,52 @@ TEST_F(BackupTest, ATrashThatRefusesLeavesEverythingAsItWas) {
     EXPECT_EQ(data_folder_entries(), std::vector<std::string>{"user_bob"});
 }
 
-// A restore killed at each step leaves the old work or the new, whole.
-enum class KillPoint { DuringExtraction, AfterTrash };
+// Another window of the pupil is saving, under the folder's lock, when the
+// restore comes to replace the folder: its save ends in the work that goes,
+// whole, and nothing of it reaches the restored work.
+int copy_completed_signal = -1;
+
+TEST_F(BackupTest, ASaveUnderWayWhenTheFolderIsReplacedEndsInTheWorkThatGoes) {
+    ASSERT_EQ(back_up(archive).status, BackupOutcome::Status::Written);
+    const std::string saved = read_file(pupil / "notes.json");
+    const ArchiveReading check = check_backup_archive(archive, free_space_of(data));
+    ASSERT_EQ(check.status, ArchiveReading::Status::Checked);
+    const std::string later = R"([{"date": "02/09/2026", "value": 9.0, "scale": 20, "subject": "Maths"}])";
+    int holding[2], completed[2];
+    ASSERT_EQ(::pipe(holding), 0);
+    ASSERT_EQ(::pipe(completed), 0);
+    const pid_t window = ::fork();
+    if (window == 0) {
+        FolderLock lock(pupil);
+        if (lock.acquire(default_lock_wait) != FolderLock::Outcome::Held) ::_exit(1);
+        char byte = 1;
+        (void)!::write(holding[1], &byte, 1);
+        (void)!::read(completed[0], &byte, 1);  // the restore is at its last step
+        ::usleep(200000);                       // a save that takes its time
+        ::_exit(save_text_file(pupil / "notes.json", later) ? 0 : 1);
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(holding[0], &byte, 1), 1);
+    copy_completed_signal = completed[1];
+    restore_copy_completed = [] { (void)!::write(copy_completed_signal, "1", 1); };
+    const RestoreOutcome outcome = restore_backup(archive, check.manifest, pupil, trash.discard());
+    restore_copy_completed = nullptr;
+    int status = 0;
+    ::waitpid(window, &status, 0);
+    for (int fd : {holding[0], holding[1], completed[0], completed[1]}) ::close(fd);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    ASSERT_EQ(outcome.status, RestoreOutcome::Status::Restored) << outcome.error;
+    EXPECT_EQ(read_file(trash.folder / "1" / "notes.json"), later);
+    EXPECT_EQ(read_file(pupil / "notes.json"), saved);
+}
+
+// A restore killed at each step leaves the old work or the new, whole, and
+// the next start finishes what the pupil asked for once the copy is complete.
+enum class KillPoint { DuringExtraction, AfterCompleteCopy, AfterTrash };
 
 class KilledRestoreTest : public BackupTest, public ::testing::WithParamInterface<KillPoint> {};
 
-TEST_P(KilledRestoreTest, LeavesTheWorkWholeAndRecoverable) {
+TEST_P(KilledRestoreTest, LeavesTheWorkWholeAndTheNextStartFinishesIt) {
     const FolderSnapshot saved = snapshot(pupil);
     ASSERT_EQ(back_up(archive).status, BackupOutcome::Status::Written);
     put(pupil / "config.json", "[]", 0600);
@@ -275,9 +378,10 @@ TEST_P(KilledRestoreTest, LeavesTheWorkWholeAndRecoverable) {
     const ArchiveReading check = check_backup_archive(archive, free_space_of(data));
     ASSERT_EQ(check.status, ArchiveReading::Status::Checked);
 
+    const KillPoint point = GetParam();
     const pid_t child = ::fork();
     if (child == 0) {
-        const bool during = GetParam() == KillPoint::DuringExtraction;
+        if (point == KillPoint::AfterCompleteCopy) restore_copy_completed = [] { ::_exit(0); };
         static_cast<void>(restore_backup(
             archive, check.manifest, pupil,
             [&](const fs::path& gone, std::string&) {
@@ -286,7 +390,7 @@ TEST_P(KilledRestoreTest, LeavesTheWorkWholeAndRecoverable) {
                 return true;
             },
             [&](std::uint64_t done, std::uint64_t total) {
-                if (during && done * 4 > total * 3) ::_exit(0);
+                if (point == KillPoint::DuringExtraction && done * 4 > total * 3) ::_exit(0);
                 return true;
             }));
         ::_exit(1);
@@ -295,22 +399,70 @@ TEST_P(KilledRestoreTest, LeavesTheWorkWholeAndRecoverable) {
     ::waitpid(child, &status, 0);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
 
-    if (GetParam() == KillPoint::AfterTrash) {
+    if (point == KillPoint::AfterTrash) {
         EXPECT_FALSE(fs::exists(pupil));
         EXPECT_EQ(snapshot(trash.folder / "1"), current);  // the old work, in the trash
     } else {
         EXPECT_EQ(snapshot(pupil), current);
     }
-    finish_interrupted_restores(data);
-    EXPECT_EQ(snapshot(pupil), GetParam() == KillPoint::AfterTrash ? saved : current);
+    const FinishedRestores finished = finish_interrupted_restores(data, trash.discard());
+    EXPECT_TRUE(finished.waiting.empty());
+    if (point == KillPoint::DuringExtraction) {
+        EXPECT_TRUE(finished.placed.empty());
+        EXPECT_EQ(snapshot(pupil), current);
+    } else {
+        EXPECT_EQ(finished.placed, std::vector<fs::path>{pupil});
+        EXPECT_EQ(snapshot(pupil), as_restored(saved));
+        EXPECT_EQ(snapshot(trash.folder / "1"), current);
+    }
     EXPECT_EQ(data_folder_entries(), std::vector<std::string>{"user_bob"});
 }
 
+std::string kill_point_name(const ::testing::TestParamInfo<KillPoint>& info) {
+    switch (info.param) {
+    case KillPoint::DuringExtraction: return "DuringExtraction";
+    case KillPoint::AfterCompleteCopy: return "AfterCompleteCopy";
+    case KillPoint::AfterTrash: return "AfterTrash";
+    }
+    return "";
+}
+
 INSTANTIATE_TEST_SUITE_P(Points, KilledRestoreTest,
-                         ::testing::Values(KillPoint::DuringExtraction, KillPoint::AfterTrash),
-                         [](const auto& info) {
-                             return info.param == KillPoint::AfterTrash ? "AfterTrash" : "DuringExtraction";
-                         });
+                         ::testing::Values(KillPoint::DuringExtraction, KillPoint::AfterCompleteCopy,
+                                           KillPoint::AfterTrash),
+                         kill_point_name);
+
+// A complete copy whose place cannot be freed is never removed: it waits,
+// whole, and the reason says where and what to do.
+TEST_F(BackupTest, ACompleteCopyThatCannotTakeItsPlaceWaitsWhole) {
+    ASSERT_EQ(back_up(archive).status, BackupOutcome::Status::Written);
+    const ArchiveReading check = check_backup_archive(archive, free_space_of(data));
+    const pid_t child = ::fork();
+    if (child == 0) {
+        restore_copy_completed = [] { ::_exit(0); };
+        static_cast<void>(restore_backup(archive, check.manifest, pupil, trash.discard()));
+        ::_exit(1);
+    }
+    ::waitpid(child, nullptr, 0);
+    const FolderSnapshot current = snapshot(pupil);
+    const DiscardFolder no_trash = [](const fs::path&, std::string& why) {
+        why = "pas de corbeille";
+        return false;
+    };
+    for (int start = 0; start < 2; ++start) {
+        const FinishedRestores finished = finish_interrupted_restores(data, no_trash);
+        ASSERT_EQ(finished.waiting.size(), 1u);
+        const WaitingRestore& waiting = finished.waiting.front();
+        EXPECT_EQ(waiting.folder, pupil);
+        EXPECT_EQ(snapshot(waiting.copy), as_restored(current));
+        const std::string text = waiting_restore_text(waiting);
+        EXPECT_NE(text.find(waiting.copy.string()), std::string::npos) << text;
+        EXPECT_NE(text.find("pas de corbeille"), std::string::npos) << text;
+    }
+    EXPECT_EQ(snapshot(pupil), current);
+    EXPECT_EQ(finish_interrupted_restores(data, trash.discard()).placed, std::vector<fs::path>{pupil});
+    EXPECT_EQ(data_folder_entries(), std::vector<std::string>{"user_bob"});
+}
 
 // A link in a pupil's folder's place is followed by no backup: the pupil's own
 // is refused, and the data folder's leaves it out.
@@ -335,7 +487,7 @@ TEST_F(BackupTest, NoBackupFollowsALinkInAPupilsPlace) {
     expected.erase("user_bob");
     expected.erase("user_eve");
     ASSERT_EQ(expected.size(), 2u);  // users.json and user_zoe
-    EXPECT_EQ(snapshot(elsewhere), expected);
+    EXPECT_EQ(snapshot(elsewhere), as_restored(expected));
     EXPECT_EQ(snapshot(outside), outside_before);
     EXPECT_FALSE(fs::exists(fs::symlink_status(temp.path() / "personne")));
 }
@@ -352,7 +504,7 @@ TEST_F(BackupTest, DataFolderBackupLeavesOutHousekeepingAndKeepsEveryUserFolder)
     FolderSnapshot expected = snapshot(data);
     expected.erase(".plumora-supprime-123456");
     expected.erase(".plumora-supprime-123456/old.txt");
-    EXPECT_EQ(snapshot(elsewhere), expected);
+    EXPECT_EQ(snapshot(elsewhere), as_restored(expected));
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <csignal>
 
 #include "store/folder_lock.h"
 #include "store/shared_file.h"
@@ -116,5 +117,59 @@ TEST_P(NetworkHome, TwoProcessesChangingOneFileExcludeEachOther) {
     EXPECT_EQ(lock_after.st_ino, lock_before.st_ino);
     for (int fd : {holding[0], holding[1], release[0], release[1]}) ::close(fd);
 }
+
+// A copy that saves without a pause between two saves, as a busy window or a
+// script may, each save holding the lock a moment, never starves another:
+// each of the other's changes gets its turn.
+class AgainstARelocker : public ::testing::TestWithParam<bool> {
+protected:
+    void SetUp() override {
+        if (GetParam()) {
+            failing_error = EOPNOTSUPP;
+            FolderLock::folder_flock = network_flock;
+        }
+    }
+    void TearDown() override { FolderLock::folder_flock = nullptr; }
+
+    TempFolder temp;
+};
+
+TEST_P(AgainstARelocker, EveryWaiterGetsTheLock) {
+    const plumora::SharedFile counter{temp.path() / "compteur.json", json::Value(json::Array()), {},
+                                      plumora::WhenDamaged::Refuse};
+    int started[2];
+    ASSERT_EQ(::pipe(started), 0);
+    const pid_t relocker = ::fork();
+    ASSERT_GE(relocker, 0);
+    if (relocker == 0) {
+        for (bool first = true;; first = false) {
+            static_cast<void>(plumora::change_shared_file(counter, [&](json::Value& content) {
+                if (first) (void)!::write(started[1], "1", 1);
+                ::usleep(2000);  // a save of some size
+                content.as_array()->push_back(json::Value("autre"));
+                if (content.as_array()->size() > 50) content.as_array()->erase(content.as_array()->begin());
+                return plumora::ChangeVerdict::write();
+            }));
+        }
+    }
+    char byte = 0;
+    ASSERT_EQ(::read(started[0], &byte, 1), 1);
+    int written = 0;
+    for (int round = 0; round < 20; ++round) {
+        const ChangeResult result = plumora::change_shared_file(counter, [](json::Value& content) {
+            content.as_array()->push_back(json::Value("moi"));
+            return plumora::ChangeVerdict::write();
+        });
+        if (result.status == ChangeResult::Status::Written) ++written;
+    }
+    ::kill(relocker, SIGKILL);
+    ::waitpid(relocker, nullptr, 0);
+    ::close(started[0]);
+    ::close(started[1]);
+    EXPECT_EQ(written, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(Homes, AgainstARelocker, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "NetworkHome" : "LocalHome"; });
 
 }  // namespace

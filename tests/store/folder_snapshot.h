@@ -30,3 +30,11 @@ inline FolderSnapshot snapshot(const std::filesystem::path& root) {
     }
     return entries;
 }
+
+// The same entries as a restore gives them back: each the owner's alone,
+// folders 0700, files 0600, or 0700 when their owner could run them.
+inline FolderSnapshot as_restored(FolderSnapshot entries) {
+    for (auto& [name, entry] : entries)
+        entry.mode = entry.folder || (entry.mode & S_IXUSR) ? 0700 : 0600;
+    return entries;
+}

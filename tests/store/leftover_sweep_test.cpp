@@ -66,7 +66,8 @@ TEST(LeftoverSweep, ARestoreHolderOfUnknownOwnerIsLeftAlone) {
     const fs::path ended = temp.path() / (".plumora-restauration-" + std::to_string(ended_process()) + "-7");
     fs::create_directories(ended / "user_zoe");
 
-    plumora::finish_interrupted_restores(temp.path());
+    // Nothing stands in user_zoe's place, so nothing is discarded.
+    plumora::finish_interrupted_restores(temp.path(), [](const fs::path&, std::string&) { return false; });
     EXPECT_EQ(read_file(holder / "user_bob" / "notes.json"), "[]");
     EXPECT_FALSE(fs::exists(temp.path() / "user_bob"));
     // The ended restore's copy takes the place of the folder it replaced.

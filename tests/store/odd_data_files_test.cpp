@@ -53,12 +53,22 @@ protected:
     fs::path target = temp.path() / "other.json";
 };
 
+// What the box says of each: the pupil learns what stands there, never a bare error number.
+std::string expected_reason(OddFile kind) {
+    switch (kind) {
+    case OddFile::LinkToFile:
+    case OddFile::DanglingLink: return "lien symbolique";
+    case OddFile::HugeSparse: return "64 Mo";
+    default: return "ce n'est pas un fichier ordinaire";
+    }
+}
+
 TEST_P(OddDataFile, IsRefusedUnreadWithAReason) {
     const LoadedJson loaded = plumora::load_json_file(place);
     const LoadedJson::Status expected =
         GetParam() == OddFile::HugeSparse ? LoadedJson::Status::Damaged : LoadedJson::Status::Unreadable;
     EXPECT_EQ(loaded.status, expected);
-    EXPECT_FALSE(loaded.error.empty());
+    EXPECT_NE(loaded.error.find(expected_reason(GetParam())), std::string::npos) << loaded.error;
     expect_untouched();
 
     std::string content = "left from before";

@@ -17,18 +17,25 @@ struct ZipMember {
     std::string content;   // a file's bytes
     std::string link;      // a symbolic link's target, or a hard link's member
     std::uint64_t zeros = 0;  // a file of this many zero bytes instead of `content`
+    mode_t mode = 0644;       // the permission bits the archive gives it
 };
 
-inline void write_zip(const std::filesystem::path& file, const std::vector<ZipMember>& members) {
+// `passphrase`, when given, encrypts every member.
+inline void write_zip(const std::filesystem::path& file, const std::vector<ZipMember>& members,
+                      const char* passphrase = nullptr) {
     archive* zip = archive_write_new();
     archive_write_set_format_zip(zip);
+    if (passphrase) {
+        archive_write_set_options(zip, "zip:encryption=zipcrypt");
+        archive_write_set_passphrase(zip, passphrase);
+    }
     archive_write_set_bytes_in_last_block(zip, 1);
     archive_write_open_filename(zip, file.c_str());
     const std::string zeros(1 << 20, '\0');
     for (const ZipMember& member : members) {
         archive_entry* entry = archive_entry_new();
         archive_entry_set_pathname(entry, member.name.c_str());
-        archive_entry_set_perm(entry, 0644);
+        archive_entry_set_perm(entry, member.mode);
         if (member.type == AE_IFREG && !member.link.empty()) {
             archive_entry_set_filetype(entry, AE_IFREG);
             archive_entry_set_hardlink(entry, member.link.c_str());

@@ -246,3 +246,14 @@ TEST(GoalSubjects, AreTheGroupsThenTheTilesWithoutAGrade) {
     EXPECT_EQ(goal_subjects(grades, tiles), (std::vector<std::string>{"Anglais", "maths", "Maths"}));
     EXPECT_EQ(goal_subjects({}, records_of<Tile>(R"([{"name": "Plumie"}])")), (std::vector<std::string>{"Général"}));
 }
+
+TEST(NextTestGoal, TheWindowWritesMarksWithADecimalComma) {
+    EXPECT_EQ(decimal_comma("14.6"), "14,6");
+    EXPECT_EQ(decimal_comma("9.33"), "9,33");
+    EXPECT_EQ(decimal_comma("20"), "20");
+    const struct {
+        double mark;
+        const char* text;
+    } typed[] = {{12.5, "12,5"}, {12, "12"}, {0, "0"}, {-1.5, "-1,5"}, {8.25, "8,25"}, {1e-05, "1e-05"}};
+    for (const auto& c : typed) EXPECT_EQ(typed_mark_text(c.mark), c.text) << c.mark;
+}

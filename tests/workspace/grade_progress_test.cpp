@@ -50,8 +50,9 @@ TEST(GradeProgress, PlotsEachSubjectByDayAndCountsWhatItLeavesOut) {
     EXPECT_EQ(chart.subjects[1].subject, "Anglais");
     EXPECT_EQ(marks(chart.subjects[1].points), (std::vector<double>{18}));
     EXPECT_EQ(chart.subjects[2].subject, "");  // a grade without a subject text
-    EXPECT_EQ(days(chart.overall), (std::vector<int>{3, 4, 5, 10, 10}));
-    EXPECT_EQ(marks(chart.overall), (std::vector<double>{12, 8.5, 35.0 / 3, 51.0 / 4, 61.0 / 5}));
+    // One point a day, once its grades are in.
+    EXPECT_EQ(days(chart.overall), (std::vector<int>{3, 4, 5, 10}));
+    EXPECT_EQ(marks(chart.overall), (std::vector<double>{12, 8.5, 35.0 / 3, 61.0 / 5}));
 
     EXPECT_TRUE(progress({}).subjects.empty());
     EXPECT_TRUE(progress({}).overall.empty());
@@ -67,8 +68,9 @@ TEST(GradeProgress, PlotsEachSubjectByDayAndCountsWhatItLeavesOut) {
 
 TEST(GradeProgress, RunningAverageIsTheOverallAverageBoxOfEachSetOfGrades) {
     // Grades entered in no particular order of date, with or without a
-    // coefficient: each figure must be exactly what the box computes for the
-    // grades up to that day.
+    // coefficient: each figure is what the box computes for the grades up to
+    // that day, but for the last bits of a double (the box adds in list
+    // order, the chart in day order).
     std::mt19937 random(7);
     std::vector<Grade> grades;
     for (int i = 0; i < 300; ++i) {
@@ -80,20 +82,14 @@ TEST(GradeProgress, RunningAverageIsTheOverallAverageBoxOfEachSetOfGrades) {
                                "S" + std::to_string(i % 7), {}, coef});
     }
     const Progress chart = progress(grades);
-    ASSERT_EQ(chart.overall.size(), grades.size());
+    ASSERT_EQ(chart.overall.size(), 28u);  // every day of the month has grades
 
-    std::vector<std::size_t> by_day(grades.size());
-    for (std::size_t i = 0; i < by_day.size(); ++i) by_day[i] = i;
-    std::stable_sort(by_day.begin(), by_day.end(), [&](std::size_t a, std::size_t b) {
-        return grades[a].date < grades[b].date;
-    });
-    std::vector<bool> in_set(grades.size(), false);
-    for (std::size_t n = 0; n < by_day.size(); ++n) {
-        in_set[by_day[n]] = true;
+    for (const ProgressPoint& point : chart.overall) {
         std::vector<Grade> set;
-        for (std::size_t i = 0; i < grades.size(); ++i)
-            if (in_set[i]) set.push_back(grades[i]);
-        ASSERT_EQ(chart.overall[n].mark, *overall_average(set).value()) << n;
+        for (const Grade& grade : grades)
+            if (std::stoi(grade.date) <= point.day.day) set.push_back(grade);
+        const double box = *overall_average(set).value();
+        ASSERT_NEAR(point.mark, box, 1e-12 * box) << point.day.day;
     }
 }
 

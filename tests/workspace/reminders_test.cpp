@@ -74,12 +74,20 @@ TEST(Reminders, TomorrowAcrossMonthAndYearEnds) {
             << c.tomorrow;
 }
 
-TEST(Reminders, OncePerPupilAndDay) {
+TEST(Reminders, OncePerPupilAndDayAndOnlyOnceSent) {
     agenda::RemindedDays days;
     const Date monday{2025, 3, 3}, tuesday{2025, 3, 4};
-    EXPECT_TRUE(days.first_time("lea", monday));
-    EXPECT_FALSE(days.first_time("lea", monday));
-    EXPECT_TRUE(days.first_time("tom", monday));
-    EXPECT_TRUE(days.first_time("lea", tuesday));
-    EXPECT_FALSE(days.first_time("tom", monday));
+    const std::vector<Task> nothing_due = due({"10/03/2025"});
+    const std::vector<Task> due_monday = due({"03/03/2025"});
+    // A first look with nothing due sends nothing and does not count.
+    EXPECT_TRUE(days.to_send("lea", nothing_due, monday).empty());
+    EXPECT_FALSE(days.sent("lea", monday));
+    EXPECT_EQ(days.to_send("lea", due_monday, monday), Lines{"Aujourd'hui : Maths : t0"});
+    EXPECT_TRUE(days.sent("lea", monday));
+    EXPECT_TRUE(days.to_send("lea", due_monday, monday).empty());
+    // Each pupil and each day on its own.
+    EXPECT_FALSE(days.sent("tom", monday));
+    EXPECT_EQ(days.to_send("tom", due_monday, monday).size(), 1u);
+    EXPECT_FALSE(days.sent("lea", tuesday));
+    EXPECT_EQ(days.to_send("lea", due({"04/03/2025"}), tuesday), Lines{"Aujourd'hui : Maths : t0"});
 }

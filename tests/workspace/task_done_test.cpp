@@ -97,9 +97,9 @@ TEST(TaskDone, ADoneRowIsGreyWhateverItsDate) {
         const char* color;
         const char* status;
     } cases[] = {
-        {R"({"date": "05/03/2025", "subject": "s", "task": "t", "done": true})", "#3a3a3a", "✓ Fait"},
-        {R"({"date": "04/03/2025", "subject": "s", "task": "t", "done": true})", "#3a3a3a", "✓ Fait"},
-        {R"({"date": "demain", "subject": "s", "task": "t", "done": true})", "#3a3a3a", "✓ Fait"},
+        {R"({"date": "05/03/2025", "subject": "s", "task": "t", "done": true})", "#23392b", "✅ Fait"},
+        {R"({"date": "04/03/2025", "subject": "s", "task": "t", "done": true})", "#23392b", "✅ Fait"},
+        {R"({"date": "demain", "subject": "s", "task": "t", "done": true})", "#23392b", "✅ Fait"},
         {R"({"date": "05/03/2025", "subject": "s", "task": "t"})", "#8B0000", "⚠️ Aujourd'hui !"},
         {R"({"date": "04/03/2025", "subject": "s", "task": "t", "done": false})", "#333333", "✓ Passé"},
     };

@@ -5,12 +5,12 @@
 #include <string>
 #include <string_view>
 
-#include "password_input.h"
 #include "plumora_version.h"
 #include "store/command_line.h"
 #include "store/data_folder.h"
 #include "store/json_file.h"
 #include "store/passwords.h"
+#include "store/password_input.h"
 #include "store/paths.h"
 #include "store/private_folder.h"
 #include "store/settings_file.h"
@@ -76,18 +76,18 @@ std::optional<Settings> read_settings(const fs::path& file, std::string& problem
 }
 
 std::optional<std::string> ask_password(std::string& problem) {
-    if (!passwd::stdin_is_terminal()) {
+    if (!stdin_is_terminal()) {
         problem = "l'entrée standard n'est pas un terminal ; pour fournir le mot de passe "
                   "par un script, utilisez plumora-passwd --stdin";
         return std::nullopt;
     }
-    auto first = passwd::read_hidden_line("Nouveau mot de passe administrateur : ");
+    auto first = read_hidden_line("Nouveau mot de passe administrateur : ");
     if (!first) {
         problem = "le mot de passe n'a pas pu être lu au terminal";
         return std::nullopt;
     }
     if (is_blank(*first)) return first;  // refused by the caller, no need to confirm
-    auto second = passwd::read_hidden_line("Confirmez le mot de passe : ");
+    auto second = read_hidden_line("Confirmez le mot de passe : ");
     if (!second || *second != *first) {
         problem = "les deux saisies diffèrent ; rien n'a été modifié";
         return std::nullopt;
@@ -141,7 +141,7 @@ int set_password(const DataFolder& folder, bool from_stdin) {
     auto settings = read_settings(file, problem);
     if (!settings) return fail(problem);
 
-    auto password = from_stdin ? passwd::read_stdin_line() : ask_password(problem);
+    auto password = from_stdin ? read_stdin_line() : ask_password(problem);
     if (!password)
         return fail(problem.empty() ? "aucun mot de passe sur l'entrée standard" : problem);
     if (password->empty()) return fail("le mot de passe ne peut pas être vide ; rien n'a été modifié");

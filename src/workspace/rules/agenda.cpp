@@ -48,4 +48,11 @@ bool sort_by_due_date(std::vector<Task>& tasks) {
     return true;
 }
 
+std::optional<std::size_t> shown_place(std::vector<Task> tasks, const Task& task) {
+    sort_by_due_date(tasks);
+    const auto found = std::find(tasks.rbegin(), tasks.rend(), task);
+    if (found == tasks.rend()) return std::nullopt;
+    return static_cast<std::size_t>(tasks.rend() - found - 1);
+}
+
 }  // namespace plumora::agenda

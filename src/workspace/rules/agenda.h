@@ -38,4 +38,8 @@ Urgency urgency(const std::optional<Date>& due, const Date& today);
 // left exactly as it is and false is returned.
 bool sort_by_due_date(std::vector<Task>& tasks);
 
+// Where the agenda shows `task` among `tasks` (the file's list), from 0: the
+// last of the tasks equal to it, as one just added comes after its equals.
+std::optional<std::size_t> shown_place(std::vector<Task> tasks, const Task& task);
+
 }  // namespace plumora::agenda

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "store/number_text.h"
 #include "workspace/rules/subjects.h"
 
 namespace plumora::grades {
@@ -101,6 +102,17 @@ std::string tenths_text(long tenths) {
     const std::string sign = tenths < 0 ? "-" : "";
     const long size = std::labs(tenths);
     return sign + std::to_string(size / 10) + "." + std::to_string(size % 10);
+}
+
+std::string decimal_comma(std::string text) {
+    std::replace(text.begin(), text.end(), '.', ',');
+    return text;
+}
+
+std::string typed_mark_text(double mark) {
+    std::string text = number_text(mark);
+    if (text.ends_with(".0")) text.resize(text.size() - 2);
+    return decimal_comma(std::move(text));
 }
 
 SimulatedAverages simulated_averages(const std::vector<Grade>& grades,

@@ -51,6 +51,14 @@ std::optional<NextTestGoal> next_test_goal(const Average& current, double target
 // "12.5" for 125 tenths.
 std::string tenths_text(long tenths);
 
+// A figure of the objective window with the decimal comma a pupil types:
+// "12,5" for "12.5" (an exponent's sign and digits are left as they are).
+std::string decimal_comma(std::string text);
+
+// A mark the pupil typed, written back as a pupil writes one: "12,5", and
+// "12" for a whole mark.
+std::string typed_mark_text(double mark);
+
 // A grade that exists only in the objective window.
 struct SimulatedGrade {
     double value = 0;

@@ -19,38 +19,32 @@ bool is_colour_text(std::string_view text) {
 }
 
 struct Plotted {
-    std::size_t index;  // in the grade list
     agenda::Date day;
     double mark;
     double coef;
 };
 
-// The running overall average by day. Each figure sums its set of grades in
-// list order, as the overall average box does (grades::Average); when a grade
-// joins before others of the list only the sums from its place onwards are
-// redone. The coefficients, quarters, add up exactly in any order.
-std::vector<ProgressPoint> running_average(const std::vector<Plotted>& by_day, std::size_t list_size) {
-    std::vector<double> mark_at(list_size, 0);  // mark × coefficient
-    std::vector<bool> joined(list_size, false);
-    // Sum of the joined marks up to each place, known up to `known` (excluded).
-    std::vector<double> sum_through(list_size, 0);
-    std::size_t known = 0;
-    double weight = 0;
+// The running overall average by day, coefficients counted. The box adds
+// its grades in list order; here they come in day order, the rounding error
+// of each addition carried along (Neumaier), so that each figure is the box's
+// to within the last bits of a double, which no chart can show, at a cost
+// that grows with the grades and not with their square. The coefficients,
+// quarters, add up exactly in any order.
+std::vector<ProgressPoint> running_average(const std::vector<Plotted>& by_day) {
+    double sum = 0, carried = 0, weight = 0;
     std::vector<ProgressPoint> points;
     points.reserve(by_day.size());
     for (const Plotted& grade : by_day) {
-        joined[grade.index] = true;
-        mark_at[grade.index] = grade.mark * grade.coef;
+        const double weighed = grade.mark * grade.coef;
+        const double next = sum + weighed;
+        carried += std::abs(sum) >= std::abs(weighed) ? (sum - next) + weighed : (weighed - next) + sum;
+        sum = next;
         weight += grade.coef;
-        const std::size_t from = std::min(grade.index, known);
-        known = std::max(known, grade.index + 1);
-        double sum = from > 0 ? sum_through[from - 1] : 0;
-        for (std::size_t i = from; i < known; ++i) {
-            if (joined[i]) sum += mark_at[i];
-            sum_through[i] = sum;
-        }
-        const double figure = sum / weight;
-        if (std::isfinite(figure)) points.push_back({grade.day, figure});
+        const double figure = (sum + carried) / weight;
+        if (!std::isfinite(figure)) continue;
+        // One point a day: where the average stood once that day's grades were in.
+        if (!points.empty() && points.back().day == grade.day) points.back().mark = figure;
+        else points.push_back({grade.day, figure});
     }
     return points;
 }
@@ -68,7 +62,7 @@ Progress progress(const std::vector<Grade>& grades) {
             ++result.left_out;
             continue;
         }
-        plotted.push_back({i, *day, *mark, grades[i].coef});
+        plotted.push_back({*day, *mark, grades[i].coef});
         const std::string_view subject = grades[i].subject;
         auto [place, added] = subject_place.try_emplace(subject, result.subjects.size());
         if (added) result.subjects.push_back({std::string(subject), {}});
@@ -78,7 +72,7 @@ Progress progress(const std::vector<Grade>& grades) {
     for (SubjectProgress& subject : result.subjects)
         std::stable_sort(subject.points.begin(), subject.points.end(), earlier);
     std::stable_sort(plotted.begin(), plotted.end(), earlier);
-    result.overall = running_average(plotted, grades.size());
+    result.overall = running_average(plotted);
     return result;
 }
 

@@ -24,9 +24,10 @@ struct SubjectProgress {
 struct Progress {
     // Subjects in the order they first appear in the list; only those with a plotted grade.
     std::vector<SubjectProgress> subjects;
-    // The overall average of the plotted grades as it stood after each of
-    // them, taken by day: each figure is what the overall average box would
-    // say of that set of grades, coefficients counted.
+    // The overall average of the plotted grades as it stood at the end of
+    // each day that has one, coefficients counted: each figure is what the
+    // overall average box would say of the grades up to that day, to within
+    // the last bits of a double.
     std::vector<ProgressPoint> overall;
     // Grades not plotted: their date does not read, or they do not count.
     std::size_t left_out = 0;

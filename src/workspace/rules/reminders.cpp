@@ -50,8 +50,16 @@ std::vector<std::string> reminder_lines(const std::vector<Task>& tasks, const Da
     return lines;
 }
 
-bool RemindedDays::first_time(const std::string& pupil, const Date& day) {
-    return reminded_.emplace(pupil, day).second;
+bool RemindedDays::sent(const std::string& pupil, const Date& day) const {
+    return reminded_.contains({pupil, day});
+}
+
+std::vector<std::string> RemindedDays::to_send(const std::string& pupil, const std::vector<Task>& tasks,
+                                               const Date& today) {
+    if (sent(pupil, today)) return {};
+    std::vector<std::string> lines = reminder_lines(tasks, today);
+    if (!lines.empty()) reminded_.emplace(pupil, today);
+    return lines;
 }
 
 }  // namespace plumora::agenda

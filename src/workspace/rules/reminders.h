@@ -20,8 +20,13 @@ std::vector<std::string> reminder_lines(const std::vector<Task>& tasks, const Da
 // Which pupils this running copy has already reminded on which day.
 class RemindedDays {
 public:
-    // True the first time for this pupil and day, and never again.
-    bool first_time(const std::string& pupil, const Date& day);
+    // Whether `pupil` was sent the reminder of `day` already.
+    bool sent(const std::string& pupil, const Date& day) const;
+    // The reminder to send `pupil` now: the day's lines (reminder_lines),
+    // unless one was sent that day already. Only a reminder with lines
+    // counts as the day's: on a day that had nothing due at first, tasks
+    // added later still bring one.
+    std::vector<std::string> to_send(const std::string& pupil, const std::vector<Task>& tasks, const Date& today);
 
 private:
     std::set<std::pair<std::string, Date>> reminded_;

@@ -27,6 +27,9 @@ std::string grade_row(const Grade& grade, std::string_view subject, std::size_t 
 // What is said once the action is done.
 std::string task_added(const Task& task);                     // "Tâche ajoutée : …"
 std::string grade_added(const Grade& grade, std::string_view subject);  // "Note ajoutée : …"
+// Read after the new row as the keyboard comes to it.
+inline constexpr std::string_view task_added_note = "Tâche ajoutée.";
+inline constexpr std::string_view grade_added_note = "Note ajoutée.";
 inline constexpr std::string_view task_removed = "Tâche supprimée. Ctrl+Z pour annuler.";
 inline constexpr std::string_view grade_removed = "Note supprimée. Ctrl+Z pour annuler.";
 

@@ -12,7 +12,7 @@ bool set_done(std::vector<Task>& tasks, const Task& shown, bool done) {
 }
 
 Urgency row_urgency(const Task& task, const Date& today) {
-    if (task.done) return {"#3a3a3a", "✓ Fait"};
+    if (task.done) return {"#23392b", "✅ Fait"};
     return urgency(read_day_text(task.date), today);
 }
 

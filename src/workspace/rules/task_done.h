@@ -11,8 +11,12 @@ namespace plumora::agenda {
 // False when no task is equal to it any more (changed or deleted elsewhere).
 bool set_done(std::vector<Task>& tasks, const Task& shown, bool done);
 
-// A row's colour and status: a done task is greyed and says so, whatever its
-// date; the others follow their urgency.
+// A row's colour and status: a done task is a muted green and says so,
+// whatever its date, so that it never reads as a late one ("✓ Passé" on
+// grey); the others follow their urgency.
 Urgency row_urgency(const Task& task, const Date& today);
+
+// The text of a done task's row, drawn struck through.
+inline constexpr const char* done_text_color = "#9ab89f";
 
 }  // namespace plumora::agenda

@@ -23,7 +23,8 @@ int ScriptedPlatform::ask_choice(QWidget* parent, const QString& title, const QS
     return choices.isEmpty() ? static_cast<int>(offered.size()) - 1 : choices.dequeue();
 }
 
-std::optional<QString> ScriptedPlatform::open_file(QWidget*, const QString&) {
+std::optional<QString> ScriptedPlatform::open_file(QWidget*, const QString&, const QString& filter) {
+    open_filters.append(filter);
     return files.isEmpty() ? std::nullopt : files.dequeue();
 }
 

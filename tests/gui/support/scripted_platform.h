@@ -29,6 +29,7 @@ public:
     QQueue<bool> answers;                   // for ask_yes_no; empty means "no"
     QQueue<int> choices;                    // for ask_choice; empty means the last (cancel)
     QQueue<std::optional<QString>> files;   // for open_file; empty means cancelled
+    QStringList open_filters;               // the filter each open_file was given
     QQueue<std::optional<QString>> colors;  // for choose_color; empty means cancelled
     QQueue<std::optional<QString>> saves;   // for save_file; empty means cancelled
     QStringList opened;                     // paths given to open_with_desktop
@@ -56,7 +57,7 @@ public:
                     DefaultAnswer default_answer) override;
     int ask_choice(QWidget* parent, const QString& title, const QString& text, const QStringList& choices,
                    int default_choice) override;
-    std::optional<QString> open_file(QWidget* parent, const QString& title) override;
+    std::optional<QString> open_file(QWidget* parent, const QString& title, const QString& filter) override;
     std::optional<QString> choose_color(QWidget* parent, const QString& initial) override;
     std::optional<QString> save_file(QWidget* parent, const QString& title,
                                      const QString& suggested, const QString& filter) override;
@@ -64,4 +65,7 @@ public:
     TrashResult move_to_trash(const QString& path) override;
     void show_notification(const QString& summary, const QStringList& lines) override;
     QDateTime now() const override { return clock; }
+    // The screen's area for windows, as a test sets it; a large desktop by default.
+    QRect screen_area = QRect(0, 0, 1920, 1080);
+    QRect available_area(const QWidget&) const override { return screen_area; }
 };

@@ -1,4 +1,4 @@
-#include "password_input.h"
+#include "store/password_input.h"
 
 #include <termios.h>
 #include <unistd.h>
@@ -7,7 +7,7 @@
 #include <cstdio>
 #include <iostream>
 
-namespace plumora::passwd {
+namespace plumora {
 
 namespace {
 
@@ -53,4 +53,4 @@ std::optional<std::string> read_hidden_line(const char* prompt) {
     return line;
 }
 
-}  // namespace plumora::passwd
+}  // namespace plumora

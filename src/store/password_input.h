@@ -2,7 +2,9 @@
 #include <optional>
 #include <string>
 
-namespace plumora::passwd {
+namespace plumora {
+
+// How the terminal commands (plumora-passwd, plumie --user) take a password.
 
 // One line typed on the terminal with echo off (restored even when the user
 // interrupts). Nothing when standard input is not a terminal, echo cannot be
@@ -15,4 +17,4 @@ std::optional<std::string> read_stdin_line();
 
 bool stdin_is_terminal();
 
-}  // namespace plumora::passwd
+}  // namespace plumora

@@ -1,0 +1,9 @@
+#pragma once
+#include "store/backup_restore.h"
+
+class Platform;
+
+// How a restore takes the current work away in the window: to the desktop's
+// trash, asked through the Platform, with the French reason when it stays
+// where it is.
+plumora::DiscardFolder discard_to_trash(Platform& platform);
