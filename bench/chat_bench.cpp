@@ -30,6 +30,9 @@ public:
         std::fprintf(stderr, "box: %s\n", text.toUtf8().constData());
     }
     bool ask_yes_no(QWidget*, const QString&, const QString&, DefaultAnswer) override { return false; }
+    int ask_choice(QWidget*, const QString&, const QString&, const QStringList& choices, int) override {
+        return static_cast<int>(choices.size()) - 1;
+    }
     std::optional<QString> open_file(QWidget*, const QString&, const QString&) override { return {}; }
     std::optional<QString> save_file(QWidget*, const QString&, const QString&, const QString&) override {
         return {};

@@ -18,6 +18,10 @@ public:
                     DefaultAnswer default_answer) override {
         return qt_.ask_yes_no(parent, title, text, default_answer);
     }
+    int ask_choice(QWidget* parent, const QString& title, const QString& text, const QStringList& choices,
+                   int default_choice) override {
+        return qt_.ask_choice(parent, title, text, choices, default_choice);
+    }
     std::optional<QString> open_file(QWidget*, const QString&, const QString&) override { return picked; }
     std::optional<QString> save_file(QWidget* parent, const QString& title, const QString& suggested,
                                      const QString& filter) override {

@@ -10,6 +10,7 @@
 #include "signin/locked_screen.h"
 #include "signin/sign_in.h"
 #include "signin/tutorial_screen.h"
+#include "timetable/timetable_screen.h"
 #include "workspace/agenda_screen.h"
 #include "workspace/backups.h"
 #include "workspace/bot_screen.h"
@@ -39,6 +40,7 @@ struct Screens {
     ImportChooser import_chooser;
     TileSettings tile_settings;
     AgendaScreen agenda;
+    TimetableScreen timetable;
     GradebookScreen gradebook;
     BotScreen bot;
     ChatScreen chat;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "store/json_file.h"
 #include "store/record_fields.h"
 
 namespace plumora {
@@ -95,6 +96,11 @@ std::optional<int> read_clock_text(std::string_view text) {
     const int minutes = (text[3] - '0') * 10 + (text[4] - '0');
     if (hours > 23 || minutes > 59) return std::nullopt;
     return hours * 60 + minutes;
+}
+
+std::string hour_text(int minutes) {
+    const int minute = minutes % 60;
+    return std::to_string(minutes / 60) + ":" + (minute < 10 ? "0" : "") + std::to_string(minute);
 }
 
 Lesson Lesson::read(const json::Object& stored) {
@@ -191,6 +197,13 @@ std::optional<std::string> timetable_shape_error(const json::Value& content) {
         if (auto error = lesson_shape_error(*lesson)) return which + " : " + *error;
     }
     return std::nullopt;
+}
+
+std::optional<Timetable> peek_timetable(const std::filesystem::path& file) {
+    const LoadedJson loaded = load_json_file(file);
+    if (loaded.status == LoadedJson::Status::Missing) return Timetable{};
+    if (loaded.status != LoadedJson::Status::Ok || timetable_shape_error(loaded.value)) return std::nullopt;
+    return Timetable::read(loaded.value);
 }
 
 }  // namespace plumora

@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -76,5 +77,13 @@ std::string_view weeks_text(Weeks weeks);
 // HH:MM of minutes after midnight, and its reading (exactly two digits each).
 std::string clock_text(int minutes);
 std::optional<int> read_clock_text(std::string_view text);
+// H:MM, as a pupil reads the time of a lesson ("8:00", "13:30").
+std::string hour_text(int minutes);
+
+// timetable.json as it is now, for what only shows it: read without the lock
+// (saves replace the file whole, so no read meets half of one). An empty
+// timetable when the file is missing; nothing when it cannot be used, which
+// the screens that change it report.
+std::optional<Timetable> peek_timetable(const std::filesystem::path& file);
 
 }  // namespace plumora

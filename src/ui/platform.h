@@ -24,6 +24,12 @@ public:
     enum class DefaultAnswer { Yes, No };
     virtual bool ask_yes_no(QWidget* parent, const QString& title, const QString& text,
                             DefaultAnswer default_answer) = 0;
+    // A question whose answers are `choices`, the texts of its buttons from
+    // left to right: the index of the one picked. Return gives
+    // `default_choice`; Escape or closing the box gives the last, which is
+    // therefore the answer that changes nothing ("Annuler").
+    virtual int ask_choice(QWidget* parent, const QString& title, const QString& text,
+                           const QStringList& choices, int default_choice) = 0;
     // A file to read, or nothing when cancelled; `filter` as for save_file, or
     // empty for every file.
     virtual std::optional<QString> open_file(QWidget* parent, const QString& title, const QString& filter) = 0;

@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QMessageBox>
+#include <QPushButton>
 
 #include "desktop/desktop_notification.h"
 #include "desktop/desktop_open.h"
@@ -19,23 +20,39 @@
 
 namespace {
 
-// Box texts often hold a stored name: they are shown as plain text.
+// Box texts often hold a stored name: they are shown as plain text. A box
+// raised at start, before its window is first shown, would be centred on
+// where that window has not been placed yet, the screen's corner: without a
+// parent, the toolkit centres the box on the screen.
+class Box {
+public:
+    Box(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
+        : back_(parent), box_(icon, title, text, QMessageBox::NoButton,
+                              parent && parent->window()->isVisible() ? parent : nullptr) {
+        box_.setObjectName("platform.box");
+        box_.setTextFormat(Qt::PlainText);
+        look::stand_above_program_windows(box_);
+    }
+    QMessageBox& box() { return box_; }
+    // Shown until answered; the keyboard then goes back where it was.
+    int run() {
+        const int answer = box_.exec();
+        back_.give_back();
+        return answer;
+    }
+
+private:
+    const look::FocusReturn back_;
+    QMessageBox box_;
+};
+
 QMessageBox::StandardButton run_box(QWidget* parent, QMessageBox::Icon icon, const QString& title,
                                     const QString& text, QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton default_button) {
-    // A box raised at start, before its window is first shown, would be
-    // centred on where that window has not been placed yet, the screen's
-    // corner: without it, the toolkit centres the box on the screen.
-    const bool over_window = parent && parent->window()->isVisible();
-    const look::FocusReturn back(parent);
-    QMessageBox box(icon, title, text, buttons, over_window ? parent : nullptr);
-    box.setObjectName("platform.box");
-    box.setTextFormat(Qt::PlainText);
-    box.setDefaultButton(default_button);
-    look::stand_above_program_windows(box);
-    const auto answer = static_cast<QMessageBox::StandardButton>(box.exec());
-    back.give_back();
-    return answer;
+    Box shown(parent, icon, title, text);
+    shown.box().setStandardButtons(buttons);
+    shown.box().setDefaultButton(default_button);
+    return static_cast<QMessageBox::StandardButton>(shown.run());
 }
 
 }  // namespace
@@ -54,6 +71,22 @@ bool QtPlatform::ask_yes_no(QWidget* parent, const QString& title, const QString
                    default_answer == DefaultAnswer::Yes ? QMessageBox::Yes : QMessageBox::No) ==
            QMessageBox::Yes;
 }
+
+int QtPlatform::ask_choice(QWidget* parent, const QString& title, const QString& text,
+                           const QStringList& choices, int default_choice) {
+    Box shown(parent, QMessageBox::Question, title, text);
+    QList<QPushButton*> buttons;
+    for (qsizetype i = 0; i < choices.size(); ++i)
+        buttons << shown.box().addButton(choices[i], i + 1 == choices.size() ? QMessageBox::RejectRole
+                                                                              : QMessageBox::AcceptRole);
+    if (buttons.isEmpty()) return -1;
+    shown.box().setDefaultButton(buttons.value(default_choice, buttons.last()));
+    shown.box().setEscapeButton(buttons.last());
+    shown.run();
+    const qsizetype picked = buttons.indexOf(qobject_cast<QPushButton*>(shown.box().clickedButton()));
+    return static_cast<int>(picked < 0 ? buttons.size() - 1 : picked);
+}
+
 namespace {
 
 // The toolkit's own file dialog, as its static functions open it, standing

@@ -9,6 +9,8 @@ public:
                      const QString& text) override;
     bool ask_yes_no(QWidget* parent, const QString& title, const QString& text,
                     DefaultAnswer default_answer) override;
+    int ask_choice(QWidget* parent, const QString& title, const QString& text, const QStringList& choices,
+                   int default_choice) override;
     std::optional<QString> open_file(QWidget* parent, const QString& title, const QString& filter) override;
     std::optional<QString> choose_color(QWidget* parent, const QString& initial) override;
     std::optional<QString> save_file(QWidget* parent, const QString& title,

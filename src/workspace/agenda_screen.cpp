@@ -24,6 +24,7 @@
 #include "workspace/rules/calendar_export.h"
 #include "workspace/rules/spoken_rows.h"
 #include "workspace/rules/task_done.h"
+#include "workspace/timetable_hints.h"
 #include "workspace/tool_screen.h"
 #include "ui/windowed_column.h"
 
@@ -181,10 +182,22 @@ void AgendaScreen::agenda_add() {
     form.add_centred(look::label(window, "📅 Nouvelle tâche", look::font(look::Face::Regular, 16, true)));
     column->addSpacing(15);
     form.add_label("Date (JJ/MM/AAAA):");
-    auto* date = look::entry(window);
+    auto* date_row = new QWidget(window);
+    auto* date_line = new QHBoxLayout(date_row);
+    date_line->setContentsMargins(0, 0, 0, 0);
+    auto* date = look::entry(date_row);
     date->setText(QString::fromStdString(day_text(to_datetime(context_.platform().now()))));
-    form.add_field(date, "agenda.add.date", "Date (JJ/MM/AAAA)");
+    look::name(date, "agenda.add.date", "Date (JJ/MM/AAAA)");
+    date_line->addWidget(date, 1);
+    auto* next_lesson = look::button(date_row, "Pour le prochain cours");
+    look::name(next_lesson, "agenda.add.next_lesson", "Pour le prochain cours");
+    date_line->addWidget(next_lesson);
+    form.add_centred(date_row);
+    date_row->setFixedWidth(290);
     QComboBox* subject = form.add_subject_menu(context_.subjects_data(), "agenda.add.subject", "agenda.add.left_out");
+    connect(next_lesson, &QPushButton::clicked, window, [this, window, date, subject] {
+        fill_with_next_lesson(context_, window, date, subject->currentText());
+    });
     form.add_label("Tâche / Devoir:");
     auto* task = look::entry(window);
     form.add_field(task, "agenda.add.task", "Tâche / Devoir");

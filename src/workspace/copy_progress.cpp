@@ -30,14 +30,15 @@ public:
         // The dialog's own answer to cancelling is to hide at once.
         // (made by name, so it is undone by name)
         disconnect(this, SIGNAL(canceled()), this, SLOT(cancel()));
-        look::name(this, "copy.progress", "Copie en cours");
-        setWindowTitle("Copie en cours");
+        look::name(this, "copy.progress", text.title);
+        setWindowTitle(text.title);
         setLabelText(text.label);
         auto* bar = new QProgressBar(this);
         bar->setFormat(text.bar_format);
         setBar(bar);
+        if (text.bar_format.isEmpty()) setRange(0, 0);
         auto* cancel = new QPushButton("Annuler", this);
-        look::name(cancel, "copy.cancel", "Annuler la copie");
+        look::name(cancel, "copy.cancel", "Annuler");
         // Each cancel button brings its Escape shortcut, and replacing the
         // default one keeps the old shortcut: two of them cancel each other
         // out. Removing the default button first removes its shortcut.
@@ -48,10 +49,10 @@ public:
         setAutoClose(false);
         setAutoReset(false);
         setMinimumDuration(0);
-        connect(this, &QProgressDialog::canceled, this, [this, cancel, &state] {
+        connect(this, &QProgressDialog::canceled, this, [this, cancel, &state, cancelling = text.cancelling] {
             state.cancelled = true;
             cancel->setEnabled(false);
-            setLabelText("Annulation de la copie…");
+            setLabelText(cancelling);
         });
     }
 

@@ -12,10 +12,14 @@ class QWidget;
 using ProgressJob = std::function<void(const plumora::CopyProgress&)>;
 
 // How the progress dialog shows the job: its label, and the text of its bar
-// ("%p %" for bytes, "%v sur %m" for files).
+// ("%p %" for bytes, "%v sur %m" for files; empty for a job that cannot say
+// how far it is, whose bar then only shows that it runs), its title and what
+// its label becomes once "Annuler" is pressed.
 struct ProgressText {
     QString label;
     QString bar_format;
+    QString title = "Copie en cours";
+    QString cancelling = "Annulation de la copie…";
 };
 
 // Runs `job` on a worker thread and returns once it has ended. The windows

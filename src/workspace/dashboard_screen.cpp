@@ -26,6 +26,7 @@
 #include "workspace/dashboard_screen.h"
 #include "workspace/left_out_tiles.h"
 #include "workspace/rules/subjects.h"
+#include "workspace/timetable_hints.h"
 
 using namespace plumora;
 
@@ -126,6 +127,16 @@ void Dashboard::show_dashboard() {
     title->setObjectName("dashboard.title");
     title->setContentsMargins(0, 0, 0, 25);
     grid->addWidget(title, 0, 0, 1, 4, Qt::AlignLeft);
+    // Today's lessons under the title, in the title's cell.
+    QLabel* today = today_lessons_label(context_, sheet);
+    if (today) {
+        grid->setAlignment(title, Qt::AlignLeft | Qt::AlignTop);
+        auto* under_title = new QWidget(sheet);
+        auto* lines = new QVBoxLayout(under_title);
+        lines->setContentsMargins(0, title->sizeHint().height(), 0, 15);
+        lines->addWidget(today);
+        grid->addWidget(under_title, 0, 0, 1, 4);
+    }
 
     // A list from a file may be of any length; the grid shows what the tile
     // settings allow, so that a huge list costs no more than that.
@@ -164,6 +175,7 @@ void Dashboard::show_dashboard() {
         return std::pair(a.place.row, a.place.column) < std::pair(b.place.row, b.place.column);
     });
     QList<QWidget*> reading_order{sign_out};
+    if (today) reading_order << today;
     for (const PlacedTile& tile : tiles) reading_order << tile.button;
     look::chain_tab_order(reading_order);
     if (QLabel* more = left_out_tiles_label(sheet, subjects_data, "le tableau de bord", "dashboard.left_out", 14))
@@ -173,6 +185,7 @@ void Dashboard::show_dashboard() {
 
     area->setWidget(sheet);
     row->addWidget(area, 1);
+
     if (!tiles.empty()) tiles.front().button->setFocus();
     remind_due_tasks();
 }

@@ -81,8 +81,9 @@ private slots:
 
         const std::pair<const char*, const char*> sidebar[] = {
             {"dashboard.import", "📥 Import"},       {"dashboard.gradebook", "📝 Gradebook"},
-            {"dashboard.agenda", "📅 Agenda"},       {"dashboard.chat", "💬 PlumChat"},
-            {"dashboard.settings", "⚙️ Settings"},   {"dashboard.logout", "Log out"},
+            {"dashboard.agenda", "📅 Agenda"},       {"dashboard.timetable", "🕘 Timetable"},
+            {"dashboard.chat", "💬 PlumChat"},       {"dashboard.settings", "⚙️ Settings"},
+            {"dashboard.logout", "Log out"},
         };
         for (const auto& [name, text] : sidebar)
             QCOMPARE(widget<QPushButton>(w, name)->text(), QString::fromUtf8(text));
@@ -95,6 +96,12 @@ private slots:
         for (int i = 6; i <= 8; ++i) QVERIFY(qAbs(tile(w, i)->width() - single_width) <= 1);
         QCOMPARE(widget<QPushButton>(w, "dashboard.import")->width(), 180);
         QVERIFY(tile(w, 0)->height() >= 2 * 140);
+        // The sidebar from the top, in that order.
+        int above = -1;
+        for (const auto& [name, text] : sidebar) {
+            QVERIFY2(widget<QPushButton>(w, name)->y() > above, name);
+            above = widget<QPushButton>(w, name)->y();
+        }
     }
 
     void stored_tiles_are_shown_as_given_with_odd_places_brought_onto_the_grid() {

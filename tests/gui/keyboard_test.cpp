@@ -320,13 +320,13 @@ private slots:
         Plumora& w = *pupil.w;
         activate(w);
         QStringList visited;
-        for (int presses = 0; presses < 8; ++presses) {
+        for (int presses = 0; presses < 9; ++presses) {
             visited << focused_name();
             press(Qt::Key_Tab);
         }
         QCOMPARE(visited, (QStringList{"dashboard.tile.2", "dashboard.tile.0", "dashboard.tile.1",
                                        "dashboard.import", "dashboard.gradebook", "dashboard.agenda",
-                                       "dashboard.chat", "dashboard.settings"}));
+                                       "dashboard.timetable", "dashboard.chat", "dashboard.settings"}));
     }
 
     // A long agenda builds only the rows near the view. Rows built when the

@@ -93,6 +93,9 @@ private slots:
             {"messages.json",
              QByteArray::fromStdString("[{\"id\": \"1\", \"user\": " + quoted + ", \"text\": " +
                                        quoted + ", \"timestamp\": \"2025-03-05T14:00:00\"}]")},
+            {"user_lea/timetable.json",
+             QByteArray::fromStdString("{\"lessons\": [{\"day\": 3, \"start\": \"08:00\", \"end\": \"09:00\","
+                                       " \"subject\": " + quoted + ", \"room\": " + quoted + "}]}")},
         });
         Plumora& w = *pupil.w;
         QVERIFY(w.current_user);
@@ -143,6 +146,21 @@ private slots:
         QVERIFY(add);
         QCOMPARE(add->findChild<QComboBox*>("gradebook.add.subject")->itemText(0), text);
         add->close();
+
+        // A lesson's block, its tooltip and its window; today's line on the dashboard.
+        w.show_dashboard();
+        QCOMPARE(label_shows(widget<QLabel>(w, "dashboard.today")), "Aujourd'hui : " + text + " 8:00");
+        QTest::mouseClick(widget<QPushButton>(w, "dashboard.timetable"), Qt::LeftButton);
+        QCOMPARE(label_shows(widget<QLabel>(w, "timetable.block.0.subject")), text);
+        QCOMPARE(label_shows(widget<QLabel>(w, "timetable.block.0.room")), text);
+        QCOMPARE(tooltip_shows(widget<QPushButton>(w, "timetable.block.0")->toolTip()),
+                 text + "\n8:00 – 9:00\n" + text);
+        QTest::mouseClick(widget<QPushButton>(w, "timetable.block.0"), Qt::LeftButton);
+        QWidget* lesson = shown_window(w, "timetable.lesson_window");
+        QVERIFY(lesson);
+        QCOMPARE(lesson->findChild<QComboBox*>("timetable.lesson.subject")->currentText(), text);
+        QCOMPARE(lesson->findChild<QLineEdit*>("timetable.lesson.room")->text(), text);
+        lesson->close();
 
         w.show_dashboard();
         QTest::mouseClick(widget<QPushButton>(w, "dashboard.chat"), Qt::LeftButton);

@@ -172,6 +172,49 @@ private slots:
         QCOMPARE(answer, return_answers);
     }
 
+    // Return gives the answer asked for, Escape the last (the one that
+    // changes nothing), whatever the default; a click gives the button's own.
+    void a_question_of_several_answers_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("default_choice");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("Return, the first asked for") << int(Qt::Key_Return) << 0 << 0;
+        QTest::newRow("Return, the second asked for") << int(Qt::Key_Return) << 1 << 1;
+        QTest::newRow("Escape") << int(Qt::Key_Escape) << 0 << 2;
+        QTest::newRow("a click on the second") << 0 << 0 << 1;
+    }
+    void a_question_of_several_answers() {
+        QFETCH(int, key);
+        QFETCH(int, default_choice);
+        QFETCH(int, expected);
+        const QStringList choices = {"Créer les tuiles", "Ignorer ces cours", "Annuler"};
+        const QString text = "Matières sans tuile :\n• <b>Philo</b> & co";
+        QStringList shown_buttons;
+        QString shown_text;
+        Qt::TextFormat format = Qt::AutoText;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            shown_text = box->text();
+            format = box->textFormat();
+            QAbstractButton* second = nullptr;  // the style orders the buttons: found by text
+            for (QAbstractButton* button : box->buttons()) {
+                shown_buttons << button->text();
+                if (button->text() == choices[1]) second = button;
+            }
+            if (key) QTest::keyClick(box, Qt::Key(key));
+            else if (second) QTest::mouseClick(second, Qt::LeftButton);
+        });
+        const int answer = QtPlatform().ask_choice(nullptr, "Importer (.ics)", text, choices, default_choice);
+        QCOMPARE(answer, expected);
+        QCOMPARE(shown_text, text);
+        QCOMPARE(format, Qt::PlainText);
+        shown_buttons.sort();
+        QStringList sorted = choices;
+        sorted.sort();
+        QCOMPARE(shown_buttons, sorted);
+    }
+
     void a_refused_grade_is_told_above_the_add_window() {
         TestHome home;
         home.write("users.json", one_pupil("lea", "pw", true));

@@ -39,6 +39,7 @@ constexpr Layer layers[] = {
     {"context", 4, true},
     {"signin", 5, true},
     {"workspace", 5, true},
+    {"timetable", 5, true},
     {"chat", 5, true},
     {"admin", 5, true},
     {"app", 6, true},

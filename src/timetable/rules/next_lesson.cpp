@@ -23,11 +23,6 @@ std::optional<DateTime> next_weekly(const Lesson& lesson, const DateTime& after,
     return std::nullopt;
 }
 
-std::string hour_text(int minutes) {
-    const int minute = minutes % 60;
-    return std::to_string(minutes / 60) + ":" + (minute < 10 ? "0" : "") + std::to_string(minute);
-}
-
 }  // namespace
 
 std::optional<DateTime> next_lesson_day(const Timetable& timetable, std::string_view subject,

@@ -5,15 +5,22 @@
 
 void ScriptedPlatform::message_box(QWidget* parent, BoxKind kind, const QString& title,
                                    const QString& text) {
-    boxes.append({kind, title, text, parent, std::nullopt});
+    boxes.append({kind, title, text, parent, std::nullopt, {}, -1});
     if (on_box) on_box(boxes.last());
 }
 
 bool ScriptedPlatform::ask_yes_no(QWidget* parent, const QString& title, const QString& text,
                                   DefaultAnswer default_answer) {
-    boxes.append({BoxKind::Information, title, text, parent, default_answer});
+    boxes.append({BoxKind::Information, title, text, parent, default_answer, {}, -1});
     if (on_box) on_box(boxes.last());
     return answers.isEmpty() ? false : answers.dequeue();
+}
+
+int ScriptedPlatform::ask_choice(QWidget* parent, const QString& title, const QString& text,
+                                 const QStringList& offered, int default_choice) {
+    boxes.append({BoxKind::Information, title, text, parent, std::nullopt, offered, default_choice});
+    if (on_box) on_box(boxes.last());
+    return choices.isEmpty() ? static_cast<int>(offered.size()) - 1 : choices.dequeue();
 }
 
 std::optional<QString> ScriptedPlatform::open_file(QWidget*, const QString&, const QString& filter) {

@@ -21,10 +21,13 @@ public:
         QString text;
         QPointer<QWidget> parent = nullptr;  // the window it was shown over
         std::optional<DefaultAnswer> default_answer;  // questions only
+        QStringList choices;                          // a question of several answers
+        int default_choice = -1;
     };
 
     QList<Box> boxes;
     QQueue<bool> answers;                   // for ask_yes_no; empty means "no"
+    QQueue<int> choices;                    // for ask_choice; empty means the last (cancel)
     QQueue<std::optional<QString>> files;   // for open_file; empty means cancelled
     QStringList open_filters;               // the filter each open_file was given
     QQueue<std::optional<QString>> colors;  // for choose_color; empty means cancelled
@@ -52,6 +55,8 @@ public:
                      const QString& text) override;
     bool ask_yes_no(QWidget* parent, const QString& title, const QString& text,
                     DefaultAnswer default_answer) override;
+    int ask_choice(QWidget* parent, const QString& title, const QString& text, const QStringList& choices,
+                   int default_choice) override;
     std::optional<QString> open_file(QWidget* parent, const QString& title, const QString& filter) override;
     std::optional<QString> choose_color(QWidget* parent, const QString& initial) override;
     std::optional<QString> save_file(QWidget* parent, const QString& title,
