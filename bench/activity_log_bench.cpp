@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dashboard's build, offscreen, with an empty activity log and with one of
 // 150,000 entries: the visit it records must not make the click wait on the
 // log's size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The administration's heavy steps, offscreen: the panel over 500 accounts,
 // set against the dashboard's build in the same data folder; scrolling the
 // panel to its last row over 200 and over 2,000 accounts, and leaving it

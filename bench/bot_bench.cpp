@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time per answer of the bot outside the calculator: the questions below
 // trigger no computing rule, so what is measured is the normalisation and
 // the keyword tests of the cascade, up to a question of 10,000 characters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the computing rules take to answer: ordinary questions, and the
 // worst cases the bounds allow, each on its own.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The gradebook's chart window ("📈 Évolution") opened and drawn over 2,000
 // and 20,000 grades in 24 subjects, entered in no order of date, set against
 // the gradebook's own build over the same grades (offscreen). Opening the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chat's poll runs on the interface thread every second while the chat
 // is shown, so its cost is what the pupil feels. Measured on a messages.json
 // of 10,000 messages (a busy classroom within two hours): a tick on the

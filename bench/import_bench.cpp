@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Importing into a subject, offscreen: 2,000 files of 10 KB dropped at once
 // on the subject screen, against `cp -r` of the same folder followed by
 // `sync`; and one small file imported with the subject screen's button,

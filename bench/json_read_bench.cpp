@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What reading a file costs, per byte of its text: time, the memory the
 // parsed value keeps, and the most memory held at any moment of the reading.
 // Both should stay flat from a small file to the 64 MB bound, and from a

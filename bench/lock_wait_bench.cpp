@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a copy waits for a folder lock that another holds, against how long
 // the other holds it. A fair wait ends as soon as the holder lets go: the
 // waiting time is the hold time and the lag after the release stays small,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main of a benchmark of screens: offscreen, in a temporary HOME that
 // `home` points to while the benchmarks run, with the program's look; and the

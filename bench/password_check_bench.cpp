@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long a sign-in's password check takes on each path. A known name, an
 // unknown one, an account without password and a legacy one should cost the
 // same, so that the time does not tell which names exist; a hash past the

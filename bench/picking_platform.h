@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A platform for benchmarks whose file-open dialog needs no hand.
 #include <QString>

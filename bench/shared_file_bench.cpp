@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One change of a shared file against what it replaces: one read plus one
 // atomic write of the same file. The lock and the change itself should add
 // little to that.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building the subject screen of a folder of 2,000 entries, and the tile
 // settings window and the import chooser of a list of 24, 2,000 and 20,000
 // tiles, each against building the dashboard of the ten default tiles,

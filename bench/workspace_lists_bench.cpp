@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The agenda with 2,000 tasks and the gradebook with 2,000 grades in 24
 // subjects, each built and drawn, against the dashboard's build (offscreen);
 // over the same grades, the gradebook's chart opened and drawn, and one

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Marks `target` as the library of src/`folder`, for the layer check.
 function(plumora_folder_library target folder)
   set_target_properties(${target} PROPERTIES PLUMORA_FOLDER ${folder})

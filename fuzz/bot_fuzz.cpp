@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes, valid UTF-8 or not, of any length, get an answer and never a
 // crash, an overflow or undefined behaviour.
 #include <cstddef>

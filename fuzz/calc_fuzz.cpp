@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target over the computing rules: any text must get an answer or
 // fall through, never a crash, a sanitizer report or a hang.
 #include <cstddef>

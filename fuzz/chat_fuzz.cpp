@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The chat's reader of messages.json scans the list by hand to parse only the
 // messages that changed. Whatever two versions of the file hold, one after the
 // other, what it makes of each must be what the store's JSON reader makes of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The JSON reader must survive any bytes, and whatever it accepts must come
 // back unchanged through the writer.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A school's calendar file is read with libical, whatever it holds. Reading
 // must never crash, and whatever it accepts must make a timetable.json the
 // store's reader accepts, and an export that reads back.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole suite once more, built under AddressSanitizer, UndefinedBehaviorSanitizer
 # and the standard library's own checks (_GLIBCXX_ASSERTIONS), in build-check/.
 # Slower than the ordinary build, so not part of CI: run it before a release or

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds one libFuzzer target with clang under AddressSanitizer and
 # UndefinedBehaviorSanitizer, then runs it: scripts/fuzz.sh json|bot|calc|chat|timetable [seconds]
 set -euo pipefail

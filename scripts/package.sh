@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the Debian package build/plumora_<version>_<architecture>.deb from a
 # release build with Debian's hardening flags in build-package/, and checks it
 # with lintian when lintian is installed: any error or warning fails.

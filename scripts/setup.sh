@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what a Debian 12 machine is missing, then configures and builds
 # Plumora in build/. Quick when everything is already there.
 # With --packages-only it stops once the packages are there.

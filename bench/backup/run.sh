@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A whole-folder backup and restore by `plumora --backup/--restore` against
 # bsdtar (the same library's own tool) on the same folder: 2,000 files in one
 # pupil's folder, half random bytes (as pictures and PDFs are), half text.

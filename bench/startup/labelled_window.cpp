@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A second baseline: the empty window with one line of text, since the first
 // text drawn pays for loading the font machinery whatever the program.
 #include <QLabel>

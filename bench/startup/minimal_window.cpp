@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baseline: an empty Qt main window of the sign-in screen's size.
 #include <QMainWindow>
 

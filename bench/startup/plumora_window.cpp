@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plumora's start-up up to the drawn sign-in screen.
 #include "app/application_setup.h"
 #include "app/plumora.h"

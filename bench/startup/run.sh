@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Launch-to-drawn time of Plumora's sign-in screen against an empty Qt window
 # and against one showing a single label, all under Xvfb in one hyperfine run;
 # Plumora's start is measured from the build folder and from an install staged

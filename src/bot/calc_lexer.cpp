@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bot/calc_lexer.h"
 
 #include "bot/calc_value.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "bot/calc_written_maths.h"
 
 #include <array>

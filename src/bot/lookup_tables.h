@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bot's fixed texts, byte for byte as the pupils see them. Invisible
 // emoji variation selectors are written as \uFE0F so that they show here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The charting module: a line chart of dated marks, drawn with Qt Charts.
 #include <QChart>
 #include <QChartView>

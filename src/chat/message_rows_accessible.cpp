@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chat/message_rows_accessible.h"
 
 #include <QAccessibleWidget>

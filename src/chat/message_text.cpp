@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "chat/message_text.h"
 
 #include "store/timestamp.h"

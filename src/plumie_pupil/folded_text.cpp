@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plumie_pupil/folded_text.h"
 
 #include <unicode/normalizer2.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "plumie_pupil/pupil_question.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/activity_log.h"
 
 #include "store/data_folder.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/decimal_to_double.h"
 
 #include <charconv>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/messages_file.h"
 
 #include "store/record_fields.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/record_shape.h"
 
 namespace plumora::record {

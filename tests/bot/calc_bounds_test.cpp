@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator's hard limits: 4,300-digit integers, 200 levels of
 // parentheses, and arbitrarily long chains evaluated without recursion.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The calculator rule on tables of (expression, result text), a missing
 // result meaning the rule falls through.
 #include <gtest/gtest.h>

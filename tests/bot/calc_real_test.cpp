@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading decimals and rounding exact values to doubles: nearest, ties to
 // even, subnormals included, never truncated.
 #include <gtest/gtest.h>

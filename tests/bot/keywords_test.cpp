@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where a keyword counts in the lower-case question: what is a letter, and
 // which ends of a keyword must stand at a word's edge.
 #include "bot/keywords.h"

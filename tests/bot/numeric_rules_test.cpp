@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Rules 2, 3, 4, 28, 29 and 30 on tables of (query, answer), a missing
 // answer meaning the rule is not entered or falls through.
 #include <gtest/gtest.h>

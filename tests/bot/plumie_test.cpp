@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real plumie program, as a script would.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Questions built from every keyword of the cascade, in and around words, with
 // numbers, units and maths, each recorded with the answer it got while the
 // keywords were plain substrings (fixtures/bot/make_recorded_answers.py

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Maths as French pupils write it: first how it is put into the calculator's
 // language, then what the rule answers.
 #include <gtest/gtest.h>

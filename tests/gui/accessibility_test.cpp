@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader is given: the chat's rows as list items it can move
 // through and follow, and the secondary windows as windows.
 #include <QAccessible>

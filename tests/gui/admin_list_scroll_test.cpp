@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The panel at a school's size: 2,000 accounts gone through with the wheel
 // and the keys to the last row and back, the view never pulled back to where
 // the keyboard was, and an action leaving the administrator where they were.

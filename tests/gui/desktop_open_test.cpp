@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a file or a folder through the desktop reports what happened: the
 // desktop of this test knows one application, for folders, and none for
 // anything else.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Everything a pupil or the administrator does, done with the keyboard alone:
 // the tests press keys on whatever has the focus and never click.
 #include <QAccessible>

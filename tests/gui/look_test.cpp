@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared look as a pupil sees it: drawn pixels and resolved fonts, with
 // the application's style sheet applied as the program applies it.
 #include <QApplication>

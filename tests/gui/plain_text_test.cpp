@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text from a file or from a pupil reaches the screen character for
 // character, wherever it is shown: each hostile text is stored everywhere a
 // pupil's or the administrator's screen shows stored text, and each place is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real dialogs behind the Platform, as the program shows them: in French,
 // with stored text shown as it is, "Non" ready for Return where "Oui" would
 // destroy something, and over the window they belong to.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 2560×1600 screen at scale factor 2, as the toolkit's own platform reports
 // it to the program: 1280×800 of the toolkit's pixels, in which the 900×900
 // dashboard cannot stand. The windows take what fits.

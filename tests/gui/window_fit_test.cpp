@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // On a school laptop (1366×768) every window fits, frame included: a screen
 // larger than the desktop's area takes what fits and its content scrolls, with
 // the sidebar and the undo bar in sight; a maximised window stays maximised.

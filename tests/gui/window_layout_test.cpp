@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What stays in sight: windows keep their sizes and open over the program,
 // long names are cut with "…" (whole in their tooltips) rather than pushing
 // buttons out of view, and neighbouring controls line up.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary DESTDIR under /usr, as the Debian package
 # does, checks what a desktop reads from it and starts the installed programs.
 # Usage: install_check.sh CMAKE BUILD_FOLDER VERSION

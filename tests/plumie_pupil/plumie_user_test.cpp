@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The terminal's Plumie signed in as a pupil: the window's answers, the
 // sign-in's checks and texts, and nothing written.
 #include <gtest/gtest.h>

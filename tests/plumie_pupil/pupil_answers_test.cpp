@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plumie's answers from a pupil's own files, through the whole cascade.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A pupil's files for Plumie's questions about them, and the questions with
 // their exact answers. The agenda's dates are days from "today" (%+1% is
 // tomorrow's day text, %+40:dm% that day without its year), so that the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Questions with the words of the pupil's rule («j'ai», «mes», «ma moyenne»,
 // «devoir», «note»...) around the bot's keywords, numbers and maths, each
 // recorded with the answer it got before that rule

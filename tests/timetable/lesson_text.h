@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Lessons and timetables for the tests: read from a fixture as the program
 // reads timetable.json, and told as one line each so that a failing test

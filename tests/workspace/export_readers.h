@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Readers of the exported files, written from the formats' rules rather than
 // from the writers, so that a test reads a file back as another program would.

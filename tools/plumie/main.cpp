@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // plumie: the homework bot in a terminal, for pupils who like one and for
 // scripts. It answers with the very function the window uses, and with
 // --user from that pupil's own agenda and grades, as the window does.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // plumora-passwd: sets or removes the administrator's password in settings.json.
 #include <cstdio>
 #include <filesystem>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "admin/rules/account_row.h"
 
 #include "signin/rules/ban.h"

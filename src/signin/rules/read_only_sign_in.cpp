@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "signin/rules/read_only_sign_in.h"
 
 #include "signin/rules/ban.h"

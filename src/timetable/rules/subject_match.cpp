@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "timetable/rules/subject_match.h"
 
 #include <unicode/normalizer2.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "workspace/rules/grades_export.h"
 
 #include <string_view>
