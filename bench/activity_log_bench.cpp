@@ -2,12 +2,11 @@
 // The dashboard's build, offscreen, with an empty activity log and with one of
 // 150,000 entries: the visit it records must not make the click wait on the
 // log's size.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <memory>
 
@@ -20,11 +19,12 @@ namespace {
 
 // A log of `entries` recent visits, as the program writes it.
 QByteArray log_of(int entries) {
-    const QByteArray stamp = QDateTime::currentDateTime().addDays(-1).toString("yyyy-MM-ddTHH:mm:ss").toUtf8();
+    const QByteArray stamp =
+        QDateTime::currentDateTime().addDays(-1).toString("yyyy-MM-ddTHH:mm:ss").toUtf8();
     QByteArray text = "[";
     for (int i = 0; i < entries; ++i)
-        text += QByteArray(i ? "," : "") + "\n  {\n    \"section\": \"Menu Principal\",\n    \"timestamp\": \"" +
-                stamp + "\"\n  }";
+        text += QByteArray(i ? "," : "") +
+                "\n  {\n    \"section\": \"Menu Principal\",\n    \"timestamp\": \"" + stamp + "\"\n  }";
     return text + (entries ? "\n]" : "]");
 }
 

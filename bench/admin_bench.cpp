@@ -7,15 +7,14 @@
 // distinct sections, the worst a log can hold for it). Each
 // step is measured up to the end of the event processing that follows it,
 // where the old screen goes and the new one is laid out.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QPointer>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QWidget>
+#include <benchmark/benchmark.h>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -31,9 +30,17 @@ using namespace plumora;
 namespace {
 
 constexpr int accounts = 500;
-const char* const sections[] = {"Menu Principal", "Agenda", "PlumChat", "Notes", "Plumie",
-                                "Matière: Mathématiques", "Matière: Français", "Matière: Anglais",
-                                "Matière: Histoire", "Matière: Géographie", "Paramètres"};
+const char* const sections[] = {"Menu Principal",
+                                "Agenda",
+                                "PlumChat",
+                                "Notes",
+                                "Plumie",
+                                "Matière: Mathématiques",
+                                "Matière: Français",
+                                "Matière: Anglais",
+                                "Matière: Histoire",
+                                "Matière: Géographie",
+                                "Paramètres"};
 
 json::Value activity_log(int entries, bool distinct) {
     json::Array log;
@@ -151,8 +158,12 @@ void BM_AdminPanelScrollToEnd(benchmark::State& state) {
     }
     write_users(home.data, accounts);
 }
-BENCHMARK(BM_AdminPanelScrollToEnd)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond)
-    ->UseRealTime()->Iterations(3);
+BENCHMARK(BM_AdminPanelScrollToEnd)
+    ->Arg(200)
+    ->Arg(2000)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 // Leaving the panel of 2,000 accounts for the sign-in screen, after scrolling
 // it to its last row (1) or not at all (0).
@@ -172,7 +183,11 @@ void BM_AdminPanelLeave2000(benchmark::State& state) {
     }
     write_users(home.data, accounts);
 }
-BENCHMARK(BM_AdminPanelLeave2000)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()
+BENCHMARK(BM_AdminPanelLeave2000)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Iterations(3);
 
 // One key typed into the search field over 2,000 accounts, the list filtered
@@ -211,7 +226,9 @@ void BM_ActivityReview15000(benchmark::State& state) { review(state, "pupil_0");
 BENCHMARK(BM_ActivityReview15000)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 void BM_ActivityReview100000DistinctSections(benchmark::State& state) { review(state, "pupil_1"); }
-BENCHMARK(BM_ActivityReview100000DistinctSections)->Unit(benchmark::kMillisecond)->UseRealTime()
+BENCHMARK(BM_ActivityReview100000DistinctSections)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
     ->Iterations(2);
 
 }  // namespace

@@ -3,7 +3,6 @@
 // trigger no computing rule, so what is measured is the normalisation and
 // the keyword tests of the cascade, up to a question of 10,000 characters.
 #include <benchmark/benchmark.h>
-
 #include <string>
 #include <utility>
 #include <vector>

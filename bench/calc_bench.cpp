@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // How long the computing rules take to answer: ordinary questions, and the
 // worst cases the bounds allow, each on its own.
+#include <array>
 #include <benchmark/benchmark.h>
 #include <gmpxx.h>
-
-#include <array>
 #include <string>
 #include <string_view>
 
@@ -43,8 +42,8 @@ void answer(benchmark::State& state, const std::string& typed,
 
 void BM_OrdinaryExpressions(benchmark::State& state) {
     static constexpr std::array<std::string_view, 10> kExpressions = {
-        "15*7+32", "2^10", "10/4", "sqrt(2)", "round(2.675, 2)", "(1+2)*3-4/5",
-        "gcd(12,18)", "0.1+0.2", "-7%3", "1e23*1",
+        "15*7+32",     "2^10",       "10/4",    "sqrt(2)", "round(2.675, 2)",
+        "(1+2)*3-4/5", "gcd(12,18)", "0.1+0.2", "-7%3",    "1e23*1",
     };
     std::size_t i = 0;
     for (auto _ : state) {
@@ -72,8 +71,7 @@ BENCHMARK_CAPTURE(BM_WorstCase, lcm_near_bound, std::string("lcm(10**2150+1, 10*
 BENCHMARK_CAPTURE(BM_WorstCase, gcd_of_fibonacci_pair,
                   "gcd(" + kEuclidPair.substr(0, kEuclidPair.find(' ')) + "," +
                       kEuclidPair.substr(kEuclidPair.find(' ') + 1) + ")");
-BENCHMARK_CAPTURE(BM_WorstCase, division_of_4300_digit_numbers,
-                  "(10**4299+7)/(10**4298+3)");
+BENCHMARK_CAPTURE(BM_WorstCase, division_of_4300_digit_numbers, "(10**4299+7)/(10**4298+3)");
 BENCHMARK_CAPTURE(BM_WorstCase, parentheses_200_deep, repeated("(", 200) + "1" + repeated(")", 200));
 BENCHMARK_CAPTURE(BM_WorstCase, sum_of_100000_characters, repeated("1+", 50000) + "1");
 BENCHMARK_CAPTURE(BM_WorstCase, signs_100000_long, repeated("-", 100000) + "1");
@@ -105,8 +103,7 @@ void BM_EuclidRule(benchmark::State& state) {
 BENCHMARK(BM_EuclidRule);
 
 void BM_FractionOf4300DigitNumbers(benchmark::State& state) {
-    const std::string typed = "simplifier la fraction " +
-                              kEuclidPair.substr(0, kEuclidPair.find(' ')) + "/" +
+    const std::string typed = "simplifier la fraction " + kEuclidPair.substr(0, kEuclidPair.find(' ')) + "/" +
                               kEuclidPair.substr(kEuclidPair.find(' ') + 1);
     answer(state, typed, plumora::bot::fraction_rule);
 }

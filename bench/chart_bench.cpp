@@ -4,12 +4,11 @@
 // the gradebook's own build over the same grades (offscreen). Opening the
 // chart should grow with the grades no faster than they do, and stay within
 // a small multiple of the gradebook's build.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -33,7 +32,8 @@ json::Array grades_of(int count) {
     json::Array grades;
     for (int i = 0; i < count; ++i) {
         const int day = (i * 7919) % 300;  // spread, not in order
-        const std::string date = std::to_string(1 + day % 28) + "/" + std::to_string(1 + day / 28 % 12) + "/2025";
+        const std::string date =
+            std::to_string(1 + day % 28) + "/" + std::to_string(1 + day / 28 % 12) + "/2025";
         json::Object grade;
         grade.set("date", date);
         grade.set("value", 5.0 + (i % 31) / 2.0);

@@ -6,10 +6,9 @@
 // reads, expires and redraws), and a redraw of the 50 rows shown, with its
 // layout and painting. The reference is python3's json.load of the same file,
 // timed once before the benchmarks and printed with its path.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -51,12 +50,18 @@ json::Array classroom(std::size_t count) {
     json::Array messages;
     for (std::size_t i = 0; i < count; ++i) {
         const int second_of_day = 13 * 3600 + static_cast<int>(i * 5400 / count);
-        const DateTime sent{2025, 3, 5, second_of_day / 3600, second_of_day / 60 % 60,
-                            second_of_day % 60, static_cast<int>(i % 1000) * 1000};
-        messages.emplace_back(chat::make_message(
-            "1741181400." + std::to_string(i), users[i % 6],
-            "Bonjour à tous, qui a fini l'exercice " + std::to_string(i) + " du devoir de maths ?",
-            sent).write());
+        const DateTime sent{2025,
+                            3,
+                            5,
+                            second_of_day / 3600,
+                            second_of_day / 60 % 60,
+                            second_of_day % 60,
+                            static_cast<int>(i % 1000) * 1000};
+        messages.emplace_back(chat::make_message("1741181400." + std::to_string(i), users[i % 6],
+                                                 "Bonjour à tous, qui a fini l'exercice " +
+                                                     std::to_string(i) + " du devoir de maths ?",
+                                                 sent)
+                                  .write());
     }
     return messages;
 }
@@ -68,7 +73,8 @@ struct ChatOnShow {
     std::string stored_text = json::write(json::Value(messages));
     std::string one_more_text = [this] {
         json::Array more = messages;
-        more.emplace_back(chat::make_message("1741181399.5", "tom", "Moi !", {2025, 3, 5, 14, 29, 59, 0}).write());
+        more.emplace_back(
+            chat::make_message("1741181399.5", "tom", "Moi !", {2025, 3, 5, 14, 29, 59, 0}).write());
         return json::write(json::Value(std::move(more)));
     }();
     BenchPlatform platform;
@@ -76,7 +82,8 @@ struct ChatOnShow {
 
     ChatOnShow() {
         qputenv("HOME", home.path().toUtf8());
-        const std::filesystem::path data = std::filesystem::path(home.path().toStdString()) / "Documents" / "Plumora";
+        const std::filesystem::path data =
+            std::filesystem::path(home.path().toStdString()) / "Documents" / "Plumora";
         std::filesystem::create_directories(data);
         json::Object account;
         account.set("password_hash", *hash_password("pw"));
@@ -87,8 +94,8 @@ struct ChatOnShow {
         settings.set("remember_me", true);
         settings.set("saved_user", "lea");
         messages_file = data / "messages.json";
-        if (!save_json_file(data / "users.json", users) || !save_json_file(data / "settings.json", settings) ||
-            !save_json_file(messages_file, messages))
+        if (!save_json_file(data / "users.json", users) ||
+            !save_json_file(data / "settings.json", settings) || !save_json_file(messages_file, messages))
             std::abort();
         window = std::make_unique<Plumora>(platform);
         window->show();

@@ -3,8 +3,6 @@
 // on the subject screen, against `cp -r` of the same folder followed by
 // `sync`; and one small file imported with the subject screen's button,
 // against the same click's rebuild of the screen without a copy.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QDropEvent>
@@ -13,6 +11,7 @@
 #include <QScrollArea>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -42,7 +41,8 @@ QString batch_source() {
     static const QString folder = [] {
         const QString path = QDir(home->path()).filePath("lot");
         const QByteArray content(10 * 1024, 'x');
-        for (int i = 0; i < batch_files; ++i) write_file(QString("%1/fiche %2.txt").arg(path).arg(i), content);
+        for (int i = 0; i < batch_files; ++i)
+            write_file(QString("%1/fiche %2.txt").arg(path).arg(i), content);
         return path;
     }();
     return folder;

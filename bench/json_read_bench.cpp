@@ -4,9 +4,8 @@
 // Both should stay flat from a small file to the 64 MB bound, and from a
 // thousand keys in one object to two hundred thousand.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
-
 #include <cstdlib>
+#include <malloc.h>
 #include <new>
 #include <string>
 
@@ -84,20 +83,16 @@ void read(benchmark::State& state, const std::string& text) {
     }
     const double size = static_cast<double>(text.size());
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * text.size()));
-    state.counters["time_per_byte"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) * size,
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["time_per_byte"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * size,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["kept_per_byte"] = static_cast<double>(kept) / size;
     state.counters["peak_per_byte"] = static_cast<double>(peak) / size;
 }
 
-void BM_Integers(benchmark::State& state) {
-    read(state, integers(static_cast<std::size_t>(state.range(0))));
-}
+void BM_Integers(benchmark::State& state) { read(state, integers(static_cast<std::size_t>(state.range(0)))); }
 
-void BM_Activity(benchmark::State& state) {
-    read(state, activity(static_cast<std::size_t>(state.range(0))));
-}
+void BM_Activity(benchmark::State& state) { read(state, activity(static_cast<std::size_t>(state.range(0)))); }
 
 void BM_ManyKeys(benchmark::State& state) {
     read(state, many_keys(static_cast<std::size_t>(state.range(0))));

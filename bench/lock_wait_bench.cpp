@@ -3,17 +3,16 @@
 // the other holds it. A fair wait ends as soon as the holder lets go: the
 // waiting time is the hold time and the lag after the release stays small,
 // whatever the hold.
-#include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <stdlib.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <atomic>
+#include <benchmark/benchmark.h>
 #include <chrono>
+#include <fcntl.h>
 #include <filesystem>
 #include <stdexcept>
+#include <stdlib.h>
+#include <sys/file.h>
 #include <thread>
+#include <unistd.h>
 
 #include "store/folder_lock.h"
 #include "store/shared_file.h"

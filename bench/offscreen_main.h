@@ -3,13 +3,12 @@
 // The main of a benchmark of screens: offscreen, in a temporary HOME that
 // `home` points to while the benchmarks run, with the program's look; and the
 // files such a benchmark lays out in that HOME's data folder.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 
 #include "ui/look.h"

@@ -4,9 +4,8 @@
 // same, so that the time does not tell which names exist; a hash past the
 // moderate limits should cost nothing.
 #include <benchmark/benchmark.h>
-#include <sodium.h>
-
 #include <optional>
+#include <sodium.h>
 
 #include "store/json.h"
 #include "store/passwords.h"

@@ -3,10 +3,9 @@
 // atomic write of the same file. The lock and the change itself should add
 // little to that.
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
-
 #include <filesystem>
 #include <stdexcept>
+#include <stdlib.h>
 #include <string>
 
 #include "store/json_file.h"
@@ -62,8 +61,8 @@ BENCHMARK(ReadThenAtomicWrite)->Unit(benchmark::kMillisecond);
 
 void SharedChange(benchmark::State& state) {
     AccountFile users;
-    const plumora::SharedFile target{users.file(), json::Value(json::Object()), {},
-                                     plumora::WhenDamaged::Refuse};
+    const plumora::SharedFile target{
+        users.file(), json::Value(json::Object()), {}, plumora::WhenDamaged::Refuse};
     bool flag = false;
     for (auto _ : state) {
         const auto result = plumora::change_shared_file(target, [&](json::Value& content) {

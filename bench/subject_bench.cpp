@@ -5,12 +5,11 @@
 // offscreen. The two windows of a long list should cost about what 24 tiles
 // cost. Each build includes what the screen does on the way (its activity
 // entry) and the deletion of the screen it replaces.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <memory>
 
 #include "app/plumora.h"

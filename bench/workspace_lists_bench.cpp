@@ -6,14 +6,13 @@
 // last, the workspace opening and dashboard, then the agenda's and the
 // gradebook's add windows, with a tile list of 24, 2,000 and 20,000 tiles,
 // whose costs should stay within a small multiple of each other.
-#include <benchmark/benchmark.h>
-
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
+#include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>

@@ -4,8 +4,6 @@
 // other, what it makes of each must be what the store's JSON reader makes of
 // it: the same state and, for a good list, the same messages after expiry.
 // The input is the first version, a NUL byte, then the second.
-#include <unistd.h>
-
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -13,6 +11,7 @@
 #include <fstream>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 #include "chat/rules/message_file_watch.h"
 #include "chat/rules/messages.h"
@@ -38,7 +37,8 @@ const fs::path& folder() {
 // As every save does: a new file renamed into place.
 void save(const fs::path& file, std::string_view content) {
     const fs::path next = folder() / "next.json";
-    std::ofstream(next, std::ios::binary | std::ios::trunc).write(content.data(), std::streamsize(content.size()));
+    std::ofstream(next, std::ios::binary | std::ios::trunc)
+        .write(content.data(), std::streamsize(content.size()));
     fs::rename(next, file);
 }
 

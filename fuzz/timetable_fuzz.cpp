@@ -28,8 +28,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     timetable.lessons = timetable::replace_imported({}, read.lessons);
     for (const Lesson& lesson : read.unmatched) timetable.lessons.push_back(lesson);
     if (timetable_shape_error(timetable.write())) std::abort();
-    const std::string exported = timetable::timetable_calendar(timetable, "lea", {2025, 10, 8}, {2025, 10, 8});
-    if (!timetable.lessons.empty() && !timetable::import_calendar(exported, tiles, std::nullopt).refusal.empty())
+    const std::string exported =
+        timetable::timetable_calendar(timetable, "lea", {2025, 10, 8}, {2025, 10, 8});
+    if (!timetable.lessons.empty() &&
+        !timetable::import_calendar(exported, tiles, std::nullopt).refusal.empty())
         std::abort();
     return 0;
 }

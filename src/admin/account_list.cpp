@@ -2,11 +2,11 @@
 #include "admin/account_list.h"
 
 #include <QFrame>
-#include <QLineEdit>
-#include <QVBoxLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,8 +16,8 @@
 #include "admin/rules/account_search.h"
 #include "ui/elided_text.h"
 #include "ui/focus_rules.h"
-#include "ui/keyboard.h"
 #include "ui/kept_focus.h"
+#include "ui/keyboard.h"
 #include "ui/look.h"
 #include "ui/windowed_column.h"
 
@@ -35,14 +35,15 @@ struct RowButton {
     bool needs_folder;
 };
 
-const RowButton files_button{"files", "📂 Fichiers", "Fichiers de", 80, "#0050ef", &AccountActions::files, true};
+const RowButton files_button{"files",   "📂 Fichiers",           "Fichiers de", 80,
+                             "#0050ef", &AccountActions::files, true};
 const RowButton grade_button{"grade", "📝 Noter", "Noter", 75, "#008a00", &AccountActions::grade, true};
 const RowButton unban_button{"unban", "✅ Débannir", "Débannir", 80, "#008a00", &AccountActions::unban, false};
 const RowButton ban_button{"ban", "🚫 Bannir 3j", "Bannir", 80, "#d80073", &AccountActions::ban, false};
-const RowButton activity_button{"activity", "📊 Activité", "Activité de", 90, "#825a2c",
-                                &AccountActions::activity, true};
-const RowButton delete_button{"delete", "🗑️ Supprimer", "Supprimer", 90, "#a20021", &AccountActions::remove,
-                              false};
+const RowButton activity_button{
+    "activity", "📊 Activité", "Activité de", 90, "#825a2c", &AccountActions::activity, true};
+const RowButton delete_button{"delete",  "🗑️ Supprimer",     "Supprimer", 90,
+                              "#a20021", &AccountActions::remove, false};
 
 const QString no_folder_note =
     "\n⚠️ Ce nom ne peut pas servir de dossier : aucune action sur ses fichiers.";
@@ -60,15 +61,16 @@ enum RowKind { Heading, Empty, AccountRow, AccountWithoutFolder };
 // One sheet for the whole list: a sheet of its own per widget would cost a
 // parse and a style each.
 QString list_sheet() {
-    QString sheet = QString("QWidget[admin_part=\"list\"] { background: %1; }"
-                            " QWidget[admin_part=\"row\"] { background: %2; }"
-                            " QLabel[admin_part=\"note\"] { color: gray; }"
-                            " QPushButton { border: none; border-radius: 0px; padding: 0px; }")
+    QString sheet = QString(
+                        "QWidget[admin_part=\"list\"] { background: %1; }"
+                        " QWidget[admin_part=\"row\"] { background: %2; }"
+                        " QLabel[admin_part=\"note\"] { color: gray; }"
+                        " QPushButton { border: none; border-radius: 0px; padding: 0px; }")
                         .arg(look::grey_111, look::grey_222);
-    for (const RowButton* kind : {&files_button, &grade_button, &unban_button, &ban_button,
-                                  &activity_button, &delete_button})
-        sheet += QString(" QPushButton[admin_action=\"%1\"] { background: %2; }")
-                     .arg(kind->action, kind->color);
+    for (const RowButton* kind :
+         {&files_button, &grade_button, &unban_button, &ban_button, &activity_button, &delete_button})
+        sheet +=
+            QString(" QPushButton[admin_action=\"%1\"] { background: %2; }").arg(kind->action, kind->color);
     // None has a hover colour of its own: the toolkit's, last so that it wins over the fills;
     // the focus frame is the one every other screen shows.
     return sheet + " QPushButton:hover { background: " + look::theme_button_hover + "; }" +
@@ -89,7 +91,6 @@ public:
 private:
     QSize size_;
 };
-
 
 QWidget* make_heading(QWidget* parent) {
     auto* heading = new QLabel("Gestion des utilisateurs", parent);
@@ -121,16 +122,16 @@ QWidget* make_account_row(const ShownAccount& account, int button_height, const 
     line->setSpacing(2);
     const bool folder = has_user_folder(key);
     // A long name is cut, whole in the tooltip, so that the buttons stay in sight.
-    auto* info = new look::ElidedLabel(QString::fromStdString(account_row_text(key, record)) +
-                                           (folder ? QString() : no_folder_note),
-                                       Qt::ElideRight, row);
+    auto* info = new look::ElidedLabel(
+        QString::fromStdString(account_row_text(key, record)) + (folder ? QString() : no_folder_note),
+        Qt::ElideRight, row);
     info->setFont(look::font(look::Face::Regular, 14, true));
     info->setObjectName(prefix + "info");
     line->addWidget(info, 1);
 
-    for (const RowButton* kind : {&files_button, &grade_button,
-                                  offers_unban(record) ? &unban_button : &ban_button,
-                                  &activity_button, &delete_button}) {
+    for (const RowButton* kind :
+         {&files_button, &grade_button, offers_unban(record) ? &unban_button : &ban_button, &activity_button,
+          &delete_button}) {
         if (kind->needs_folder && !folder) continue;
         auto* button = new RowButtonWidget(kind->text, QSize(kind->width, button_height), row);
         button->setProperty("admin_action", kind->action);
@@ -172,8 +173,8 @@ QWidget* make_account_list(QWidget* parent, const json::Object& users, AccountAc
     probe->ensurePolished();
     const int button_height = probe->sizeHint().height();
 
-    const auto make_row = [accounts, button_height, actions = std::move(actions), none](std::size_t index,
-                                                                                         QWidget* sheet) -> QWidget* {
+    const auto make_row = [accounts, button_height, actions = std::move(actions), none](
+                              std::size_t index, QWidget* sheet) -> QWidget* {
         if (index == 0) return make_heading(sheet);
         if (accounts->empty()) return make_empty_note(sheet, none);
         return make_account_row((*accounts)[index - 1], button_height, actions, sheet);
@@ -201,12 +202,13 @@ QWidget* make_account_finder(QWidget* parent, const json::Object& users, Account
     const auto shown = std::make_shared<const json::Object>(users);
     QWidget* list = make_account_list(finder, *shown, actions, search->text());
     column->addWidget(list, 1);
-    QObject::connect(search, &QLineEdit::textChanged, finder,
-                     [finder, column, shown, actions = std::move(actions), list](const QString& query) mutable {
-                         QWidget* filtered = make_account_list(finder, *shown, actions, query);
-                         column->replaceWidget(list, filtered);
-                         // Typed into the field, the old list is running no event of its own.
-                         delete std::exchange(list, filtered);
-                     });
+    QObject::connect(
+        search, &QLineEdit::textChanged, finder,
+        [finder, column, shown, actions = std::move(actions), list](const QString& query) mutable {
+            QWidget* filtered = make_account_list(finder, *shown, actions, query);
+            column->replaceWidget(list, filtered);
+            // Typed into the field, the old list is running no event of its own.
+            delete std::exchange(list, filtered);
+        });
     return finder;
 }

@@ -9,7 +9,7 @@ class QWidget;
 
 // What the buttons of a row do, each to the row's account.
 struct AccountActions {
-    std::function<void(const QString& username)> files, grade, unban, ban, activity, remove;
+    std::function<void(const QString&username)> files, grade, unban, ban, activity, remove;
 };
 
 // The panel's list of accounts (object name "admin.list"), a heading then one

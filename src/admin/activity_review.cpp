@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "admin/activity_review.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -8,15 +10,14 @@
 #include <algorithm>
 
 #include "admin/account_change.h"
-#include "admin/activity_review.h"
 #include "admin/rules/account_row.h"
 #include "admin/rules/activity_summary.h"
 #include "context/screen_context.h"
 #include "store/activity_recorder.h"
 #include "store/count_text.h"
 #include "store/timestamp.h"
-#include "ui/clock.h"
 #include "ui/centred_dialog.h"
+#include "ui/clock.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 
@@ -38,8 +39,8 @@ void add_summary(QWidget* sheet, QVBoxLayout* column, const ActivitySummary& sum
                               look::font(look::Face::Regular, 13, true), look::blue);
     total->setObjectName("activity.total");
     column->addWidget(total);
-    column->addWidget(look::label(sheet, "Sections les plus visitées :",
-                                  look::font(look::Face::Regular, 12), "gray"));
+    column->addWidget(
+        look::label(sheet, "Sections les plus visitées :", look::font(look::Face::Regular, 12), "gray"));
 
     const QFont section_font = look::font(look::Face::Regular, 12);
     const QFont count_font = look::font(look::Face::Regular, 12, true);
@@ -62,19 +63,19 @@ void add_summary(QWidget* sheet, QVBoxLayout* column, const ActivitySummary& sum
         column->addWidget(rest);
     }
 
-    column->addWidget(look::label(sheet, "\nDernières actions :",
-                                  look::font(look::Face::Regular, 12), "gray"));
+    column->addWidget(
+        look::label(sheet, "\nDernières actions :", look::font(look::Face::Regular, 12), "gray"));
     const QFont visit_font = look::font(look::Face::Regular, 11);
     int index = 0;
     for (const RecentVisit& visit : summary.recent) {
         auto* row = look::frame(sheet, look::grey_222);
         auto* line = new QHBoxLayout(row);
         line->setContentsMargins(0, 1, 0, 1);
-        auto* text = look::label(row,
-                                 QString("  🕐 %1  →  %2")
-                                     .arg(QString::fromStdString(visit.when),
-                                          QString::fromStdString(visit.section)),
-                                 visit_font);
+        auto* text =
+            look::label(row,
+                        QString("  🕐 %1  →  %2")
+                            .arg(QString::fromStdString(visit.when), QString::fromStdString(visit.section)),
+                        visit_font);
         text->setObjectName(QString("activity.recent.%1").arg(index++));
         line->addWidget(text);
         column->addWidget(row);
@@ -101,9 +102,9 @@ void ActivityReview::admin_view_activity(const QString& username) {
     band->setFixedHeight(55);
     auto* band_layout = new QVBoxLayout(band);
     band_layout->setContentsMargins(0, 12, 0, 12);
-    band_layout->addWidget(look::label(band, "📊 Activité de " + username,
-                                       look::font(look::Face::Regular, 18, true), "white"),
-                           0, Qt::AlignCenter);
+    band_layout->addWidget(
+        look::label(band, "📊 Activité de " + username, look::font(look::Face::Regular, 18, true), "white"), 0,
+        Qt::AlignCenter);
     window_column->addWidget(band);
 
     auto* area = new QScrollArea(review);
@@ -162,12 +163,15 @@ void ActivityReview::send_popup(QWidget* review, const QString& username) {
     }
     const AdminMessage popup{text.toStdString(), timestamp_text(to_datetime(platform.now())), false, {}};
     // Replaces any earlier message, read or not, of the record as the file holds it now.
-    const bool sent = change_account(context_, username, [&](Account& account) {
-        account.admin_popup = popup;
-        return ChangeVerdict::write();
-    }, review);
+    const bool sent = change_account(
+        context_, username,
+        [&](Account& account) {
+            account.admin_popup = popup;
+            return ChangeVerdict::write();
+        },
+        review);
     if (!sent) return;
-    platform.information(review, "Envoyé ",
-                          QString("Message envoyé à %1 !\nIl verra le message à sa prochaine connexion.")
-                              .arg(username));
+    platform.information(
+        review, "Envoyé ",
+        QString("Message envoyé à %1 !\nIl verra le message à sa prochaine connexion.").arg(username));
 }

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "admin/admin_panel.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -7,7 +9,6 @@
 #include "admin/account_change.h"
 #include "admin/account_list.h"
 #include "admin/activity_review.h"
-#include "admin/admin_panel.h"
 #include "admin/grade_entry_window.h"
 #include "admin/rules/account_row.h"
 #include "context/data_files.h"
@@ -35,9 +36,9 @@ void AdminPanel::show_admin_panel() {
     band->setFixedHeight(80);
     auto* band_layout = new QVBoxLayout(band);
     band_layout->setContentsMargins(0, 20, 0, 20);
-    band_layout->addWidget(look::label(band, "ADMINISTRATION",
-                                       look::font(look::Face::Regular, 30, true), "white"),
-                           0, Qt::AlignCenter);
+    band_layout->addWidget(
+        look::label(band, "ADMINISTRATION", look::font(look::Face::Regular, 30, true), "white"), 0,
+        Qt::AlignCenter);
     screen->addWidget(band);
 
     // Below the band, the window's own colour shows around the list.
@@ -102,11 +103,12 @@ void AdminPanel::admin_delete_user(const QString& username) {
         return file.as_object()->erase(key) ? ChangeVerdict::write() : ChangeVerdict::keep();
     });
     if (!removed) {
-        if (aside.status == SetAside::Status::Moved && !put_user_folder_back(files.folder.root(), aside.leftover, key))
+        if (aside.status == SetAside::Status::Moved &&
+            !put_user_folder_back(files.folder.root(), aside.leftover, key))
             platform.error(window, "Erreur",
-                            QString("Le dossier de %1 n'a pas pu reprendre son nom « user_%1 » : il "
-                                    "se trouve dans le dossier de données sous le nom « %2 ».")
-                                .arg(username, QString::fromStdString(aside.leftover.filename().string())));
+                           QString("Le dossier de %1 n'a pas pu reprendre son nom « user_%1 » : il "
+                                   "se trouve dans le dossier de données sous le nom « %2 ».")
+                               .arg(username, QString::fromStdString(aside.leftover.filename().string())));
         show_admin_panel();
         return;
     }
@@ -115,13 +117,13 @@ void AdminPanel::admin_delete_user(const QString& username) {
         if (!stayed.empty()) {
             QString lines;
             for (const std::string& line : stayed) lines += "\n• " + QString::fromStdString(line);
-            platform.error(window, "Erreur",
-                            QString("Le compte %1 est supprimé, mais une partie de ses fichiers n'a "
-                                    "pas pu être effacée. Elle reste dans le dossier de données "
-                                    "sous le nom « %2 », hors de portée de tout compte, et sera "
-                                    "effacée au prochain démarrage de Plumora :%3")
-                                .arg(username,
-                                     QString::fromStdString(aside.leftover.filename().string()), lines));
+            platform.error(
+                window, "Erreur",
+                QString("Le compte %1 est supprimé, mais une partie de ses fichiers n'a "
+                        "pas pu être effacée. Elle reste dans le dossier de données "
+                        "sous le nom « %2 », hors de portée de tout compte, et sera "
+                        "effacée au prochain démarrage de Plumora :%3")
+                    .arg(username, QString::fromStdString(aside.leftover.filename().string()), lines));
         }
     }
     show_admin_panel();
@@ -145,7 +147,9 @@ void AdminPanel::admin_unban_user(const QString& username) {
         account.app_banned = false;
         return ChangeVerdict::write();
     });
-    if (lifted) context_.platform().information(&context_.window(), "Admin", QString("%1 a été débanni.").arg(username));
+    if (lifted)
+        context_.platform().information(&context_.window(), "Admin",
+                                        QString("%1 a été débanni.").arg(username));
     show_admin_panel();
 }
 
@@ -167,13 +171,13 @@ void AdminPanel::admin_view_files(const QString& username) {
     const QString path = QString::fromStdString(folder.string());
     if (!platform.open_with_desktop(path))
         platform.error(window, "Erreur",
-                        QString("Le dossier « %1 » n'a pas pu être ouvert : le bureau n'a "
-                                "trouvé aucun gestionnaire de fichiers pour l'afficher.")
-                            .arg(path));
+                       QString("Le dossier « %1 » n'a pas pu être ouvert : le bureau n'a "
+                               "trouvé aucun gestionnaire de fichiers pour l'afficher.")
+                           .arg(path));
 }
 
 void AdminPanel::admin_full_backup() {
-    backups_.save_backup(&context_.window(), context_.files().folder.root(), BackupScope::DataFolder,
-                         QString("plumora-sauvegarde-complete-%1.zip")
-                             .arg(context_.platform().now().toString("yyyy-MM-dd")));
+    backups_.save_backup(
+        &context_.window(), context_.files().folder.root(), BackupScope::DataFolder,
+        QString("plumora-sauvegarde-complete-%1.zip").arg(context_.platform().now().toString("yyyy-MM-dd")));
 }

@@ -17,7 +17,8 @@ class AdminPanel : public QObject {
 public:
     static const ScreenTraits traits;
 
-    AdminPanel(ScreenContext& context, Backups& backups, ActivityReview& activity, GradeEntryWindow& grade_entry)
+    AdminPanel(ScreenContext& context, Backups& backups, ActivityReview& activity,
+               GradeEntryWindow& grade_entry)
         : context_(context), backups_(backups), activity_(activity), grade_entry_(grade_entry) {}
 
     void show_admin_panel();

@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "admin/grade_entry_window.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "admin/account_change.h"
-#include "admin/grade_entry_window.h"
 #include "admin/rules/account_row.h"
 #include "admin/rules/grade_reading.h"
 #include "context/data_files.h"
 #include "context/screen_context.h"
 #include "store/record_change.h"
 #include "store/timestamp.h"
-#include "ui/clock.h"
 #include "ui/centred_dialog.h"
+#include "ui/clock.h"
 #include "ui/look.h"
 #include "ui/plain_text.h"
 #include "ui/platform.h"
@@ -38,8 +39,8 @@ QString default_look_sheet() {
              look::theme_button, look::theme_button_hover, look::focus_ring);
 }
 
-QLineEdit* add_field(QWidget* window, QVBoxLayout* column, const QString& caption,
-                     const char* object_name, const QString& initial = {}) {
+QLineEdit* add_field(QWidget* window, QVBoxLayout* column, const QString& caption, const char* object_name,
+                     const QString& initial = {}) {
     column->addWidget(new QLabel(caption, window), 0, Qt::AlignHCenter);
     auto* field = new QLineEdit(initial, window);
     look::name(field, object_name, caption.chopped(1));
@@ -73,7 +74,8 @@ void GradeEntryWindow::admin_add_note(const QString& username) {
     look::name(add, "grade.add", "Ajouter");
     add->setFixedSize(140, 28);
     add->setCursor(Qt::PointingHandCursor);
-    connect(add, &QPushButton::clicked, this, [this, window, username] { save_admin_note(window, username); });
+    connect(add, &QPushButton::clicked, this,
+            [this, window, username] { save_admin_note(window, username); });
     column->addWidget(add, 0, Qt::AlignHCenter);
     column->addStretch();
 
@@ -86,9 +88,9 @@ void GradeEntryWindow::save_admin_note(QWidget* entry_window, const QString& use
     const auto field = [&](const char* name) {
         return entry_window->findChild<QLineEdit*>(name)->text().toStdString();
     };
-    const plumora::GradeEntry entry = build_admin_grade(day_text(to_datetime(platform.now())),
-                                               field("grade.value"), field("grade.scale"),
-                                               field("grade.coef"), field("grade.subject"));
+    const plumora::GradeEntry entry =
+        build_admin_grade(day_text(to_datetime(platform.now())), field("grade.value"), field("grade.scale"),
+                          field("grade.coef"), field("grade.subject"));
     if (!entry.grade) {
         platform.error(entry_window, "Erreur", QString::fromStdString(entry.error));
         return;
@@ -99,9 +101,10 @@ void GradeEntryWindow::save_admin_note(QWidget* entry_window, const QString& use
     if (!context_.user_folder_usable(username, entry_window)) return;
     const auto written = files.change(files.folder.grades(username.toStdString()),
                                       change_records<Grade>([&](std::vector<Grade>& grades) {
-        grades.push_back(*entry.grade);
-        return ChangeVerdict::write();
-    }), entry_window);
+                                          grades.push_back(*entry.grade);
+                                          return ChangeVerdict::write();
+                                      }),
+                                      entry_window);
     if (!written) return;
     platform.information(entry_window, "Succès", "Note ajoutée.");
     entry_window->close();

@@ -4,8 +4,8 @@
 #include <QApplication>
 
 #include "desktop/desktop_identity.h"
-#include "ui/look.h"
 #include "desktop/toolkit_french.h"
+#include "ui/look.h"
 
 void set_up_application(QApplication& app) {
     present_to_desktop(app);

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/backup_command.h"
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -10,6 +8,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 #include "store/backup_archive.h"
 #include "store/backup_reading.h"
@@ -33,10 +32,10 @@ int refuse(const std::string& why) {
 // The terminal has no Platform: the local time comes from the C library.
 std::string local_time_now() {
     const std::time_t now = std::time(nullptr);
-    std::tm local {};
+    std::tm local{};
     ::localtime_r(&now, &local);
-    return timestamp_text({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour,
-                           local.tm_min, local.tm_sec, 0});
+    return timestamp_text({local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
+                           local.tm_sec, 0});
 }
 
 // The nearest folder that exists on the way to `path`: where a new folder
@@ -75,13 +74,15 @@ std::optional<std::string> unwritable_folder(const fs::path& folder) {
 
 int run_backup_command(const fs::path& data, const fs::path& archive, std::string_view program_version) {
     if (!has_zip_name(archive))
-        return refuse("le nom « " + archive.string() + " » ne finit pas par .zip : une sauvegarde est une "
+        return refuse("le nom « " + archive.string() +
+                      " » ne finit pas par .zip : une sauvegarde est une "
                       "archive ZIP");
     std::error_code error;
     if (!fs::is_directory(data, error))
         return refuse("le dossier de données « " + data.string() + " » n'existe pas : rien à sauvegarder");
     if (is_inside_folder(data, archive))
-        return refuse("« " + archive.string() + " » est dans le dossier de données : la sauvegarde "
+        return refuse("« " + archive.string() +
+                      " » est dans le dossier de données : la sauvegarde "
                       "doit être écrite ailleurs");
     if (auto why = unwritable_folder(archive.has_parent_path() ? archive.parent_path() : fs::path(".")))
         return refuse(*why + " : la sauvegarde ne peut pas y être écrite");
@@ -112,7 +113,8 @@ int run_restore_command(const fs::path& data, const fs::path& archive) {
     }
     const fs::file_status status = fs::symlink_status(data, error);
     if (fs::exists(status) && !holds_only_first_start_files(data))
-        return refuse("le dossier de données « " + data.string() + " » n'est pas vide : une "
+        return refuse("le dossier de données « " + data.string() +
+                      " » n'est pas vide : une "
                       "restauration ne remplace jamais des données, videz-le ou déplacez-le d'abord");
     const ArchiveReading check = check_backup_archive(archive, free_space_of(nearest_existing(parent)));
     if (check.status != ArchiveReading::Status::Checked)

@@ -22,7 +22,8 @@ void tell(Platform& platform, QWidget* window, const FinishedRestores& finished)
             folders += "\n• " + QString::fromStdString(folder.string());
         platform.information(window, "Info",
                              "Une restauration interrompue a été terminée : la sauvegarde restaurée "
-                             "a pris sa place dans" + folders);
+                             "a pris sa place dans" +
+                                 folders);
     }
     if (!finished.waiting.empty()) {
         QString lines;

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string_view>
 
-#include "app/backup_command.h"
 #include "app/application_setup.h"
+#include "app/backup_command.h"
 #include "app/plumora.h"
 #include "plumora_version.h"
 #include "store/command_line.h"
@@ -17,22 +17,23 @@
 namespace {
 
 void print_help() {
-    std::printf("Utilisation : plumora [--help | --version | --backup FICHIER.zip | --restore FICHIER.zip]\n"
-                "\n"
-                "Ouvre Plumora, le travail scolaire d'un élève en un seul endroit : matières,\n"
-                "agenda, notes, discussion, l'assistant Plumie et la console d'administration.\n"
-                "Les données sont enregistrées dans %s.\n"
-                "\n"
-                "  (sans option)  ouvre la fenêtre\n"
-                "  --help         affiche cette aide\n"
-                "  --version      affiche la version\n"
-                "  --backup FICHIER.zip\n"
-                "                 écrit la sauvegarde complète du dossier de données dans\n"
-                "                 FICHIER.zip, sans ouvrir de fenêtre\n"
-                "  --restore FICHIER.zip\n"
-                "                 restaure une sauvegarde complète dans le dossier de données,\n"
-                "                 s'il n'existe pas encore ou s'il est vide\n",
-                plumora::DataFolder::of_home(plumora::home_folder()).root().string().c_str());
+    std::printf(
+        "Utilisation : plumora [--help | --version | --backup FICHIER.zip | --restore FICHIER.zip]\n"
+        "\n"
+        "Ouvre Plumora, le travail scolaire d'un élève en un seul endroit : matières,\n"
+        "agenda, notes, discussion, l'assistant Plumie et la console d'administration.\n"
+        "Les données sont enregistrées dans %s.\n"
+        "\n"
+        "  (sans option)  ouvre la fenêtre\n"
+        "  --help         affiche cette aide\n"
+        "  --version      affiche la version\n"
+        "  --backup FICHIER.zip\n"
+        "                 écrit la sauvegarde complète du dossier de données dans\n"
+        "                 FICHIER.zip, sans ouvrir de fenêtre\n"
+        "  --restore FICHIER.zip\n"
+        "                 restaure une sauvegarde complète dans le dossier de données,\n"
+        "                 s'il n'existe pas encore ou s'il est vide\n",
+        plumora::DataFolder::of_home(plumora::home_folder()).root().string().c_str());
 }
 
 constexpr std::string_view archive_name = "le nom d'un fichier .zip";

@@ -23,9 +23,9 @@
 #include "ui/focus_return.h"
 #include "ui/keyboard.h"
 #include "ui/look.h"
-#include "ui/spoken_combo_box.h"
 #include "ui/platform.h"
 #include "ui/spoken.h"
+#include "ui/spoken_combo_box.h"
 
 using namespace plumora;
 
@@ -60,8 +60,8 @@ Plumora::Plumora(Platform& platform, QWidget* parent)
     // What an interrupted or failed pupil deletion left set aside goes back to
     // an account that still stands, or away; what cannot go now stays out of
     // every account's reach until a later start.
-    static_cast<void>(settle_leftovers(files().folder.root(),
-                                       std::chrono::system_clock::from_time_t(platform.now().toSecsSinceEpoch())));
+    static_cast<void>(settle_leftovers(
+        files().folder.root(), std::chrono::system_clock::from_time_t(platform.now().toSecsSinceEpoch())));
     finish_pupil_restores(platform_, this, files().folder);
 
     put_up_container();
@@ -108,8 +108,7 @@ namespace {
 enum class StartFile { Missing, Loaded, Refused };
 
 StartFile load_start_file(Platform& platform, QWidget* window, const std::filesystem::path& file,
-                          std::optional<std::string> (*shape_error)(const json::Value&),
-                          json::Object& into) {
+                          std::optional<std::string> (*shape_error)(const json::Value&), json::Object& into) {
     LoadedJson loaded = load_json_file(file);
     if (loaded.status == LoadedJson::Status::Missing) return StartFile::Missing;
     std::string reason = loaded.error;
@@ -120,19 +119,18 @@ StartFile load_start_file(Platform& platform, QWidget* window, const std::filesy
             return StartFile::Loaded;
         }
     }
-    platform.error(window, "Erreur",
-                   QString("Le fichier « %1 » du dossier « %2 » est inutilisable : %3\n\n"
-                           "Plumora s'arrête sans rien modifier. Réparez ou déplacez ce fichier, "
-                           "puis relancez Plumora.")
-                       .arg(DataFiles::file_text(file), DataFiles::folder_text(file),
-                            QString::fromStdString(reason)));
+    platform.error(
+        window, "Erreur",
+        QString("Le fichier « %1 » du dossier « %2 » est inutilisable : %3\n\n"
+                "Plumora s'arrête sans rien modifier. Réparez ou déplacez ce fichier, "
+                "puis relancez Plumora.")
+            .arg(DataFiles::file_text(file), DataFiles::folder_text(file), QString::fromStdString(reason)));
     return StartFile::Refused;
 }
 
 // Writes a start-up file found missing. Another copy may have created it
 // meanwhile: writing what is there now keeps it, and `held` takes it.
-bool write_start_file(Platform& platform, QWidget* window, const SharedFile& target,
-                      json::Object& held) {
+bool write_start_file(Platform& platform, QWidget* window, const SharedFile& target, json::Object& held) {
     ChangeResult result = change_shared_file(target, write_as_read);
     if (result.ok()) {
         held = std::move(*result.value.as_object());
@@ -163,9 +161,13 @@ bool Plumora::load_settings() {
     if (const std::error_code ec = make_folder_private(files().folder.root()))
         qWarning("Le dossier de données n'a pas pu être réservé à son propriétaire : %s",
                  system_error_text(ec).c_str());
-    switch (load_start_file(platform_, this, files().folder.settings_file(), settings_shape_error, settings)) {
+    switch (
+        load_start_file(platform_, this, files().folder.settings_file(), settings_shape_error, settings)) {
     case StartFile::Refused: return false;
-    case StartFile::Missing: settings = default_settings(); settings_missing_ = true; break;
+    case StartFile::Missing:
+        settings = default_settings();
+        settings_missing_ = true;
+        break;
     case StartFile::Loaded: break;
     }
     // A language this program does not know falls back to French; the file keeps it.
@@ -178,7 +180,10 @@ bool Plumora::load_settings() {
 bool Plumora::load_users() {
     switch (load_start_file(platform_, this, files().folder.users_file(), users_shape_error, users)) {
     case StartFile::Refused: return false;
-    case StartFile::Missing: users = json::Object(); users_missing_ = true; return true;
+    case StartFile::Missing:
+        users = json::Object();
+        users_missing_ = true;
+        return true;
     case StartFile::Loaded: return true;
     }
     return false;

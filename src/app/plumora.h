@@ -100,12 +100,10 @@ public:
     // `subjects_data` becomes what config.json holds now whenever it could be
     // read (also when the change asked for no write). False, with a box shown,
     // when it could not be read or written.
-    [[nodiscard]] bool change_user_config(const plumora::FileChange& change,
-                                          QWidget* box_parent = nullptr);
+    [[nodiscard]] bool change_user_config(const plumora::FileChange& change, QWidget* box_parent = nullptr);
     // notes.json of the current pupil (the administrator's grade entry writes
     // it too): after a change, `notes_data` is what was written.
-    [[nodiscard]] bool change_user_notes(const plumora::FileChange& change,
-                                         QWidget* box_parent = nullptr);
+    [[nodiscard]] bool change_user_notes(const plumora::FileChange& change, QWidget* box_parent = nullptr);
     void setup_user_folders();
     // Records a visit of the current pupil; nothing when nobody is signed in.
     // Returns at once: the log is written by a worker of this window, which

@@ -8,7 +8,9 @@ void Plumora::change_lang(const QString& language) { screens_->sign_in.change_la
 void Plumora::toggle_pass() { screens_->sign_in.toggle_pass(); }
 void Plumora::check_auth() { screens_->sign_in.check_auth(); }
 bool Plumora::is_banned(const QString& username) { return screens_->sign_in.is_banned(username); }
-void Plumora::show_app_locked_screen(const QString& username) { screens_->locked.show_app_locked_screen(username); }
+void Plumora::show_app_locked_screen(const QString& username) {
+    screens_->locked.show_app_locked_screen(username);
+}
 
 void Plumora::show_create_account() { screens_->create_account.show_create_account(); }
 void Plumora::show_tutorial() { screens_->tutorial.show_tutorial(); }
@@ -28,8 +30,12 @@ void Plumora::show_settings() { screens_->tile_settings.show_settings(); }
 bool Plumora::rename_sub(plumora::TileRef& tile, const QString& new_name, QWidget* window) {
     return screens_->tile_settings.rename_sub(tile, new_name, window);
 }
-bool Plumora::pick_color(plumora::TileRef& tile, QWidget* window) { return screens_->tile_settings.pick_color(tile, window); }
-void Plumora::del_sub(const plumora::TileRef& tile, QWidget* window) { screens_->tile_settings.del_sub(tile, window); }
+bool Plumora::pick_color(plumora::TileRef& tile, QWidget* window) {
+    return screens_->tile_settings.pick_color(tile, window);
+}
+void Plumora::del_sub(const plumora::TileRef& tile, QWidget* window) {
+    screens_->tile_settings.del_sub(tile, window);
+}
 void Plumora::add_subject(QWidget* window) { screens_->tile_settings.add_subject(window); }
 
 void Plumora::show_agenda() { screens_->agenda.show_agenda(); }
@@ -53,7 +59,9 @@ bool Plumora::check_for_new_messages() { return screens_->chat.check_for_new_mes
 void Plumora::auto_refresh_loop() { screens_->chat.auto_refresh_loop(); }
 void Plumora::send_message() { screens_->chat.send_message(); }
 void Plumora::delete_full_conversation() { screens_->chat.delete_full_conversation(); }
-bool Plumora::handle_backspace_delete(const QKeyEvent& event) { return screens_->chat.handle_backspace_delete(event); }
+bool Plumora::handle_backspace_delete(const QKeyEvent& event) {
+    return screens_->chat.handle_backspace_delete(event);
+}
 void Plumora::refresh_chat_display() { screens_->chat.refresh_chat_display(); }
 
 void Plumora::show_admin_panel() { screens_->admin.show_admin_panel(); }
@@ -61,8 +69,12 @@ void Plumora::admin_delete_user(const QString& username) { screens_->admin.admin
 void Plumora::admin_ban_user(const QString& username) { screens_->admin.admin_ban_user(username); }
 void Plumora::admin_unban_user(const QString& username) { screens_->admin.admin_unban_user(username); }
 void Plumora::admin_view_files(const QString& username) { screens_->admin.admin_view_files(username); }
-void Plumora::admin_view_activity(const QString& username) { screens_->activity_review.admin_view_activity(username); }
-void Plumora::send_popup(QWidget* review, const QString& username) { screens_->activity_review.send_popup(review, username); }
+void Plumora::admin_view_activity(const QString& username) {
+    screens_->activity_review.admin_view_activity(username);
+}
+void Plumora::send_popup(QWidget* review, const QString& username) {
+    screens_->activity_review.send_popup(review, username);
+}
 void Plumora::admin_add_note(const QString& username) { screens_->grade_entry.admin_add_note(username); }
 void Plumora::save_admin_note(QWidget* entry_window, const QString& username) {
     screens_->grade_entry.save_admin_note(entry_window, username);

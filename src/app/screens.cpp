@@ -24,7 +24,8 @@ Screens::Screens(ScreenContext& context, Plumora& window)
       timetable(context),
       gradebook(context),
       bot(context, {window.chat, window.entry_bot}),
-      chat(context, {window.all_messages, window.auto_refresh_active, window.msg_entry, window.scroll_canvas}),
+      chat(context,
+           {window.all_messages, window.auto_refresh_active, window.msg_entry, window.scroll_canvas}),
       activity_review(context),
       grade_entry(context),
       admin(context, backups, activity_review, grade_entry) {}
@@ -32,8 +33,8 @@ Screens::Screens(ScreenContext& context, Plumora& window)
 std::vector<TextRow> Screens::texts() {
     std::vector<TextRow> rows;
     for (const TextRows& screen : {SignIn::texts, CreateAccount::texts, Tutorial::texts, Dashboard::texts,
-                                   SubjectScreen::texts, TileSettings::texts, AgendaScreen::texts, TimetableScreen::texts,
-                                   GradebookScreen::texts, ChatScreen::texts})
+                                   SubjectScreen::texts, TileSettings::texts, AgendaScreen::texts,
+                                   TimetableScreen::texts, GradebookScreen::texts, ChatScreen::texts})
         rows.insert(rows.end(), screen.begin(), screen.end());
     return rows;
 }

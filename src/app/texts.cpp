@@ -19,8 +19,9 @@ QHash<QString, LanguageTexts> build_text_table(const std::vector<TextRow>& scree
         for (const TextRow& row : screens_rows)
             texts.labels.insert(row.key, QString::fromUtf8(column(row, language)));
         for (const plumora::SubjectName& name : plumora::subject_names)
-            texts.subjects.append({QString::fromUtf8(name.stored.data(), name.stored.size()),
-                                   QString::fromUtf8(name.shown[language].data(), name.shown[language].size())});
+            texts.subjects.append(
+                {QString::fromUtf8(name.stored.data(), name.stored.size()),
+                 QString::fromUtf8(name.shown[language].data(), name.shown[language].size())});
     }
     return table;
 }

@@ -9,9 +9,9 @@
 #include "store/json_file.h"
 #include "store/paths.h"
 #include "store/private_folder.h"
+#include "store/record_fields.h"
 #include "store/shared_file.h"
 #include "store/system_error_text.h"
-#include "store/record_fields.h"
 #include "store/workspace_files.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
@@ -72,8 +72,7 @@ std::optional<Plumora::WorkspaceLists> Plumora::read_workspace_lists(const QStri
                         QString("Le fichier « %1 » du dossier « %2 » est inutilisable : %3\n\n"
                                 "L'espace de travail de « %4 » n'est pas ouvert et rien n'a été "
                                 "modifié. Réparez ou déplacez ce fichier, puis reconnectez-vous.")
-                            .arg(QString::fromUtf8(file),
-                                 QString::fromStdString(folder.string()),
+                            .arg(QString::fromUtf8(file), QString::fromStdString(folder.string()),
                                  QString::fromStdString(reason), username));
         return std::nullopt;
     };
@@ -112,14 +111,14 @@ void Plumora::load_user_notes(std::vector<Grade> stored) {
 bool Plumora::change_user_config(const FileChange& change, QWidget* box_parent) {
     if (context_->sign_out_if_account_gone(box_parent)) return false;
     ChangeResult result = files().run(files().folder.tiles(current_user->toStdString()), change, box_parent);
-    if (DataFiles::tells_content(result))
-        subjects_data = record::read_list<Tile>(*result.value.as_array());
+    if (DataFiles::tells_content(result)) subjects_data = record::read_list<Tile>(*result.value.as_array());
     return result.ok();
 }
 
 bool Plumora::change_user_notes(const FileChange& change, QWidget* box_parent) {
     if (context_->sign_out_if_account_gone(box_parent)) return false;
-    std::optional<json::Value> now = files().change(files().folder.grades(current_user->toStdString()), change, box_parent);
+    std::optional<json::Value> now =
+        files().change(files().folder.grades(current_user->toStdString()), change, box_parent);
     if (!now) return false;
     notes_data = record::read_list<Grade>(*now->as_array());
     emit context_->notes_changed();
@@ -132,12 +131,11 @@ void Plumora::setup_user_folders() {
     if (failures.empty()) return;
     QString lines;
     for (const std::string& failure : failures) lines += "\n• " + QString::fromStdString(failure);
-    platform_.error(this, "Erreur",
-                    "Certains dossiers de matières n'ont pas pu être créés :" + lines);
+    platform_.error(this, "Erreur", "Certains dossiers de matières n'ont pas pu être créés :" + lines);
 }
 
 void Plumora::log_activity(const QString& section) {
     if (!current_user) return;
     activity_recorder_->record(get_user_path(*current_user),
-                              {section.toStdString(), to_datetime(platform_.now())});
+                               {section.toStdString(), to_datetime(platform_.now())});
 }

@@ -33,22 +33,22 @@ mpz_class integer_op(BinaryOp op, const mpz_class& a, const mpz_class& b, WorkMe
         meter.charge(product_units(a, b));
     mpz_class result;
     switch (op) {
-        case BinaryOp::add: result = a + b; break;
-        case BinaryOp::subtract: result = a - b; break;
-        case BinaryOp::multiply:
-            refuse_beyond_digit_bound(log10_abs(a) + log10_abs(b));
-            result = a * b;
-            break;
-        case BinaryOp::floor_divide:
-            if (b == 0) throw EvalError{};
-            mpz_fdiv_q(result.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
-            break;
-        case BinaryOp::remainder:
-            if (b == 0) throw EvalError{};
-            mpz_fdiv_r(result.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
-            break;
-        case BinaryOp::power: result = integer_power(a, b, meter); break;
-        case BinaryOp::divide: break;  // always real, handled by the caller
+    case BinaryOp::add: result = a + b; break;
+    case BinaryOp::subtract: result = a - b; break;
+    case BinaryOp::multiply:
+        refuse_beyond_digit_bound(log10_abs(a) + log10_abs(b));
+        result = a * b;
+        break;
+    case BinaryOp::floor_divide:
+        if (b == 0) throw EvalError{};
+        mpz_fdiv_q(result.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+        break;
+    case BinaryOp::remainder:
+        if (b == 0) throw EvalError{};
+        mpz_fdiv_r(result.get_mpz_t(), a.get_mpz_t(), b.get_mpz_t());
+        break;
+    case BinaryOp::power: result = integer_power(a, b, meter); break;
+    case BinaryOp::divide: break;  // always real, handled by the caller
     }
     within_digit_bound(result);
     return result;
@@ -84,15 +84,15 @@ RealDivision real_floor_division(double x, double y) {
 
 double real_op(BinaryOp op, double x, double y) {
     switch (op) {
-        case BinaryOp::add: return x + y;
-        case BinaryOp::subtract: return x - y;
-        case BinaryOp::multiply: return x * y;
-        case BinaryOp::divide:
-            if (y == 0) throw EvalError{};
-            return x / y;
-        case BinaryOp::floor_divide: return real_floor_division(x, y).quotient;
-        case BinaryOp::remainder: return real_floor_division(x, y).remainder;
-        case BinaryOp::power: return real_power(x, y);
+    case BinaryOp::add: return x + y;
+    case BinaryOp::subtract: return x - y;
+    case BinaryOp::multiply: return x * y;
+    case BinaryOp::divide:
+        if (y == 0) throw EvalError{};
+        return x / y;
+    case BinaryOp::floor_divide: return real_floor_division(x, y).quotient;
+    case BinaryOp::remainder: return real_floor_division(x, y).remainder;
+    case BinaryOp::power: return real_power(x, y);
     }
     throw EvalError{};
 }

@@ -161,8 +161,7 @@ Value to_float(std::span<const Value> args, WorkMeter&) { return to_real(args[0]
 // Half-way cases go to the even neighbour.
 mpz_class round_quotient(const mpz_class& numerator, const mpz_class& denominator) {
     mpz_class quotient, remainder;
-    mpz_fdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), numerator.get_mpz_t(),
-                denominator.get_mpz_t());
+    mpz_fdiv_qr(quotient.get_mpz_t(), remainder.get_mpz_t(), numerator.get_mpz_t(), denominator.get_mpz_t());
     const int side = cmp(mpz_class(2 * remainder), denominator);
     if (side > 0 || (side == 0 && mpz_odd_p(quotient.get_mpz_t()))) ++quotient;
     return quotient;

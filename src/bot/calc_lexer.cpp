@@ -38,15 +38,15 @@ Token Lexer::next() {
         return Token{kind, text_.substr(start, 2)};
     };
     switch (c) {
-        case '+': return single(TokenKind::plus);
-        case '-': return single(TokenKind::minus);
-        case '*': return following == '*' ? pair(TokenKind::double_star) : single(TokenKind::star);
-        case '/': return following == '/' ? pair(TokenKind::double_slash) : single(TokenKind::slash);
-        case '%': return single(TokenKind::percent);
-        case '(': return single(TokenKind::left_paren);
-        case ')': return single(TokenKind::right_paren);
-        case ',': return single(TokenKind::comma);
-        default: throw EvalError{};
+    case '+': return single(TokenKind::plus);
+    case '-': return single(TokenKind::minus);
+    case '*': return following == '*' ? pair(TokenKind::double_star) : single(TokenKind::star);
+    case '/': return following == '/' ? pair(TokenKind::double_slash) : single(TokenKind::slash);
+    case '%': return single(TokenKind::percent);
+    case '(': return single(TokenKind::left_paren);
+    case ')': return single(TokenKind::right_paren);
+    case ',': return single(TokenKind::comma);
+    default: throw EvalError{};
     }
 }
 

@@ -5,11 +5,19 @@
 namespace plumora::bot::calc {
 
 enum class TokenKind {
-    integer,     // digits alone
-    real,        // digits with a point or an exponent
+    integer,  // digits alone
+    real,     // digits with a point or an exponent
     name,
-    plus, minus, star, slash, double_slash, percent, double_star,
-    left_paren, right_paren, comma,
+    plus,
+    minus,
+    star,
+    slash,
+    double_slash,
+    percent,
+    double_star,
+    left_paren,
+    right_paren,
+    comma,
     end,
 };
 

@@ -29,23 +29,23 @@ struct Pending {
 Precedence precedence(const Pending& p) {
     if (p.kind == Pending::Kind::unary) return Precedence::sign;
     switch (p.binary) {
-        case BinaryOp::add:
-        case BinaryOp::subtract: return Precedence::sum;
-        case BinaryOp::power: return Precedence::power;
-        default: return Precedence::product;
+    case BinaryOp::add:
+    case BinaryOp::subtract: return Precedence::sum;
+    case BinaryOp::power: return Precedence::power;
+    default: return Precedence::product;
     }
 }
 
 bool binary_op_of(TokenKind kind, BinaryOp& op) {
     switch (kind) {
-        case TokenKind::plus: op = BinaryOp::add; return true;
-        case TokenKind::minus: op = BinaryOp::subtract; return true;
-        case TokenKind::star: op = BinaryOp::multiply; return true;
-        case TokenKind::slash: op = BinaryOp::divide; return true;
-        case TokenKind::double_slash: op = BinaryOp::floor_divide; return true;
-        case TokenKind::percent: op = BinaryOp::remainder; return true;
-        case TokenKind::double_star: op = BinaryOp::power; return true;
-        default: return false;
+    case TokenKind::plus: op = BinaryOp::add; return true;
+    case TokenKind::minus: op = BinaryOp::subtract; return true;
+    case TokenKind::star: op = BinaryOp::multiply; return true;
+    case TokenKind::slash: op = BinaryOp::divide; return true;
+    case TokenKind::double_slash: op = BinaryOp::floor_divide; return true;
+    case TokenKind::percent: op = BinaryOp::remainder; return true;
+    case TokenKind::double_star: op = BinaryOp::power; return true;
+    default: return false;
     }
 }
 
@@ -94,23 +94,23 @@ private:
     // operand is still expected.
     bool operand(const Token& token, TokenKind previous) {
         switch (token.kind) {
-            case TokenKind::integer:
-            case TokenKind::real:
-                values_.push_back(mode_ == Mode::evaluate ? literal(token) : Value(mpz_class(0)));
-                return false;
-            case TokenKind::name: return name(token.text);
-            case TokenKind::plus: push_sign(UnaryOp::plus); return true;
-            case TokenKind::minus: push_sign(UnaryOp::minus); return true;
-            case TokenKind::left_paren: open({Pending::Kind::group}); return true;
-            case TokenKind::right_paren:
-                // Only a call may close here: right after its name and
-                // parenthesis (no argument), or after a trailing comma.
-                if (operators_.empty() || operators_.back().kind != Pending::Kind::call ||
-                    (previous != TokenKind::name && previous != TokenKind::comma))
-                    throw EvalError{};
-                close_call();
-                return false;
-            default: throw EvalError{};
+        case TokenKind::integer:
+        case TokenKind::real:
+            values_.push_back(mode_ == Mode::evaluate ? literal(token) : Value(mpz_class(0)));
+            return false;
+        case TokenKind::name: return name(token.text);
+        case TokenKind::plus: push_sign(UnaryOp::plus); return true;
+        case TokenKind::minus: push_sign(UnaryOp::minus); return true;
+        case TokenKind::left_paren: open({Pending::Kind::group}); return true;
+        case TokenKind::right_paren:
+            // Only a call may close here: right after its name and
+            // parenthesis (no argument), or after a trailing comma.
+            if (operators_.empty() || operators_.back().kind != Pending::Kind::call ||
+                (previous != TokenKind::name && previous != TokenKind::comma))
+                throw EvalError{};
+            close_call();
+            return false;
+        default: throw EvalError{};
         }
     }
 

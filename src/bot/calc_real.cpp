@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bot/calc_real.h"
 
-#include <mpfr.h>
-
 #include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <mpfr.h>
 
 namespace plumora::bot::calc {
 

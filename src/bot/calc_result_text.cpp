@@ -18,8 +18,8 @@ std::string result_text(const Value& value) {
 std::string fixed_text(double value, int decimals) {
     // Room for the 309 integer digits of the largest double, sign and point.
     std::string text(312 + static_cast<std::size_t>(decimals), '\0');
-    const auto end = std::to_chars(text.data(), text.data() + text.size(), value,
-                                   std::chars_format::fixed, decimals).ptr;
+    const auto end =
+        std::to_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed, decimals).ptr;
     text.resize(static_cast<std::size_t>(end - text.data()));
     return text;
 }

@@ -21,13 +21,14 @@ std::string_view first_run(std::string_view text, std::string_view allowed) {
 }
 
 std::string_view first_decimal_run(std::string_view text) {
-    const auto is_digit = [text](std::size_t i) { return i < text.size() && kDigits.find(text[i]) != std::string_view::npos; };
+    const auto is_digit = [text](std::size_t i) {
+        return i < text.size() && kDigits.find(text[i]) != std::string_view::npos;
+    };
     const auto start = text.find_first_of(".0123456789");
     if (start == std::string_view::npos) return {};
     std::size_t end = start;
-    while (end < text.size() &&
-           (is_digit(end) || text[end] == '.' ||
-            (text[end] == ',' && end > start && is_digit(end - 1) && is_digit(end + 1))))
+    while (end < text.size() && (is_digit(end) || text[end] == '.' ||
+                                 (text[end] == ',' && end > start && is_digit(end - 1) && is_digit(end + 1))))
         ++end;
     return text.substr(start, end - start);
 }

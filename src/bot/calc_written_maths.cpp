@@ -127,7 +127,8 @@ std::string products_and_quotients(std::string s) {
     for (std::size_t i = 0; i < s.size(); ++i) {
         const char c = s[i];
         if (c != 'x' && c != ':') continue;
-        if (c == 'x' && ((i > 0 && is_letter(s[i - 1])) || (i + 1 < s.size() && is_letter(s[i + 1])))) continue;
+        if (c == 'x' && ((i > 0 && is_letter(s[i - 1])) || (i + 1 < s.size() && is_letter(s[i + 1]))))
+            continue;
         if (number_ends_at(s, skip_white_space_back(s, i)) &&
             number_length_at(s, skip_white_space(s, i + 1)) > 0)
             s[i] = c == 'x' ? '*' : '/';
@@ -147,8 +148,8 @@ std::string percentages_of(std::string s) {
         std::size_t n_end = n_start;
         while (n_end < s.size() && (is_digit(s[n_end]) || s[n_end] == '.')) ++n_end;
         if (n_end == n_start) continue;
-        const std::string product = "(" + s.substr(p_start, p_end - p_start) + "*" +
-                                    s.substr(n_start, n_end - n_start) + "/100)";
+        const std::string product =
+            "(" + s.substr(p_start, p_end - p_start) + "*" + s.substr(n_start, n_end - n_start) + "/100)";
         s.replace(p_start, n_end - p_start, product);
         i = p_start + product.size() - 1;
     }
@@ -163,7 +164,11 @@ std::string replaced(std::string s, std::string_view from, std::string_view to) 
 
 std::string plain_symbols(std::string s) {
     constexpr std::array<std::pair<std::string_view, std::string_view>, 5> symbols = {{
-        {"\u2212", "-"}, {"\u00D7", "*"}, {"\u00B7", "*"}, {"\u00F7", "/"}, {"^", "**"},
+        {"\u2212", "-"},
+        {"\u00D7", "*"},
+        {"\u00B7", "*"},
+        {"\u00F7", "/"},
+        {"^", "**"},
     }};
     for (const auto& [symbol, plain] : symbols) s = replaced(std::move(s), symbol, plain);
     return s;
@@ -201,7 +206,8 @@ std::string square_roots(std::string s) {
             s.replace(i, operand - i, "sqrt");
             continue;
         }
-        const std::size_t digits = operand < s.size() && (s[operand] == '-' || s[operand] == '+') ? operand + 1 : operand;
+        const std::size_t digits =
+            operand < s.size() && (s[operand] == '-' || s[operand] == '+') ? operand + 1 : operand;
         const std::size_t length = number_length_at(s, digits);
         if (length == 0) continue;
         const std::string call = "sqrt(" + s.substr(operand, digits + length - operand) + ")";

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bot/keywords.h"
 
-#include <string.h>  // memmem
-
 #include <algorithm>
+#include <string.h>  // memmem
 
 #include "bot/unicode_text.h"
 

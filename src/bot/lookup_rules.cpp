@@ -39,8 +39,7 @@ std::string capital_answer(std::string_view lower) {
     // A country is named whole: "russie" is not found in «biélorussie».
     const KeyedText* found = first_key_in(tables::capitals, lower, has_whole_word);
     if (!found) return std::string(tables::capital_help);
-    return fill(tables::capital_answer,
-                {{"{country}", capitalise(found->key)}, {"{capital}", found->text}});
+    return fill(tables::capital_answer, {{"{country}", capitalise(found->key)}, {"{capital}", found->text}});
 }
 
 std::string river_answer(std::string_view lower) {
@@ -52,8 +51,7 @@ std::string river_answer(std::string_view lower) {
 std::string population_answer(std::string_view lower) {
     const KeyedText* found = first_key_in(tables::populations, lower);
     if (!found) return std::string(tables::population_default);
-    return fill(tables::population_answer,
-                {{"{key}", found->key}, {"{population text}", found->text}});
+    return fill(tables::population_answer, {{"{key}", found->key}, {"{population text}", found->text}});
 }
 
 std::string conjugation_answer(std::string_view lower) {
@@ -66,8 +64,7 @@ std::string conjugation_answer(std::string_view lower) {
 std::string translation_answer(std::string_view lower) {
     const KeyedText* found = first_key_in(tables::translations, lower);
     if (!found) return std::string(tables::translation_help);
-    return fill(tables::translation_answer,
-                {{"{key}", found->key}, {"{English text}", found->text}});
+    return fill(tables::translation_answer, {{"{key}", found->key}, {"{English text}", found->text}});
 }
 
 std::optional<std::string> history_event_answer(std::string_view lower) {

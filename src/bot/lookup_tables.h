@@ -21,14 +21,11 @@ namespace plumora::bot::tables {
 // Answer patterns: each {name} is replaced by its value.
 inline constexpr std::string_view capital_answer =
     "Plumie: La capitale de {country} est {capital} 🏛\uFE0F";
-inline constexpr std::string_view river_answer =
-    "Plumie: Fleuves de {key} : {river text}";
+inline constexpr std::string_view river_answer = "Plumie: Fleuves de {key} : {river text}";
 inline constexpr std::string_view population_answer =
     "Plumie: Population ({key}) : environ {population text} habitants.";
-inline constexpr std::string_view tense_answer =
-    "Plumie: {tense} ✏\uFE0F";
-inline constexpr std::string_view translation_answer =
-    "Plumie: '{key}' en anglais = '{English text}'";
+inline constexpr std::string_view tense_answer = "Plumie: {tense} ✏\uFE0F";
+inline constexpr std::string_view translation_answer = "Plumie: '{key}' en anglais = '{English text}'";
 
 // What the lookup rules say when no key occurs.
 inline constexpr std::string_view capital_help =
@@ -44,7 +41,8 @@ inline constexpr std::string_view population_default =
     "Plumie: Population mondiale : environ 8,1 milliards d'habitants (2024).";
 inline constexpr std::string_view tense_default =
     "Plumie: Temps de conjugaison principaux :\n"
-    "  Présent | Imparfait | Passé composé | Passé simple | Futur simple | Conditionnel | Subjonctif | Impératif";
+    "  Présent | Imparfait | Passé composé | Passé simple | Futur simple | Conditionnel | Subjonctif | "
+    "Impératif";
 inline constexpr std::string_view translation_help =
     "Plumie: Posez votre question de traduction ainsi : 'Comment dit-on bonjour en anglais ?'";
 
@@ -217,11 +215,22 @@ inline constexpr std::array<KeyedText, 9> history_events{{
 
 // name key -> one line, without the answer prefix
 inline constexpr std::array<KeyedText, 5> historical_figures{{
-    {"voltaire", "Voltaire (1694-1778) : philosophe des Lumières français. Défenseur de la liberté de pensée et de la tolérance religieuse. Œuvres : Candide, Zadig. Citation célèbre : 'Je ne suis pas d'accord avec ce que vous dites, mais je me battrai pour que vous puissiez le dire.'"},
-    {"rousseau", "Jean-Jacques Rousseau (1712-1778) : philosophe des Lumières. Idée du 'contrat social' et de la bonté naturelle de l'homme. Œuvres : Du Contrat social, Émile, Les Confessions."},
-    {"einstein", "Albert Einstein (1879-1955) : physicien allemand. Théorie de la relativité (E=mc²). Prix Nobel de Physique en 1921. A contribué à la mécanique quantique."},
-    {"darwin", "Charles Darwin (1809-1882) : naturaliste britannique. Théorie de l'évolution par sélection naturelle. Œuvre : De l'Origine des Espèces (1859)."},
-    {"marie curie", "Marie Curie (1867-1934) : physicienne et chimiste polonaise. 1ère femme à obtenir le Prix Nobel (Physique 1903, Chimie 1911). A découvert le polonium et le radium."},
+    {"voltaire",
+     "Voltaire (1694-1778) : philosophe des Lumières français. Défenseur de la liberté de pensée et de la "
+     "tolérance religieuse. Œuvres : Candide, Zadig. Citation célèbre : 'Je ne suis pas d'accord avec ce que "
+     "vous dites, mais je me battrai pour que vous puissiez le dire.'"},
+    {"rousseau",
+     "Jean-Jacques Rousseau (1712-1778) : philosophe des Lumières. Idée du 'contrat social' et de la bonté "
+     "naturelle de l'homme. Œuvres : Du Contrat social, Émile, Les Confessions."},
+    {"einstein",
+     "Albert Einstein (1879-1955) : physicien allemand. Théorie de la relativité (E=mc²). Prix Nobel de "
+     "Physique en 1921. A contribué à la mécanique quantique."},
+    {"darwin",
+     "Charles Darwin (1809-1882) : naturaliste britannique. Théorie de l'évolution par sélection naturelle. "
+     "Œuvre : De l'Origine des Espèces (1859)."},
+    {"marie curie",
+     "Marie Curie (1867-1934) : physicienne et chimiste polonaise. 1ère femme à obtenir le Prix Nobel "
+     "(Physique 1903, Chimie 1911). A découvert le polonium et le radium."},
 }};
 
 // French phrase key -> English

@@ -51,8 +51,7 @@ std::optional<std::string> calculator_expression(std::string_view typed) {
     if (typed.find_first_of("+-*/()^%") == std::string_view::npos) return std::nullopt;
     std::string expression;
     for (const char c : typed) {
-        if (c == '^')
-            expression += "**";
+        if (c == '^') expression += "**";
         else
             expression += c;
     }
@@ -167,8 +166,8 @@ std::optional<std::string> fraction_rule(const Query& q) {
     // Also settles 0/0, which no PGCD can reduce.
     if (b == 0) return "Plumie: Une fraction ne peut pas avoir 0 au dénominateur.";
     const mpz_class g = gcd(a, b);
-    return "Plumie: " + a.get_str() + "/" + b.get_str() + " simplifiée = " + mpz_class(a / g).get_str() + "/" +
-           mpz_class(b / g).get_str();
+    return "Plumie: " + a.get_str() + "/" + b.get_str() + " simplifiée = " + mpz_class(a / g).get_str() +
+           "/" + mpz_class(b / g).get_str();
 }
 
 }  // namespace plumora::bot

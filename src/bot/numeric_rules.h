@@ -11,13 +11,13 @@ namespace plumora::bot {
 // The rules that compute. Each checks its own trigger and returns the whole
 // answer ("Plumie: ..."), or nothing when it is not triggered or falls
 // through, so that the cascade can try them in place like any other rule.
-std::optional<std::string> calculator_rule(const Query& q);           // 1
-std::optional<std::string> square_root_rule(const Query& q);          // 2
-std::optional<std::string> pi_rule(const Query& q);                   // 3
-std::optional<std::string> unit_conversion_rule(const Query& q);      // 4
-std::optional<std::string> multiplication_table_rule(const Query& q); // 28
-std::optional<std::string> gcd_lcm_rule(const Query& q);              // 29
-std::optional<std::string> fraction_rule(const Query& q);             // 30
+std::optional<std::string> calculator_rule(const Query& q);            // 1
+std::optional<std::string> square_root_rule(const Query& q);           // 2
+std::optional<std::string> pi_rule(const Query& q);                    // 3
+std::optional<std::string> unit_conversion_rule(const Query& q);       // 4
+std::optional<std::string> multiplication_table_rule(const Query& q);  // 28
+std::optional<std::string> gcd_lcm_rule(const Query& q);               // 29
+std::optional<std::string> fraction_rule(const Query& q);              // 30
 
 // The question read as a pupil writes maths («2,5 × 4», «combien font 2+2 ?»,
 // «15 % de 80», see calc::from_written_maths), answered as the calculator

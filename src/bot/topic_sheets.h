@@ -96,7 +96,8 @@ inline constexpr std::string_view speed_of_light =
 
 inline constexpr std::string_view newton =
     "Plumie: Lois de Newton 🍎\n"
-    "1ère loi (inertie) : Un objet reste immobile ou en mouvement rectiligne uniforme si les forces se compensent.\n"
+    "1ère loi (inertie) : Un objet reste immobile ou en mouvement rectiligne uniforme si les forces se "
+    "compensent.\n"
     "2ème loi : F = m × a (Force = masse × accélération)\n"
     "3ème loi (action-réaction) : Toute action entraîne une réaction égale et opposée.\n"
     "\n"
@@ -333,8 +334,7 @@ inline constexpr std::string_view help =
     "\n"
     "Posez votre question directement !";
 
-inline constexpr std::string_view goodbye =
-    "Plumie: Au revoir ! Bon courage pour vos études 📚✨";
+inline constexpr std::string_view goodbye = "Plumie: Au revoir ! Bon courage pour vos études 📚✨";
 
 inline constexpr std::string_view fallback =
     "Plumie: Je n'ai pas de réponse précise à cette question.\n"

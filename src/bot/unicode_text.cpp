@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "bot/unicode_text.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 #include <unicode/utf8.h>
-
-#include <algorithm>
-#include <cstdint>
-#include <limits>
 
 namespace plumora::bot {
 
@@ -42,8 +41,7 @@ std::string_view trim_white_space(std::string_view text) {
         const std::string_view head = text.substr(0, widest);
         int32_t next = 0;
         UChar32 c;
-        U8_NEXT(reinterpret_cast<const uint8_t*>(head.data()), next,
-                static_cast<int32_t>(head.size()), c);
+        U8_NEXT(reinterpret_cast<const uint8_t*>(head.data()), next, static_cast<int32_t>(head.size()), c);
         if (c < 0 || !u_isUWhiteSpace(c)) break;
         text.remove_prefix(static_cast<std::size_t>(next));
     }
@@ -127,8 +125,7 @@ std::string capitalise(std::string_view text) {
     const int32_t second = whole.moveIndex32(0, 1);
     icu::UnicodeString first(whole, 0, second);
     icu::UnicodeString rest(whole, second);
-    return to_utf8(first.toUpper(icu::Locale::getRoot())) +
-           to_utf8(rest.toLower(icu::Locale::getRoot()));
+    return to_utf8(first.toUpper(icu::Locale::getRoot())) + to_utf8(rest.toLower(icu::Locale::getRoot()));
 }
 
 }  // namespace plumora::bot

@@ -16,6 +16,7 @@ void announce_arrivals(QScrollArea& canvas, const plumora::json::Array& before,
     const auto* rows = canvas.findChild<MessageRows*>();
     const bool reading_older = (follow && !follow->following()) ||
                                (rows && rows->hasFocus() && rows->current_row() < rows->row_count() - 1);
-    for (const std::string& text : plumora::chat::arrival_texts(before, after, me.toStdString(), reading_older))
+    for (const std::string& text :
+         plumora::chat::arrival_texts(before, after, me.toStdString(), reading_older))
         look::announce(&canvas, QString::fromStdString(text));
 }

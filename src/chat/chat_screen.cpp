@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "chat/chat_screen.h"
+
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -12,7 +14,6 @@
 #include <limits>
 
 #include "chat/arrival_notice.h"
-#include "chat/chat_screen.h"
 #include "chat/follow_newest.h"
 #include "chat/message_rows.h"
 #include "chat/message_text.h"
@@ -22,8 +23,8 @@
 #include "store/number_text.h"
 #include "ui/clock.h"
 #include "ui/look.h"
-#include "ui/spoken.h"
 #include "ui/platform.h"
+#include "ui/spoken.h"
 
 using namespace plumora;
 
@@ -74,10 +75,10 @@ constexpr TextRow text_rows[] = {
 }  // namespace
 
 const ScreenTraits ChatScreen::traits{.name = "chat",
-                                  .window = {.size = QSize(900, 700)},
-                                  .section = "PlumChat",
-                                  .pupil = true,
-                                  .sidebar = true};
+                                      .window = {.size = QSize(900, 700)},
+                                      .section = "PlumChat",
+                                      .pupil = true,
+                                      .sidebar = true};
 const SidebarEntry ChatScreen::sidebar_entry{"plumchat", "dashboard.chat", "#4682B4", "#36648B"};
 const TextRows ChatScreen::texts = text_rows;
 
@@ -92,15 +93,16 @@ std::optional<json::Array> ChatScreen::change_messages(
     watch_.refresh();
     const bool damaged = watch_.state() == chat::MessageFileWatch::State::Damaged;
     DataFiles& files = context_.files();
-    ChangeResult result =
-        files.run(files.folder.messages(damaged ? watch_.readable() : json::Array()),
-                  [&](json::Value& content) { return change(*content.as_array()); }, &context_.window());
+    ChangeResult result = files.run(
+        files.folder.messages(damaged ? watch_.readable() : json::Array()),
+        [&](json::Value& content) { return change(*content.as_array()); }, &context_.window());
     if (!result.ok()) return std::nullopt;
     watch_.forget();  // the caller holds what was written from now on
     if (result.moved_aside)
-        notice_ = "⚠️ Le fichier des messages était endommagé : il a été mis de côté "
-                       "(messages.json.damaged) et la conversation continue avec ce qui a pu "
-                       "en être lu.";
+        notice_ =
+            "⚠️ Le fichier des messages était endommagé : il a été mis de côté "
+            "(messages.json.damaged) et la conversation continue avec ce qui a pu "
+            "en être lu.";
     return std::move(*result.value.as_array());
 }
 
@@ -138,7 +140,8 @@ void ChatScreen::show_plumchat() {
     connect(back, &QPushButton::clicked, this, [this] { context_.go(Destination::Dashboard); });
     side->addWidget(back);
     side->addSpacing(20);
-    auto* signed_in = sidebar_label(sidebar, "Connecté :\n" + context_.current_user().value_or(QString()), chat_blue);
+    auto* signed_in =
+        sidebar_label(sidebar, "Connecté :\n" + context_.current_user().value_or(QString()), chat_blue);
     signed_in->setObjectName("chat.user");
     side->addWidget(signed_in);
     auto* accounts = sidebar_label(sidebar, QString("👥 Élèves :\n%1").arg(context_.users().size()), "gray");
@@ -253,10 +256,9 @@ void ChatScreen::send_message() {
     const QString text = msg_entry->text().trimmed();
     if (text.isEmpty()) return;
     const QDateTime clock = context_.platform().now();
-    const Message message =
-        chat::make_message(number_text(static_cast<double>(clock.toMSecsSinceEpoch()) / 1000.0),
-                           context_.current_user().value_or(QString()).toStdString(), text.toStdString(),
-                           to_datetime(clock));
+    const Message message = chat::make_message(
+        number_text(static_cast<double>(clock.toMSecsSinceEpoch()) / 1000.0),
+        context_.current_user().value_or(QString()).toStdString(), text.toStdString(), to_datetime(clock));
     const DateTime now = to_datetime(clock);
     // Appended to the list as it is stored now, so a message another window
     // stored a moment ago is kept whatever the counts.
@@ -275,8 +277,9 @@ void ChatScreen::send_message() {
 }
 
 void ChatScreen::delete_full_conversation() {
-    if (!context_.platform().ask_yes_no(&context_.window(), "PlumChat", "Supprimer toute la conversation pour tout le monde ?",
-                              Platform::DefaultAnswer::No))
+    if (!context_.platform().ask_yes_no(&context_.window(), "PlumChat",
+                                        "Supprimer toute la conversation pour tout le monde ?",
+                                        Platform::DefaultAnswer::No))
         return;
     if (!change_messages([](json::Array& stored) {
             stored.clear();

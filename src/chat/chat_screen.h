@@ -52,8 +52,8 @@ public:
 private:
     // The chat's one way to write messages.json: `change` applied to the
     // stored list as it is now. What was written, or nothing with a box shown.
-    std::optional<plumora::json::Array>
-    change_messages(const std::function<plumora::ChangeVerdict(plumora::json::Array&)>& change);
+    std::optional<plumora::json::Array> change_messages(
+        const std::function<plumora::ChangeVerdict(plumora::json::Array&)>& change);
 
     ScreenContext& context_;
     // What the poll keeps between two ticks, and the chat's Escape binding.

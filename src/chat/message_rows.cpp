@@ -4,8 +4,8 @@
 #include <QKeyEvent>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QTextLayout>
 #include <QPen>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
@@ -21,8 +21,7 @@ const QColor area_background("#121212");  // the message area's, behind every ro
 
 }  // namespace
 
-MessageRows::MessageRows(QWidget* parent)
-    : QWidget(parent), font_(look::font(look::Face::Regular, 12)) {
+MessageRows::MessageRows(QWidget* parent) : QWidget(parent), font_(look::font(look::Face::Regular, 12)) {
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
     // Every pixel is painted here, so the frames behind are not painted first.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -77,9 +76,7 @@ QStringList MessageRows::texts() const {
 
 QString MessageRows::row_text(int row) const { return rows_[static_cast<std::size_t>(row)].text; }
 
-std::uint64_t MessageRows::row_serial(int row) const {
-    return rows_[static_cast<std::size_t>(row)].serial;
-}
+std::uint64_t MessageRows::row_serial(int row) const { return rows_[static_cast<std::size_t>(row)].serial; }
 
 int MessageRows::row_of_serial(std::uint64_t serial) const {
     for (std::size_t i = 0; i < rows_.size(); ++i)

@@ -146,4 +146,3 @@ void announce_current_row(MessageRows& rows) {
     QAccessibleEvent event(row_list(rows)->child(rows.current_row()), QAccessible::Focus);
     look::send_accessibility_event(&event);
 }
-

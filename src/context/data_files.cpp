@@ -20,9 +20,7 @@ QString DataFiles::file_text(const std::filesystem::path& file) {
 DataFiles::DataFiles(Platform& platform, QWidget& window, DataFolder data_folder)
     : folder(std::move(data_folder)), platform_(platform), window_(window) {}
 
-QWidget* DataFiles::parent_or_window(QWidget* box_parent) const {
-    return box_parent ? box_parent : &window_;
-}
+QWidget* DataFiles::parent_or_window(QWidget* box_parent) const { return box_parent ? box_parent : &window_; }
 
 void DataFiles::hold_workspace(const std::filesystem::path& user_folder) {
     workspace_.reset();
@@ -45,32 +43,33 @@ ChangeResult DataFiles::run(const SharedFile& target, const FileChange& change, 
         platform_.error(parent, "Erreur", reason);
         return result;
     case ChangeResult::Status::Busy:
-        text = QString("Le fichier « %1 » est occupé par une autre fenêtre de Plumora.\n\n"
-                       "La modification n'a pas été enregistrée ; réessayez dans un instant.")
+        text = QString(
+                   "Le fichier « %1 » est occupé par une autre fenêtre de Plumora.\n\n"
+                   "La modification n'a pas été enregistrée ; réessayez dans un instant.")
                    .arg(file);
         break;
     case ChangeResult::Status::Replaced:
-        text = QString("Le fichier « %1 » n'a pas été modifié : %2.\n\nLa modification n'a pas été "
-                       "enregistrée. Reconnectez-vous pour travailler sur ce que le dossier contient "
-                       "maintenant ; ce que cette fenêtre avait enregistré avant est resté dans "
-                       "l'ancien dossier, qu'une restauration met à la corbeille.")
+        text = QString(
+                   "Le fichier « %1 » n'a pas été modifié : %2.\n\nLa modification n'a pas été "
+                   "enregistrée. Reconnectez-vous pour travailler sur ce que le dossier contient "
+                   "maintenant ; ce que cette fenêtre avait enregistré avant est resté dans "
+                   "l'ancien dossier, qu'une restauration met à la corbeille.")
                    .arg(file, reason);
         break;
     case ChangeResult::Status::Damaged:
     case ChangeResult::Status::Unreadable: {
         const bool damaged = result.status == ChangeResult::Status::Damaged;
-        text = QString("Le fichier « %1 » du dossier « %2 » %3 : %4\n\n"
-                       "Il a été laissé tel quel et la modification n'a pas été enregistrée. "
-                       "%5, puis recommencez.")
-                   .arg(file, folder_text(target.file),
-                        damaged ? "est endommagé" : "ne peut pas être lu", reason,
+        text = QString(
+                   "Le fichier « %1 » du dossier « %2 » %3 : %4\n\n"
+                   "Il a été laissé tel quel et la modification n'a pas été enregistrée. "
+                   "%5, puis recommencez.")
+                   .arg(file, folder_text(target.file), damaged ? "est endommagé" : "ne peut pas être lu",
+                        reason,
                         damaged ? "Réparez ou déplacez ce fichier"
                                 : "Remplacez-le par un fichier ordinaire ou déplacez-le");
         break;
     }
-    default:
-        report_save_failure(target.file, result.error, parent);
-        return result;
+    default: report_save_failure(target.file, result.error, parent); return result;
     }
     platform_.error(parent, "Erreur", text);
     return result;
@@ -83,8 +82,8 @@ std::optional<json::Value> DataFiles::change(const SharedFile& target, const Fil
     return std::nullopt;
 }
 
-bool DataFiles::change_held_object(const SharedFile& target, const FileChange& change,
-                                   json::Object& held, QWidget* box_parent) {
+bool DataFiles::change_held_object(const SharedFile& target, const FileChange& change, json::Object& held,
+                                   QWidget* box_parent) {
     ChangeResult result = run(target, change, box_parent);
     if (tells_content(result)) held = std::move(*result.value.as_object());
     return result.ok();
@@ -94,8 +93,7 @@ bool DataFiles::change_users(json::Object& users, const FileChange& change, QWid
     return change_held_object(folder.users(), change, users, box_parent);
 }
 
-bool DataFiles::change_settings(json::Object& settings, const FileChange& change,
-                                QWidget* box_parent) {
+bool DataFiles::change_settings(json::Object& settings, const FileChange& change, QWidget* box_parent) {
     return change_held_object(folder.settings(), change, settings, box_parent);
 }
 

@@ -26,12 +26,11 @@ public:
 
     // The change, with its box shown when it did not succeed.
     [[nodiscard]] plumora::ChangeResult run(const plumora::SharedFile& target,
-                                            const plumora::FileChange& change,
-                                            QWidget* box_parent = nullptr);
+                                            const plumora::FileChange& change, QWidget* box_parent = nullptr);
     // What the file holds after the change; nothing when it did not succeed.
-    [[nodiscard]] std::optional<plumora::json::Value>
-    change(const plumora::SharedFile& target, const plumora::FileChange& change,
-           QWidget* box_parent = nullptr);
+    [[nodiscard]] std::optional<plumora::json::Value> change(const plumora::SharedFile& target,
+                                                             const plumora::FileChange& change,
+                                                             QWidget* box_parent = nullptr);
     // Whether `result` says what the file holds now: a refusal does too, a
     // failed write leaves the copy in memory as it was.
     static bool tells_content(const plumora::ChangeResult& result) {
@@ -42,14 +41,12 @@ public:
     // holds now whenever it could be read (also when the change was refused).
     [[nodiscard]] bool change_users(plumora::json::Object& users, const plumora::FileChange& change,
                                     QWidget* box_parent = nullptr);
-    [[nodiscard]] bool change_settings(plumora::json::Object& settings,
-                                       const plumora::FileChange& change,
+    [[nodiscard]] bool change_settings(plumora::json::Object& settings, const plumora::FileChange& change,
                                        QWidget* box_parent = nullptr);
     // The file as it is at this moment, read under the lock; false, with a
     // box shown, when it cannot be read.
     [[nodiscard]] bool reload_users(plumora::json::Object& users, QWidget* box_parent = nullptr);
-    [[nodiscard]] bool reload_settings(plumora::json::Object& settings,
-                                       QWidget* box_parent = nullptr);
+    [[nodiscard]] bool reload_settings(plumora::json::Object& settings, QWidget* box_parent = nullptr);
     // For screens that only show what users.json holds: re-reads it without a
     // lock or a box (saves replace the file whole, so no read meets half of
     // one); `users` stays as it was when the file cannot be used.

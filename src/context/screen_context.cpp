@@ -25,12 +25,12 @@ bool ScreenContext::user_folder_usable(const QString& username, QWidget* box_par
     const std::filesystem::path folder = get_user_path(username);
     const UserFolderCheck check = check_user_folder(folder);
     if (check.status != UserFolderCheck::Status::Refused) return true;
-    platform().error(box_parent ? box_parent : &window(), "Erreur",
-                     QString("Le dossier « %1 » de « %2 » est inutilisable : %3.\n\n"
-                             "Plumora n'y a rien lu et rien n'a été modifié. Remplacez-le par un "
-                             "vrai dossier ou retirez-le, puis réessayez.")
-                         .arg(QString::fromStdString(folder.string()), username,
-                              QString::fromStdString(check.reason)));
+    platform().error(
+        box_parent ? box_parent : &window(), "Erreur",
+        QString("Le dossier « %1 » de « %2 » est inutilisable : %3.\n\n"
+                "Plumora n'y a rien lu et rien n'a été modifié. Remplacez-le par un "
+                "vrai dossier ou retirez-le, puis réessayez.")
+            .arg(QString::fromStdString(folder.string()), username, QString::fromStdString(check.reason)));
     return false;
 }
 

@@ -28,8 +28,19 @@ struct UndoOffer;
 // The screens a screen can send the user to; each is one of the main window's
 // builders, or one of its two sign-outs, which end on the sign-in screen.
 enum class Destination {
-    Login, Locked, CreateAccount, Tutorial, Dashboard, Subject, Bot, Agenda, Gradebook, Chat,
-    Admin, SignOut, AdminSignOut
+    Login,
+    Locked,
+    CreateAccount,
+    Tutorial,
+    Dashboard,
+    Subject,
+    Bot,
+    Agenda,
+    Gradebook,
+    Chat,
+    Admin,
+    SignOut,
+    AdminSignOut
 };
 
 // Whose secondary window it is: that owner's sign-out closes it.

@@ -8,7 +8,7 @@
 // What a screen declares about itself, beside its class; the builders' common
 // start (ScreenContext::start_screen) follows it.
 struct ScreenTraits {
-    QString name{};           // "agenda": names its undo offer and prefixes the offer bar's objects
+    QString name{};  // "agenda": names its undo offer and prefixes the offer bar's objects
     // What a screen reader names the screen by, as the screen shows it: the
     // text of `heading_key` in the table where it follows the language, else
     // `heading`; neither where the screen names itself (a tutorial page).

@@ -23,6 +23,6 @@ struct TextRow {
 using TextRows = std::span<const TextRow>;
 
 struct LanguageTexts {
-    QHash<QString, QString> labels;                 // key -> text
-    QList<QPair<QString, QString>> subjects;        // stored tile name -> shown name
+    QHash<QString, QString> labels;           // key -> text
+    QList<QPair<QString, QString>> subjects;  // stored tile name -> shown name
 };

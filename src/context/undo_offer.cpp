@@ -25,7 +25,8 @@ void UndoOffer::undo_latest() {
     if (!latest.put_back()) deletions.push_back(std::move(latest));
 }
 
-void ScreenContext::offer_undo(const ScreenTraits& screen, const QString& text, std::function<bool()> put_back) {
+void ScreenContext::offer_undo(const ScreenTraits& screen, const QString& text,
+                               std::function<bool()> put_back) {
     // Deletions made while the screen is shown pile up, the latest on top.
     if (!running_undo_offer(screen)) undo_offer_ = std::make_shared<UndoOffer>(UndoOffer{screen.name, {}});
     undo_offer_->deletions.push_back({text, std::move(put_back)});

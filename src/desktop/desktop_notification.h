@@ -10,5 +10,4 @@ class QDBusConnection;
 // once, and where no service answers, or there is no bus, nothing is shown
 // and nothing fails. The body's lines are plain text: where the service reads
 // markup in bodies, they are escaped first.
-void send_desktop_notification(const QDBusConnection& bus, const QString& summary,
-                               const QStringList& lines);
+void send_desktop_notification(const QDBusConnection& bus, const QString& summary, const QStringList& lines);

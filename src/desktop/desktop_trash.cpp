@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "desktop/desktop_trash.h"
 
+#include <cerrno>
 #include <fcntl.h>
 #include <gio/gio.h>
+#include <memory>
 #include <stdio.h>
 #include <sys/stat.h>
 
-#include <cerrno>
-#include <memory>
-
-#include "store/system_error_text.h"
 #include "desktop/trash_record.h"
+#include "store/system_error_text.h"
 
 namespace plumora {
 
@@ -76,9 +75,8 @@ TrashOutcome trash_under_short_name(const fs::path& entry) {
         const fs::path shorter = entry.parent_path() / short_name;
         if (::renameat2(AT_FDCWD, entry.c_str(), AT_FDCWD, shorter.c_str(), RENAME_NOREPLACE) != 0) {
             if (errno == EEXIST) continue;
-            return {TrashOutcome::Status::Failed,
-                    "son nom, trop long, n'a pas pu être raccourci : " +
-                        system_error_text({errno, std::system_category()})};
+            return {TrashOutcome::Status::Failed, "son nom, trop long, n'a pas pu être raccourci : " +
+                                                      system_error_text({errno, std::system_category()})};
         }
         const Trashed trashed = gio_trash(shorter);
         if (trashed.moved) {

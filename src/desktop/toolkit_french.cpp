@@ -12,7 +12,8 @@ namespace {
 // have yet; the catalogue holds the same texts under the file dialog's own.
 class FileTypeNames final : public QTranslator {
 public:
-    FileTypeNames(const QTranslator& catalogue, QObject* parent) : QTranslator(parent), catalogue_(catalogue) {}
+    FileTypeNames(const QTranslator& catalogue, QObject* parent)
+        : QTranslator(parent), catalogue_(catalogue) {}
 
     QString translate(const char* context, const char* source, const char* disambiguation,
                       int n) const override {

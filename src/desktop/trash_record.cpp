@@ -4,13 +4,12 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <glib.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 #include "store/descriptor.h"
@@ -29,7 +28,8 @@ constexpr off_t longest_record = 64 * 1024;
 
 // The percent-encoding of Path=, as the trash writes it: '/' kept as it is.
 std::string escaped(const std::string& path) {
-    const std::unique_ptr<char, void (*)(gpointer)> text(g_uri_escape_string(path.c_str(), "/", FALSE), g_free);
+    const std::unique_ptr<char, void (*)(gpointer)> text(g_uri_escape_string(path.c_str(), "/", FALSE),
+                                                         g_free);
     return text.get();
 }
 
@@ -52,7 +52,7 @@ std::vector<fs::path> trash_folders(const fs::path& folder) {
 }
 
 struct Record {
-    std::string name;     // in the info folder
+    std::string name;  // in the info folder
     std::string content;
     std::size_t path_at;  // where the Path= value starts in `content`
     std::size_t path_size;
@@ -68,7 +68,8 @@ std::optional<Record> read_record(int info_folder, const std::string& name) {
         record.info.st_size > longest_record)
         return std::nullopt;
     record.content.resize(static_cast<std::size_t>(record.info.st_size));
-    if (::read(fd.get(), record.content.data(), record.content.size()) != record.info.st_size) return std::nullopt;
+    if (::read(fd.get(), record.content.data(), record.content.size()) != record.info.st_size)
+        return std::nullopt;
     const std::size_t key = record.content.find(path_key);
     if (key == std::string::npos) return std::nullopt;
     record.path_at = key + path_key.size();
@@ -81,7 +82,8 @@ std::optional<Record> read_record(int info_folder, const std::string& name) {
 // or relative to the top of its file system, as in that file system's trash.
 bool names(const Record& record, const std::string& trashed) {
     const std::string_view value(record.content.data() + record.path_at, record.path_size);
-    return value == trashed || (trashed.ends_with(value) && trashed[trashed.size() - value.size() - 1] == '/');
+    return value == trashed ||
+           (trashed.ends_with(value) && trashed[trashed.size() - value.size() - 1] == '/');
 }
 
 // GIO names the entry in the trash after it, with ".<number>" before the
@@ -135,7 +137,8 @@ bool name_original_in_trash_record(const fs::path& trashed, const fs::path& orig
         // The record's path ends with the trashed name: only that part changes.
         const std::size_t kept = record->path_size - escaped(shortened.filename().native()).size();
         std::string content = record->content;
-        content.replace(record->path_at + kept, record->path_size - kept, escaped(original.filename().native()));
+        content.replace(record->path_at + kept, record->path_size - kept,
+                        escaped(original.filename().native()));
         // A temporary beside it does not end in ".trashinfo": the trash
         // never takes it for a record.
         return save_text_file(trash / "info" / record->name, content);

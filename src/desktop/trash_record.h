@@ -11,6 +11,7 @@ namespace plumora {
 // system, whose Path names `trashed` and whose entry is in that trash's files;
 // it is replaced atomically and keeps its mode. False, with every record left
 // as it was, when no such record is found or it cannot be rewritten.
-bool name_original_in_trash_record(const std::filesystem::path& trashed, const std::filesystem::path& original);
+bool name_original_in_trash_record(const std::filesystem::path& trashed,
+                                   const std::filesystem::path& original);
 
 }  // namespace plumora

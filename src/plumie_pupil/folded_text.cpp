@@ -5,7 +5,6 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
-
 namespace plumora::plumie {
 
 namespace {
@@ -15,8 +14,8 @@ void append_spelled(icu::UnicodeString& out, UChar32 c) {
     switch (c) {
     case 0x0153: out.append(icu::UnicodeString(u"oe")); return;  // œ
     case 0x00E6: out.append(icu::UnicodeString(u"ae")); return;  // æ
-    case 0x2019:                                                  // ’
-    case 0x02BC: out.append(UChar32('\'')); return;               // ʼ
+    case 0x2019:                                                 // ’
+    case 0x02BC: out.append(UChar32('\'')); return;              // ʼ
     default: out.append(c);
     }
 }

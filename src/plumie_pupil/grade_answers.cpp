@@ -59,8 +59,8 @@ std::string goal_sentence(const Average& current, double target, const std::stri
                 figure(goal->average, digits) + ".";
         if (goal->full_mark_tests)
             text += " Il faudrait " + std::string(goal->beyond_limit ? "plus de " : "") +
-                    std::to_string(*goal->full_mark_tests) + " contrôles à " + std::to_string(next_test_scale) +
-                    of_scale + " d'affilée pour l'atteindre.";
+                    std::to_string(*goal->full_mark_tests) + " contrôles à " +
+                    std::to_string(next_test_scale) + of_scale + " d'affilée pour l'atteindre.";
         return text;
     }
     return text;
@@ -101,17 +101,20 @@ std::string subject_grades_answer(const GradeBook& book, const std::vector<std::
             continue;
         }
         listing.line(group_heading(book, subject));
-        for (const std::size_t member : group->members) listing.item("  " + grades::row_text(book.grades[member]));
+        for (const std::size_t member : group->members)
+            listing.item("  " + grades::row_text(book.grades[member]));
     }
     return listing.answer();
 }
 
 std::string target_answer(const GradeBook& book, const std::vector<std::string>& subjects, double target) {
     if (subjects.empty())
-        return "Plumie: " + goal_sentence(grades::overall_average(book.grades), target, "moyenne générale", 2);
+        return "Plumie: " +
+               goal_sentence(grades::overall_average(book.grades), target, "moyenne générale", 2);
     Listing listing;
     for (const std::string& subject : subjects)
-        listing.line(goal_sentence(grades::subject_average(book.grades, subject), target, book.shown_name(subject), 1));
+        listing.line(goal_sentence(grades::subject_average(book.grades, subject), target,
+                                   book.shown_name(subject), 1));
     return listing.answer();
 }
 
@@ -119,7 +122,8 @@ std::string ranked_grades_answer(const GradeBook& book, const PupilQuestion& que
     using Ask = PupilQuestion::Ask;
     std::vector<const Grade*> scope;
     for (const Grade& grade : book.grades)
-        if (question.subjects.empty() || std::ranges::find(question.subjects, grade.subject) != question.subjects.end())
+        if (question.subjects.empty() ||
+            std::ranges::find(question.subjects, grade.subject) != question.subjects.end())
             scope.push_back(&grade);
     const std::string in = in_subjects(book.shown_name, question.subjects);
     if (scope.empty()) return "Plumie: " + no_grade_yet + in + ".";
@@ -131,7 +135,8 @@ std::string ranked_grades_answer(const GradeBook& book, const PupilQuestion& que
     } else {
         std::vector<std::pair<double, const Grade*>> marked;
         for (const Grade* grade : scope)
-            if (const std::optional<double> mark = grades::normalised_mark(*grade)) marked.emplace_back(*mark, grade);
+            if (const std::optional<double> mark = grades::normalised_mark(*grade))
+                marked.emplace_back(*mark, grade);
         if (marked.empty()) return "Plumie: " + nothing_to_count;
         const bool best = question.ask == Ask::Best;
         std::ranges::stable_sort(marked, [best](const auto& a, const auto& b) {

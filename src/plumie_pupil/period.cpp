@@ -23,8 +23,8 @@ std::string_view digits_at(std::string_view text, std::size_t& pos) {
 }
 
 struct WrittenDate {
-    std::string_view text;                   // as written
-    std::string_view day, month, year;       // year empty when not written
+    std::string_view text;              // as written
+    std::string_view day, month, year;  // year empty when not written
 };
 
 // The first «D/M» or «D/M/YYYY» standing alone (no digit or "/" around it).
@@ -68,7 +68,7 @@ PeriodReading date_period(const WrittenDate& written, const agenda::Date& today)
     return {Period{day, day, "le " + day_text(shown)}, {}};
 }
 
-constexpr std::array<std::string_view, 7> weekday_names = {"lundi", "mardi",    "mercredi", "jeudi",
+constexpr std::array<std::string_view, 7> weekday_names = {"lundi",    "mardi",  "mercredi", "jeudi",
                                                            "vendredi", "samedi", "dimanche"};
 
 }  // namespace

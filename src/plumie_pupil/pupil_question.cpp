@@ -16,27 +16,29 @@ namespace {
 using Words = std::span<const std::string_view>;
 
 bool has_any(std::string_view folded, Words words) {
-    return std::ranges::any_of(words, [folded](std::string_view w) { return bot::has_whole_word(folded, w); });
+    return std::ranges::any_of(words,
+                               [folded](std::string_view w) { return bot::has_whole_word(folded, w); });
 }
 
 constexpr std::string_view first_person[] = {"j'ai", "je", "mes", "ma", "mon", "ai-je", "me"};
 constexpr std::string_view asking_what_i_have[] = {"j'ai", "ai-je"};
-constexpr std::string_view school_words[] = {"devoir",  "devoirs",     "a faire",      "a rendre",       "agenda",
-                                "controle", "controles",  "interro",      "interros",       "interrogation",
-                                "interrogations", "evaluation", "evaluations", "expose", "exposes",
-                                "note",    "notes",       "moyenne",      "moyennes"};
+constexpr std::string_view school_words[] = {
+    "devoir",  "devoirs",  "a faire",       "a rendre",       "agenda",     "controle",    "controles",
+    "interro", "interros", "interrogation", "interrogations", "evaluation", "evaluations", "expose",
+    "exposes", "note",     "notes",         "moyenne",        "moyennes"};
 constexpr std::string_view grade_words[] = {"note", "notes", "moyenne", "moyennes"};
 constexpr std::string_view average_words[] = {"moyenne", "moyennes"};
 constexpr std::string_view aiming_words[] = {"faut", "dois", "doit", "devrais", "objectif", "atteindre"};
 constexpr std::string_view aim_words[] = {"note", "notes", "moyenne", "avoir", "objectif", "atteindre"};
-constexpr std::string_view best_words[] = {"meilleure", "meilleures", "plus haute", "plus hautes", "plus belle",
-                              "plus belles"};
-constexpr std::string_view worst_words[] = {"pire", "pires", "plus basse", "plus basses", "moins bonne", "moins bonnes",
-                               "plus mauvaise", "plus mauvaises"};
-constexpr std::string_view latest_words[] = {"derniere", "dernieres", "recente", "recentes", "plus recente",
-                                "plus recentes"};
-constexpr std::string_view plural_words[] = {"notes", "meilleures", "plus hautes", "plus belles", "pires", "plus basses",
-                                "moins bonnes", "plus mauvaises", "dernieres", "recentes"};
+constexpr std::string_view best_words[] = {"meilleure",   "meilleures", "plus haute",
+                                           "plus hautes", "plus belle", "plus belles"};
+constexpr std::string_view worst_words[] = {"pire",        "pires",        "plus basse",    "plus basses",
+                                            "moins bonne", "moins bonnes", "plus mauvaise", "plus mauvaises"};
+constexpr std::string_view latest_words[] = {"derniere", "dernieres",    "recente",
+                                             "recentes", "plus recente", "plus recentes"};
+constexpr std::string_view plural_words[] = {"notes",     "meilleures",  "plus hautes",  "plus belles",
+                                             "pires",     "plus basses", "moins bonnes", "plus mauvaises",
+                                             "dernieres", "recentes"};
 
 std::string folded_name(std::string_view name) { return folded(bot::lower_case(name)); }
 
@@ -51,14 +53,14 @@ std::optional<double> target_in(std::string_view folded) {
             continue;
         std::size_t end = pos;
         while (end < folded.size() && is_digit(folded[end])) ++end;
-        if (end + 1 < folded.size() && (folded[end] == ',' || folded[end] == '.') && is_digit(folded[end + 1])) {
+        if (end + 1 < folded.size() && (folded[end] == ',' || folded[end] == '.') &&
+            is_digit(folded[end + 1])) {
             ++end;
             while (end < folded.size() && is_digit(folded[end])) ++end;
         }
         const std::string_view before = folded.substr(0, pos);
         const bool scale = before.ends_with("sur ");
-        const bool date = end < folded.size() && folded[end] == '/' &&
-                          folded.substr(end + 1, 2) != "20";
+        const bool date = end < folded.size() && folded[end] == '/' && folded.substr(end + 1, 2) != "20";
         if (scale || date) {
             pos = end;
             continue;
@@ -116,8 +118,10 @@ PupilQuestion read_question(std::string_view folded, const std::vector<KnownSubj
         }
     }
     if (grades && has_any(folded, best_words)) question.ask = Ask::Best;
-    else if (grades && has_any(folded, worst_words)) question.ask = Ask::Worst;
-    else if (grades && has_any(folded, latest_words)) question.ask = Ask::Latest;
+    else if (grades && has_any(folded, worst_words))
+        question.ask = Ask::Worst;
+    else if (grades && has_any(folded, latest_words))
+        question.ask = Ask::Latest;
     else if (has_any(folded, average_words))
         question.ask = question.subjects.empty() ? Ask::OverallAverage : Ask::SubjectGrades;
     else if (grades || (bot::has_whole_word(folded, "combien") && has_any(folded, asking_what_i_have)))

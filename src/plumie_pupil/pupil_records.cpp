@@ -45,8 +45,8 @@ std::string agenda_refusal(const ListFile& agenda) {
     if (agenda.status == ListFile::Status::Unreadable)
         return "Plumie: Je ne peux pas lire votre agenda : le fichier " + named + " ne peut pas être lu (" +
                agenda.reason + "). Je n'y ai rien changé.";
-    return "Plumie: Je ne peux pas lire votre agenda : le fichier " + named + " est endommagé (" + agenda.reason +
-           "). Je n'y ai rien changé ; l'Agenda le mettra de côté à sa prochaine ouverture.";
+    return "Plumie: Je ne peux pas lire votre agenda : le fichier " + named + " est endommagé (" +
+           agenda.reason + "). Je n'y ai rien changé ; l'Agenda le mettra de côté à sa prochaine ouverture.";
 }
 
 }  // namespace
@@ -63,9 +63,11 @@ WorkspaceReading read_workspace(const fs::path& user_folder) {
     const ListFile tiles = read_list_file(tiles_file, tiles_shape_error);
     const ListFile grades = read_list_file(grades_file, grades_shape_error);
     if (!tiles.usable()) reading.refusal = unusable_text(tiles_file, tiles.reason);
-    else if (!grades.usable()) reading.refusal = unusable_text(grades_file, grades.reason);
+    else if (!grades.usable())
+        reading.refusal = unusable_text(grades_file, grades.reason);
     if (reading.refusal) return reading;
-    reading.tiles = tiles.status == ListFile::Status::Missing ? default_tiles() : record::read_list<Tile>(tiles.list);
+    reading.tiles =
+        tiles.status == ListFile::Status::Missing ? default_tiles() : record::read_list<Tile>(tiles.list);
     reading.grades = record::read_list<Grade>(grades.list);
     return reading;
 }

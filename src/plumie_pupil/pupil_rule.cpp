@@ -24,7 +24,8 @@ void add_subject(std::vector<KnownSubject>& known, const Pupil& pupil, const std
 // The gradebook's subjects, then the add windows' (the tiles).
 std::vector<KnownSubject> known_subjects(const Pupil& pupil) {
     std::vector<KnownSubject> known;
-    for (const std::string& subject : grades::goal_subjects(pupil.grades, pupil.tiles)) add_subject(known, pupil, subject);
+    for (const std::string& subject : grades::goal_subjects(pupil.grades, pupil.tiles))
+        add_subject(known, pupil, subject);
     return known;
 }
 
@@ -35,7 +36,8 @@ std::string tasks_answer_of(const Pupil& pupil, std::string_view folded, std::ve
     // A task may keep the subject of a tile since renamed or removed.
     for (const Task& task : agenda.tasks) add_subject(known, pupil, task.subject);
     const std::vector<std::string> subjects = subjects_named(folded, known);
-    return tasks_answer(std::move(agenda.tasks), period, subjects, in_subjects(pupil.shown_name, subjects), today);
+    return tasks_answer(std::move(agenda.tasks), period, subjects, in_subjects(pupil.shown_name, subjects),
+                        today);
 }
 
 std::optional<std::string> answer(const Pupil& pupil, const bot::Query& q, const agenda::Date& today) {

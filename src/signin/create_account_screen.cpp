@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "signin/create_account_screen.h"
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,7 +10,6 @@
 
 #include "context/data_files.h"
 #include "context/screen_context.h"
-#include "signin/create_account_screen.h"
 #include "signin/rules/account_rules.h"
 #include "store/passwords.h"
 #include "store/settings_file.h"
@@ -26,8 +27,8 @@ QComboBox* birth_year_menu(QWidget* parent) {
     look::name(menu, "create.year", "Année de naissance");
     for (const std::string& year : birth_year_choices()) menu->addItem(QString::fromStdString(year));
     // Shown until a year is chosen, and never offered as a choice.
-    menu->setPlaceholderText(QString::fromUtf8(unchosen_birth_year.data(),
-                                               static_cast<qsizetype>(unchosen_birth_year.size())));
+    menu->setPlaceholderText(
+        QString::fromUtf8(unchosen_birth_year.data(), static_cast<qsizetype>(unchosen_birth_year.size())));
     menu->setCurrentIndex(-1);
     // Sixty-eight years would open as a list taller than the screen.
     menu->setMaxVisibleItems(12);
@@ -103,8 +104,8 @@ void CreateAccount::show_create_account() {
         const QString name = user->text().trimmed();
         const std::string key = name.toStdString();
         const std::string typed_password = password->text().toStdString();
-        const std::string year_text = year->currentIndex() < 0 ? std::string(unchosen_birth_year)
-                                                               : year->currentText().toStdString();
+        const std::string year_text =
+            year->currentIndex() < 0 ? std::string(unchosen_birth_year) : year->currentText().toStdString();
         DataFiles& files = context_.files();
         json::Object& users = context_.users();
         Platform& platform = context_.platform();
@@ -125,8 +126,8 @@ void CreateAccount::show_create_account() {
         const bool created = files.change_users(users, [&](json::Value& file) {
             json::Object& accounts = *file.as_object();
             // Another window may have taken the name while the password was hashed.
-            if (const auto refusal = account_refusal({key, typed_password, year_text}, accounts,
-                                                     current_year))
+            if (const auto refusal =
+                    account_refusal({key, typed_password, year_text}, accounts, current_year))
                 return ChangeVerdict::refuse(*refusal);
             // A folder of that name left by an account deleted before (by an
             // older version, or by hand) is not this pupil's: it is set aside
@@ -147,8 +148,10 @@ void CreateAccount::show_create_account() {
             return ChangeVerdict::write();
         });
         if (leftover.status == SetAside::Status::Moved) {
-            if (created) static_cast<void>(remove_for_good(leftover.leftover));  // else the next start erases it
-            else static_cast<void>(put_user_folder_back(files.folder.root(), leftover.leftover, key));
+            if (created)
+                static_cast<void>(remove_for_good(leftover.leftover));  // else the next start erases it
+            else
+                static_cast<void>(put_user_folder_back(files.folder.root(), leftover.leftover, key));
         }
         if (!created) return;  // the box has said why; what the pupil typed stays
         // The account exists now; if its folder cannot be opened, signing in is the way on.

@@ -1,14 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "signin/locked_screen.h"
+
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "context/screen_context.h"
-#include "signin/locked_screen.h"
 #include "signin/rules/sign_in_texts.h"
 #include "ui/look.h"
 
-const ScreenTraits LockedScreen::traits{
-    .name = "locked", .heading = QString::fromUtf8(plumora::locked_title), .window = {.size = QSize(450, 600)}};
+const ScreenTraits LockedScreen::traits{.name = "locked",
+                                        .heading = QString::fromUtf8(plumora::locked_title),
+                                        .window = {.size = QSize(450, 600)}};
 
 void LockedScreen::show_app_locked_screen(const QString& username) {
     Q_UNUSED(username);  // the screen shows no name
@@ -19,8 +21,7 @@ void LockedScreen::show_app_locked_screen(const QString& username) {
     column->setAlignment(Qt::AlignCenter);
     column->setSpacing(16);
 
-    column->addWidget(look::label(background, "🔒", look::font(look::Face::Regular, 60)), 0,
-                      Qt::AlignHCenter);
+    column->addWidget(look::label(background, "🔒", look::font(look::Face::Regular, 60)), 0, Qt::AlignHCenter);
     column->addWidget(look::label(background, QString::fromUtf8(plumora::locked_title),
                                   look::font(look::Face::Regular, 22, true), look::red),
                       0, Qt::AlignHCenter);

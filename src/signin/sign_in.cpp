@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "signin/sign_in.h"
+
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QTimer>
@@ -7,7 +9,6 @@
 #include "context/screen_context.h"
 #include "signin/rules/ban.h"
 #include "signin/rules/sign_in_texts.h"
-#include "signin/sign_in.h"
 #include "store/passwords.h"
 #include "store/settings_file.h"
 #include "ui/clock.h"
@@ -105,7 +106,8 @@ void SignIn::check_auth() {
     });
     if (!opened) return;
     const std::optional<Account> account = find_account(users, key);
-    context_.go(account && account->tutorial_done.value_or(false) ? Destination::Dashboard : Destination::Tutorial);
+    context_.go(account && account->tutorial_done.value_or(false) ? Destination::Dashboard
+                                                                  : Destination::Tutorial);
 }
 
 bool SignIn::is_banned(const QString& username) {
@@ -119,7 +121,7 @@ bool SignIn::is_banned(const QString& username) {
     case BanVerdict::State::None: return false;
     case BanVerdict::State::Running:
         context_.platform().error(&context_.window(), QString::fromStdString(verdict.title),
-                        QString::fromStdString(verdict.text));
+                                  QString::fromStdString(verdict.text));
         return true;
     case BanVerdict::State::Ended: {
         // The ban is lifted in the file only if the file still holds an ended one.

@@ -119,10 +119,10 @@ void SignIn::show_login() {
     auto* account_row = new QHBoxLayout;
     account_row->setSpacing(0);
     account_row->addStretch();
-    account_row->addWidget(look::label(background, QString::fromUtf8(line.label),
-                                       look::font(look::Face::Regular, 12), "gray"));
-    auto* link = look::button(background, QString::fromUtf8(line.link), "transparent",
-                              look::grey_222, look::blue);
+    account_row->addWidget(
+        look::label(background, QString::fromUtf8(line.label), look::font(look::Face::Regular, 12), "gray"));
+    auto* link =
+        look::button(background, QString::fromUtf8(line.link), "transparent", look::grey_222, look::blue);
     look::name(link, "login.create_account", QString::fromUtf8(line.link));
     link->setFixedSize(100, 25);
     connect(link, &QPushButton::clicked, this, [this] { context_.go(Destination::CreateAccount); });

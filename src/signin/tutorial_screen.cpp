@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "signin/tutorial_screen.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +11,6 @@
 #include "context/data_files.h"
 #include "context/screen_context.h"
 #include "signin/rules/tutorial_texts.h"
-#include "signin/tutorial_screen.h"
 #include "store/settings_file.h"
 #include "ui/accessible_windows.h"
 #include "ui/look.h"
@@ -74,8 +75,7 @@ void Tutorial::display_tutorial_step() {
     const auto& content = get_tutorial_content();
     const auto language = content.find(current_lang.toStdString());
     if (language == content.end()) {
-        std::cout << "Erreur: 'Langue non supportée: " << current_lang.toStdString() << "'"
-                  << std::endl;
+        std::cout << "Erreur: 'Langue non supportée: " << current_lang.toStdString() << "'" << std::endl;
         context_.go(Destination::Dashboard);
         return;
     }
@@ -92,8 +92,7 @@ void Tutorial::display_tutorial_step() {
     column->setContentsMargins(0, 40, 0, 30);
     column->setSpacing(20);
 
-    auto* title = look::label(background, from_utf8(page.title),
-                              look::font(look::Face::Light, 36), "white");
+    auto* title = look::label(background, from_utf8(page.title), look::font(look::Face::Light, 36), "white");
     title->setObjectName("tutorial.title");
     column->addWidget(title, 0, Qt::AlignHCenter);
 
@@ -108,8 +107,9 @@ void Tutorial::display_tutorial_step() {
     buttons->setSpacing(10);
     buttons->addStretch();
     const bool last = tutorial_page == static_cast<int>(pages.size()) - 1;
-    const QString forward_text =
-        !last ? context_.t("next") : current_lang == "Français" ? QString("Accéder") : QString("Finish");
+    const QString forward_text = !last                        ? context_.t("next")
+                                 : current_lang == "Français" ? QString("Accéder")
+                                                              : QString("Finish");
     auto* forward = look::button(bar, forward_text, look::blue, look::blue_hover);
     look::name(forward, "tutorial.next", forward_text);
     forward->setFixedSize(200, 50);

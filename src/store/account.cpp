@@ -66,14 +66,14 @@ json::Object Account::write() const {
     record::Writer out(stored);
     out.put_optional("password_hash", password_hash != was.password_hash, as_value(password_hash));
     out.put_optional("birth_year", birth_year != was.birth_year,
-            birth_year ? std::optional<json::Value>(*birth_year) : std::nullopt);
+                     birth_year ? std::optional<json::Value>(*birth_year) : std::nullopt);
     out.put_optional("tutorial_done", tutorial_done != was.tutorial_done, as_value(tutorial_done));
     out.put_optional("password", password != was.password, as_value(password));
     out.put_optional("banned_until", banned_until != was.banned_until, as_value(banned_until));
     out.put_optional("ban_reason", ban_reason != was.ban_reason, as_value(ban_reason));
     out.put_optional("app_banned", app_banned != was.app_banned, as_value(app_banned));
     out.put_optional("admin_popup", admin_popup != was.admin_popup,
-            admin_popup ? std::optional<json::Value>(admin_popup->write()) : std::nullopt);
+                     admin_popup ? std::optional<json::Value>(admin_popup->write()) : std::nullopt);
     return std::move(out).done();
 }
 

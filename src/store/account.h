@@ -36,7 +36,7 @@ struct Account {
     std::optional<std::string> password;      // the legacy clear text, older files only
     std::optional<std::string> banned_until;  // as password_hash
     std::optional<std::string> ban_reason;
-    std::optional<bool> app_banned;           // the administrator's lock; absent counts as false
+    std::optional<bool> app_banned;  // the administrator's lock; absent counts as false
     std::optional<AdminMessage> admin_popup;
     // The object it was read from (store/record_fields.h); empty for a new account.
     json::Object stored;

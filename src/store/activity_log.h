@@ -23,7 +23,7 @@ struct ActivityVisit {
 // is first moved aside to activity.json.damaged, and the log starts afresh.
 // The user folder is never created. False, with a French reason, when the log
 // could not be written.
-[[nodiscard]] bool record_activities(const std::filesystem::path& user_folder, const std::vector<ActivityVisit>& visits,
-                       std::string* error = nullptr);
+[[nodiscard]] bool record_activities(const std::filesystem::path& user_folder,
+                                     const std::vector<ActivityVisit>& visits, std::string* error = nullptr);
 
 }  // namespace plumora

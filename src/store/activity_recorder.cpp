@@ -26,8 +26,7 @@ std::vector<ActivityRecorder*>& registry() {
 
 }  // namespace
 
-ActivityRecorder::ActivityRecorder(FailureReport on_failure)
-    : on_failure_(std::move(on_failure)) {
+ActivityRecorder::ActivityRecorder(FailureReport on_failure) : on_failure_(std::move(on_failure)) {
     const std::lock_guard lock(registry_mutex());
     registry().push_back(this);
 }
@@ -89,8 +88,7 @@ void ActivityRecorder::run() {
         if (pending_.empty()) idle_.notify_all();
         // Visits coming quickly wait for the rest of the second and go in one
         // write: a large log is then rewritten about once a second, not at every click.
-        wake_.wait_until(lock, started + write_pause,
-                         [this] { return stopping_ || waiting_readers_ > 0; });
+        wake_.wait_until(lock, started + write_pause, [this] { return stopping_ || waiting_readers_ > 0; });
     }
 }
 

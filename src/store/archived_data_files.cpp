@@ -9,8 +9,10 @@ namespace plumora {
 std::optional<ArchivedDataFile> archived_data_file(std::string_view name) {
     const std::size_t slash = name.find('/');
     if (slash == std::string_view::npos) {
-        if (auto file = DataFolder({}).root_file(name)) return ArchivedDataFile{BackupScope::DataFolder, *file};
-        if (auto file = DataFolder::user_folder_file({}, name)) return ArchivedDataFile{BackupScope::Pupil, *file};
+        if (auto file = DataFolder({}).root_file(name))
+            return ArchivedDataFile{BackupScope::DataFolder, *file};
+        if (auto file = DataFolder::user_folder_file({}, name))
+            return ArchivedDataFile{BackupScope::Pupil, *file};
         return std::nullopt;
     }
     const std::string_view folder = name.substr(0, slash), file_name = name.substr(slash + 1);

@@ -3,12 +3,11 @@
 
 #include <archive.h>
 #include <archive_entry.h>
+#include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <memory>
 #include <vector>
 
 #include "store/archive_names.h"
@@ -27,8 +26,8 @@ namespace fs = std::filesystem;
 namespace {
 
 struct Member {
-    std::string name;      // relative, '/'-separated, as stored in the archive
-    fs::path path;         // on disk
+    std::string name;  // relative, '/'-separated, as stored in the archive
+    fs::path path;     // on disk
     bool folder = false;
     bool data_file = false;  // read whole under its folder's lock
 };
@@ -70,8 +69,9 @@ void scan_folder(const fs::path& folder, const std::string& relative, BackupScop
             scan.bytes += static_cast<std::uint64_t>(info.st_size);
         }
     }
-    if (error) scan.error = "le dossier « " + folder.string() + " » n'a pas pu être lu (" +
-                            system_error_text(error) + ")";
+    if (error)
+        scan.error =
+            "le dossier « " + folder.string() + " » n'a pas pu être lu (" + system_error_text(error) + ")";
 }
 
 struct ArchiveDeleter {
@@ -177,8 +177,9 @@ public:
         info.st_mode = 0600;
         info.st_mtime = ::time(nullptr);
         info.st_size = static_cast<off_t>(text.size());
-        write_file(std::string(backup_manifest_name), info,
-                   [&](auto&& put) { return put(text.data(), text.size()); }, false);
+        write_file(
+            std::string(backup_manifest_name), info,
+            [&](auto&& put) { return put(text.data(), text.size()); }, false);
     }
 
     void close() {
@@ -250,8 +251,8 @@ BackupOutcome write_backup(const fs::path& archive, const fs::path& source, Back
     struct stat root {};
     // A pupil's folder is never followed through a link in its place; the data
     // folder itself may have been moved elsewhere and linked back.
-    const int looked = manifest.scope == BackupScope::Pupil ? ::lstat(source.c_str(), &root)
-                                                             : ::stat(source.c_str(), &root);
+    const int looked =
+        manifest.scope == BackupScope::Pupil ? ::lstat(source.c_str(), &root) : ::stat(source.c_str(), &root);
     if (looked != 0 || !S_ISDIR(root.st_mode))
         return {BackupOutcome::Status::Failed, "le dossier « " + source.string() + " » n'existe pas", {}};
     scan_folder(source, {}, manifest.scope, scan);

@@ -26,8 +26,7 @@ std::optional<std::uint64_t> count_member(const json::Object& object, std::strin
 std::string manifest_text(const BackupManifest& manifest) {
     json::Object object;
     object.set("format", backup_format_version);
-    object.set("scope", std::string(manifest.scope == BackupScope::Pupil ? pupil_scope
-                                                                         : data_folder_scope));
+    object.set("scope", std::string(manifest.scope == BackupScope::Pupil ? pupil_scope : data_folder_scope));
     if (manifest.scope == BackupScope::Pupil) object.set("user", manifest.user);
     object.set("date", manifest.date);
     object.set("program_version", manifest.program_version);
@@ -75,7 +74,8 @@ std::optional<BackupManifest> parse_manifest(std::string_view text, std::string&
     if (scope && *scope == pupil_scope) {
         const std::string* user = object->find_string("user");
         if (user && !user->empty()) manifest.user = *user;
-        else scope = nullptr;
+        else
+            scope = nullptr;
     } else if (scope && *scope == data_folder_scope) {
         manifest.scope = BackupScope::DataFolder;
     } else {

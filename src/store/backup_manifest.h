@@ -18,8 +18,8 @@ enum class BackupScope { Pupil, DataFolder };
 
 struct BackupManifest {
     BackupScope scope = BackupScope::Pupil;
-    std::string user;             // the pupil's name; empty for the data folder
-    std::string date;             // local time, timestamp_text()
+    std::string user;  // the pupil's name; empty for the data folder
+    std::string date;  // local time, timestamp_text()
     std::string program_version;
     std::uint64_t file_count = 0;  // regular files, the manifest left out
     std::uint64_t total_size = 0;  // their bytes

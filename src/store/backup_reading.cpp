@@ -3,16 +3,15 @@
 
 #include <archive.h>
 #include <archive_entry.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <sys/statvfs.h>
-#include <unistd.h>
-
 #include <cerrno>
+#include <fcntl.h>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <vector>
 
 #include "store/archive_names.h"
@@ -161,8 +160,8 @@ private:
             if (manifest_text_) return refused("des fichiers suivent sa description");
             // No member can take more room in the archive than the whole archive does:
             // one announced a thousand times bigger is a bomb, known before a byte of it is read.
-            if (archive_entry_size_is_set(entry) &&
-                static_cast<std::uint64_t>(archive_entry_size(entry)) > bomb_ratio * std::max<std::uint64_t>(size_, 1))
+            if (archive_entry_size_is_set(entry) && static_cast<std::uint64_t>(archive_entry_size(entry)) >
+                                                        bomb_ratio * std::max<std::uint64_t>(size_, 1))
                 return bomb(name);
             const std::optional<ArchivedDataFile> data_file = archived_data_file(name);
             if (!sink.begin_file(name, error)) return failed(error);
@@ -180,8 +179,9 @@ private:
         const std::optional<BackupManifest> manifest = parse_manifest(*manifest_text_, reason);
         if (!manifest) return refused(reason);
         if (manifest->file_count != files_ || manifest->total_size != bytes_)
-            return refused("son contenu ne correspond pas à sa description (" + files_and_bytes(files_, bytes_) +
-                           " au lieu de " + files_and_bytes(manifest->file_count, manifest->total_size) + ")");
+            return refused("son contenu ne correspond pas à sa description (" +
+                           files_and_bytes(files_, bytes_) + " au lieu de " +
+                           files_and_bytes(manifest->file_count, manifest->total_size) + ")");
         if (auto why = data_files_refusal(manifest->scope)) return refused(*why);
         if (!sink.finish(error)) return failed(error);
         return {ArchiveReading::Status::Checked, {}, *manifest};
@@ -192,7 +192,8 @@ private:
         for (std::size_t slash = name.find('/'); slash != std::string::npos;
              slash = name.find('/', slash + 1)) {
             const auto above = kinds_.emplace(name.substr(0, slash), Kind::FolderAbove).first;
-            if (above->second == Kind::File) return "l'élément " + in_quotes(name) + " est placé sous un fichier";
+            if (above->second == Kind::File)
+                return "l'élément " + in_quotes(name) + " est placé sous un fichier";
         }
         const auto [place, added] = kinds_.emplace(name, is_folder ? Kind::Folder : Kind::File);
         // A folder may be named after what it holds, never twice nor as a file.
@@ -250,7 +251,8 @@ private:
                                             MemberSink& sink) {
         const la_int64_t start = archive_filter_bytes(archive_, 0);
         const auto consumed = [&] {
-            return static_cast<std::uint64_t>(std::max<la_int64_t>(archive_filter_bytes(archive_, 0) - start, 1));
+            return static_cast<std::uint64_t>(
+                std::max<la_int64_t>(archive_filter_bytes(archive_, 0) - start, 1));
         };
         std::uint64_t written = 0;
         std::string content;  // a data file's, up to one byte past what the program reads
@@ -283,15 +285,17 @@ private:
         return std::nullopt;
     }
 
-    void note_data_file(const std::string& name, const ArchivedDataFile& data_file, std::string_view content) {
+    void note_data_file(const std::string& name, const ArchivedDataFile& data_file,
+                        std::string_view content) {
         if (auto why = data_file_refusal(data_file.file, content))
-            data_file_refusals_.emplace_back(data_file.scope,
-                                             in_quotes(name) + " ne pourrait pas être ouvert par Plumora : " + *why);
+            data_file_refusals_.emplace_back(
+                data_file.scope, in_quotes(name) + " ne pourrait pas être ouvert par Plumora : " + *why);
     }
 
     bool report() {
         if (!progress_) return true;
-        const auto at = static_cast<std::uint64_t>(std::max<la_int64_t>(archive_filter_bytes(archive_, 0), 0));
+        const auto at =
+            static_cast<std::uint64_t>(std::max<la_int64_t>(archive_filter_bytes(archive_, 0), 0));
         return progress_(std::min(at, size_), size_);
     }
 
@@ -303,7 +307,8 @@ private:
     }
     static ArchiveReading damaged() { return refused("l'archive est endommagée ou incomplète"); }
     static ArchiveReading bomb(const std::string& name) {
-        return refused("l'élément " + in_quotes(name) + " grossit plus de 1 000 fois à la "
+        return refused("l'élément " + in_quotes(name) +
+                       " grossit plus de 1 000 fois à la "
                        "décompression (une bombe d'archive)");
     }
 
@@ -426,8 +431,8 @@ std::uint64_t free_space_of(const fs::path& folder) {
 
 ArchiveReading check_backup_archive(const fs::path& archive, std::uint64_t room,
                                     const CopyProgress& progress) {
-    const std::string too_big = "elle occuperait plus que l'espace libre du disque (" +
-                                std::to_string(room / 1000000) + " Mo)";
+    const std::string too_big =
+        "elle occuperait plus que l'espace libre du disque (" + std::to_string(room / 1000000) + " Mo)";
     ArchiveReader reader(room, too_big, progress);
     MemberSink nowhere;
     return reader.read(archive, nowhere);

@@ -44,8 +44,8 @@ ArchiveReading check_backup_archive(const std::filesystem::path& archive, std::u
 // was extracted is left for the caller to remove; when Checked, everything is
 // on disk, durably.
 ArchiveReading extract_backup_archive(const std::filesystem::path& archive,
-                                      const std::filesystem::path& folder,
-                                      const BackupManifest& checked, const CopyProgress& progress = {});
+                                      const std::filesystem::path& folder, const BackupManifest& checked,
+                                      const CopyProgress& progress = {});
 
 // The bytes a new file of `folder`'s file system may still take.
 std::uint64_t free_space_of(const std::filesystem::path& folder);

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/backup_restore.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
+#include <fcntl.h>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "store/backup_reading.h"
 #include "store/folder_lock.h"
@@ -37,8 +36,8 @@ std::optional<pid_t> holder_owner(std::string_view entry) {
 std::optional<fs::path> create_holder(const fs::path& parent, std::string& error) {
     static thread_local std::mt19937_64 random{std::random_device{}()};
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const fs::path holder = parent / (std::string(holder_prefix) + std::to_string(::getpid()) +
-                                          "-" + std::to_string(random() % 1000000000));
+        const fs::path holder = parent / (std::string(holder_prefix) + std::to_string(::getpid()) + "-" +
+                                          std::to_string(random() % 1000000000));
         if (::mkdir(holder.c_str(), 0700) == 0) return holder;
         if (errno != EEXIST) break;
     }
@@ -63,7 +62,8 @@ std::optional<std::string> put_in_place(const fs::path& complete, const fs::path
         switch (lock.acquire(default_lock_wait)) {
         case FolderLock::Outcome::Held: break;
         case FolderLock::Outcome::Busy:
-            return "« " + folder.string() + " » est occupé par une autre copie de Plumora ; réessayez "
+            return "« " + folder.string() +
+                   " » est occupé par une autre copie de Plumora ; réessayez "
                    "dans un instant";
         case FolderLock::Outcome::Failed:
             return "« " + folder.string() + " » n'a pas pu être verrouillé (" +
@@ -84,9 +84,8 @@ bool is_restore_holder_name(std::string_view entry) {
     return entry.starts_with(holder_prefix) && entry.size() > holder_prefix.size();
 }
 
-RestoreOutcome restore_backup(const fs::path& archive, const BackupManifest& checked,
-                              const fs::path& folder, const DiscardFolder& discard,
-                              const CopyProgress& progress) {
+RestoreOutcome restore_backup(const fs::path& archive, const BackupManifest& checked, const fs::path& folder,
+                              const DiscardFolder& discard, const CopyProgress& progress) {
     const fs::path parent = folder.parent_path();
     std::string error;
     const std::optional<fs::path> holder = create_holder(parent, error);
@@ -106,8 +105,8 @@ RestoreOutcome restore_backup(const fs::path& archive, const BackupManifest& che
     }
     const fs::path complete = *holder / folder.filename();
     if (::rename(extraction.c_str(), complete.c_str()) != 0)
-        return give_up(RestoreOutcome::Status::Failed, "la copie restaurée n'a pas pu être achevée (" +
-                                                           errno_text(errno) + ")");
+        return give_up(RestoreOutcome::Status::Failed,
+                       "la copie restaurée n'a pas pu être achevée (" + errno_text(errno) + ")");
     sync_folder(*holder);
     if (restore_copy_completed) restore_copy_completed();
 

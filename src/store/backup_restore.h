@@ -67,7 +67,8 @@ struct FinishedRestores {
 // handed to `discard` under its lock; the holder then goes. A copy that could
 // not be put in place stays where it is, whole, with its holder; an
 // extraction that never became complete goes.
-FinishedRestores finish_interrupted_restores(const std::filesystem::path& parent, const DiscardFolder& discard);
+FinishedRestores finish_interrupted_restores(const std::filesystem::path& parent,
+                                             const DiscardFolder& discard);
 
 // What the user reads about a waiting copy: where it is, why, what to do.
 std::string waiting_restore_text(const WaitingRestore& waiting);

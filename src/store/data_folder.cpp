@@ -33,8 +33,7 @@ SharedFile DataFolder::users() const {
 
 SharedFile DataFolder::messages(json::Array start) const {
     // Every window goes on talking: a damaged conversation is set aside, not refused.
-    return {messages_file(), json::Value(std::move(start)), messages_shape_error,
-            WhenDamaged::MoveAside};
+    return {messages_file(), json::Value(std::move(start)), messages_shape_error, WhenDamaged::MoveAside};
 }
 
 SharedFile DataFolder::tiles(std::string_view user_name) const {

@@ -2,7 +2,6 @@
 #include "store/first_start_folder.h"
 
 #include <unistd.h>
-
 #include <vector>
 
 #include "store/data_folder.h"
@@ -28,7 +27,8 @@ bool missing_or_equal(const fs::path& file, const json::Value& empty) {
 // (a save killed before its rename), the lock file.
 bool is_first_start_entry(std::string_view entry) {
     if (entry == folder_lock_file) return true;
-    for (const std::string_view file : {DataFolder::settings_name, DataFolder::users_name, DataFolder::messages_name})
+    for (const std::string_view file :
+         {DataFolder::settings_name, DataFolder::users_name, DataFolder::messages_name})
         if (entry == file || (entry.starts_with(file) && entry.substr(file.size()).starts_with(".tmp.")))
             return true;
     return false;
@@ -53,7 +53,8 @@ bool remove_first_start_folder(const fs::path& folder, std::string& reason) {
     }
     for (const fs::path& entry : list_folder(folder)) ::unlink((folder / entry).c_str());
     if (::rmdir(folder.c_str()) == 0) return true;
-    reason = "le dossier de données « " + folder.string() + " » n'a pas pu être retiré (" + errno_text(errno) + ")";
+    reason = "le dossier de données « " + folder.string() + " » n'a pas pu être retiré (" +
+             errno_text(errno) + ")";
     return false;
 }
 

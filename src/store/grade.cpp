@@ -27,8 +27,12 @@ std::optional<std::string> coef_error(const json::Object& grade) {
 }  // namespace
 
 Grade Grade::read(const json::Object& stored) {
-    return {record::text(stored, "date"), record::number(stored, "value"), record::whole(stored, "scale", 0),
-            record::text(stored, "subject"), stored, read_coef(stored)};
+    return {record::text(stored, "date"),
+            record::number(stored, "value"),
+            record::whole(stored, "scale", 0),
+            record::text(stored, "subject"),
+            stored,
+            read_coef(stored)};
 }
 
 json::Object Grade::write() const {
@@ -66,8 +70,10 @@ bool same_grade(const Grade& a, const Grade& b) {
 std::optional<std::string> grades_shape_error(const json::Value& value) {
     using record::Kind;
     return record::list_shape_error(value, "la note",
-                                    {{"date", Kind::Text}, {"value", Kind::Number},
-                                     {"scale", Kind::WholeNumber}, {"subject", Kind::Text}},
+                                    {{"date", Kind::Text},
+                                     {"value", Kind::Number},
+                                     {"scale", Kind::WholeNumber},
+                                     {"subject", Kind::Text}},
                                     coef_error);
 }
 

@@ -109,8 +109,8 @@ inline bool Object::empty() const { return members_.empty(); }
 inline constexpr std::size_t max_text_bytes = std::size_t{64} << 20;
 
 struct ParseError {
-    std::size_t offset = 0;   // byte offset where reading stopped
-    std::string message;      // French, for the error box
+    std::size_t offset = 0;  // byte offset where reading stopped
+    std::string message;     // French, for the error box
 };
 
 // Reads one JSON value: any white-space layout, \u escapes with surrogate

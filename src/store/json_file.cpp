@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/json_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "store/process_ended.h"
 #include "store/system_error_text.h"
@@ -68,7 +67,8 @@ int create_temporary(const fs::path& file, fs::path& temporary) {
     static std::atomic<unsigned> counter{0};
     for (int attempt = 0; attempt < 100; ++attempt) {
         temporary = file;
-        temporary += std::string(temporary_marker) + std::to_string(::getpid()) + "." + std::to_string(counter++);
+        temporary +=
+            std::string(temporary_marker) + std::to_string(::getpid()) + "." + std::to_string(counter++);
         // Owner only: these files hold password hashes and a pupil's work.
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd >= 0 || errno != EEXIST) return fd;
@@ -184,8 +184,8 @@ LoadedJson parse_data_file_text(std::string_view content) {
         result.status = LoadedJson::Status::Ok;
         result.value = std::move(*value);
     } else {
-        result.error = "JSON invalide (" + position_text(content, parse_error.offset) + ") : " +
-                       parse_error.message;
+        result.error =
+            "JSON invalide (" + position_text(content, parse_error.offset) + ") : " + parse_error.message;
     }
     return result;
 }
@@ -217,8 +217,7 @@ bool save_file_atomically(const fs::path& file, const FileFiller& fill, std::str
     remove_stale_temporaries(file, folder);  // first: on a full disk they may be what is missing
     fs::path temporary;
     const int fd = create_temporary(file, temporary);
-    if (fd < 0)
-        return fail(error, "impossible de créer un fichier dans ce dossier", last_error());
+    if (fd < 0) return fail(error, "impossible de créer un fichier dans ce dossier", last_error());
 
     // A replaced file keeps its permissions; a new one stays the owner's alone.
     struct stat old_file;

@@ -14,8 +14,8 @@ struct LoadedJson {
     // permission, an I/O error): nothing says its content is bad.
     enum class Status { Missing, Ok, Unreadable, Damaged };
     Status status = Status::Missing;
-    json::Value value;      // meaningful when Ok
-    std::string error;      // French reason when Unreadable or Damaged (not JSON)
+    json::Value value;  // meaningful when Ok
+    std::string error;  // French reason when Unreadable or Damaged (not JSON)
 };
 
 struct DataFileRead {
@@ -44,11 +44,11 @@ struct DataFileRead {
 // file. Returns false with a French reason on any failure (the old file stays);
 // a value whose text the reader would refuse is refused before anything is written.
 [[nodiscard]] bool save_json_file(const std::filesystem::path& file, const json::Value& value,
-                    std::string* error = nullptr);
+                                  std::string* error = nullptr);
 
 // The same atomic replacement for any text (an export the pupil asked for).
 [[nodiscard]] bool save_text_file(const std::filesystem::path& file, std::string_view text,
-                    std::string* error = nullptr);
+                                  std::string* error = nullptr);
 
 // Writes into the open descriptor of a new file; false, with the French
 // reason, when the file must not replace the old one.

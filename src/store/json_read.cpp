@@ -156,13 +156,13 @@ private:
         skip_space();
         if (at_end()) fail("fin du fichier inattendue");
         switch (peek()) {
-            case '{': return read_object(depth + 1);
-            case '[': return read_array(depth + 1);
-            case '"': return read_string();
-            case '-':
-                if (take_word("-Infinity")) return -std::numeric_limits<double>::infinity();
-                return read_number();
-            default: break;
+        case '{': return read_object(depth + 1);
+        case '[': return read_array(depth + 1);
+        case '"': return read_string();
+        case '-':
+            if (take_word("-Infinity")) return -std::numeric_limits<double>::infinity();
+            return read_number();
+        default: break;
         }
         if (is_digit(peek())) return read_number();
         if (take_word("true")) return true;
@@ -280,16 +280,16 @@ private:
         if (at_end()) fail("texte non terminé");
         const char ch = text_[pos_++];
         switch (ch) {
-            case '"': out += '"'; break;
-            case '\\': out += '\\'; break;
-            case '/': out += '/'; break;
-            case 'b': out += '\b'; break;
-            case 'f': out += '\f'; break;
-            case 'n': out += '\n'; break;
-            case 'r': out += '\r'; break;
-            case 't': out += '\t'; break;
-            case 'u': utf8::append(out, read_unicode_escape()); break;
-            default: --pos_; fail("échappement invalide dans un texte");
+        case '"': out += '"'; break;
+        case '\\': out += '\\'; break;
+        case '/': out += '/'; break;
+        case 'b': out += '\b'; break;
+        case 'f': out += '\f'; break;
+        case 'n': out += '\n'; break;
+        case 'r': out += '\r'; break;
+        case 't': out += '\t'; break;
+        case 'u': utf8::append(out, read_unicode_escape()); break;
+        default: --pos_; fail("échappement invalide dans un texte");
         }
     }
 

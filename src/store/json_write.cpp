@@ -21,30 +21,30 @@ void append_quoted(std::string& out, std::string_view text) {
     for (std::size_t pos = 0; pos < text.size();) {
         const auto ch = static_cast<unsigned char>(text[pos]);
         switch (ch) {
-            case '"': out += "\\\""; break;
-            case '\\': out += "\\\\"; break;
-            case '\b': out += "\\b"; break;
-            case '\f': out += "\\f"; break;
-            case '\n': out += "\\n"; break;
-            case '\r': out += "\\r"; break;
-            case '\t': out += "\\t"; break;
-            default:
-                if (ch < 0x20) {
-                    out += "\\u00";
-                    out += hex[ch >> 4];
-                    out += hex[ch & 0xF];
-                    break;
-                }
-                // Bytes that are not UTF-8 cannot be written as text; U+FFFD
-                // keeps the file readable instead of passing them on.
-                if (const std::size_t length = utf8::sequence_length(text, pos)) {
-                    out.append(text.substr(pos, length));
-                    pos += length;
-                } else {
-                    utf8::append(out, utf8::replacement_character);
-                    ++pos;
-                }
-                continue;
+        case '"': out += "\\\""; break;
+        case '\\': out += "\\\\"; break;
+        case '\b': out += "\\b"; break;
+        case '\f': out += "\\f"; break;
+        case '\n': out += "\\n"; break;
+        case '\r': out += "\\r"; break;
+        case '\t': out += "\\t"; break;
+        default:
+            if (ch < 0x20) {
+                out += "\\u00";
+                out += hex[ch >> 4];
+                out += hex[ch & 0xF];
+                break;
+            }
+            // Bytes that are not UTF-8 cannot be written as text; U+FFFD
+            // keeps the file readable instead of passing them on.
+            if (const std::size_t length = utf8::sequence_length(text, pos)) {
+                out.append(text.substr(pos, length));
+                pos += length;
+            } else {
+                utf8::append(out, utf8::replacement_character);
+                ++pos;
+            }
+            continue;
         }
         ++pos;
     }
@@ -52,8 +52,7 @@ void append_quoted(std::string& out, std::string_view text) {
 }
 
 void append_real(std::string& out, double value) {
-    if (std::isnan(value))
-        out += "NaN";
+    if (std::isnan(value)) out += "NaN";
     else if (std::isinf(value))
         out += value < 0 ? "-Infinity" : "Infinity";
     else

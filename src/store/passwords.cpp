@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/passwords.h"
 
-#include <sodium.h>
-
 #include <charconv>
+#include <sodium.h>
 
 namespace plumora {
 
@@ -24,22 +23,20 @@ bool sodium_ready() {
 bool equal_in_constant_time(std::string_view a, std::string_view b) {
     unsigned char digest_a[crypto_generichash_BYTES];
     unsigned char digest_b[crypto_generichash_BYTES];
-    crypto_generichash(digest_a, sizeof digest_a, reinterpret_cast<const unsigned char*>(a.data()),
-                       a.size(), nullptr, 0);
-    crypto_generichash(digest_b, sizeof digest_b, reinterpret_cast<const unsigned char*>(b.data()),
-                       b.size(), nullptr, 0);
+    crypto_generichash(digest_a, sizeof digest_a, reinterpret_cast<const unsigned char*>(a.data()), a.size(),
+                       nullptr, 0);
+    crypto_generichash(digest_b, sizeof digest_b, reinterpret_cast<const unsigned char*>(b.data()), b.size(),
+                       nullptr, 0);
     return sodium_memcmp(digest_a, digest_b, sizeof digest_a) == 0;
 }
 
 // Reads "<name>=<digits>" followed by `end` at the front of `text`.
-std::optional<unsigned long long> take_parameter(std::string_view& text, std::string_view name,
-                                                 char end) {
+std::optional<unsigned long long> take_parameter(std::string_view& text, std::string_view name, char end) {
     if (!text.starts_with(name) || text.substr(name.size(), 1) != "=") return std::nullopt;
     text.remove_prefix(name.size() + 1);
     unsigned long long value = 0;
     const auto [stop, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || stop == text.data() + text.size() || *stop != end)
-        return std::nullopt;
+    if (error != std::errc() || stop == text.data() + text.size() || *stop != end) return std::nullopt;
     text.remove_prefix(static_cast<std::size_t>(stop - text.data()) + 1);
     return value;
 }
@@ -64,12 +61,13 @@ std::optional<std::string> hash_password(std::string_view password) {
 // "$argon2id$v=19$m=65536,t=2,p=1$<salt>$<digest>" (argon2i too, "v=" optional).
 bool is_usable_hash(std::string_view hash) {
     // libsodium reads the hash as a C string of bounded length.
-    if (hash.size() >= crypto_pwhash_STRBYTES || hash.find('\0') != std::string_view::npos)
-        return false;
+    if (hash.size() >= crypto_pwhash_STRBYTES || hash.find('\0') != std::string_view::npos) return false;
     std::string_view rest = hash;
     if (rest.starts_with("$argon2id$")) rest.remove_prefix(10);
-    else if (rest.starts_with("$argon2i$")) rest.remove_prefix(9);
-    else return false;
+    else if (rest.starts_with("$argon2i$"))
+        rest.remove_prefix(9);
+    else
+        return false;
     if (rest.starts_with("v=") && !take_parameter(rest, "v", '$')) return false;
     const auto memory_kib = take_parameter(rest, "m", ',');
     const auto passes = memory_kib ? take_parameter(rest, "t", ',') : std::nullopt;

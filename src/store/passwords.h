@@ -21,7 +21,7 @@ bool verify_password_hash(std::string_view hash, std::string_view password);
 
 enum class PasswordCheck {
     Rejected,
-    Damaged,           // `password_hash` is not a usable hash; nothing was verified
+    Damaged,  // `password_hash` is not a usable hash; nothing was verified
     Accepted,
     AcceptedOutdated,  // accepted, but by the legacy clear text or a hash of other limits
 };
@@ -36,7 +36,6 @@ PasswordCheck check_account_password(const Account* account, std::string_view pa
 // After AcceptedOutdated: when `account` still holds the credential `checked`
 // held, sets `password_hash` to `hash` (at its place, or at the end if new),
 // removes `password` and returns true; otherwise leaves it unchanged.
-[[nodiscard]] bool replace_checked_credential(Account& account, const Account& checked,
-                                              std::string hash);
+[[nodiscard]] bool replace_checked_credential(Account& account, const Account& checked, std::string hash);
 
 }  // namespace plumora

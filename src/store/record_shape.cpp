@@ -7,19 +7,19 @@ namespace {
 
 bool has_kind(const json::Value& value, Kind kind) {
     switch (kind) {
-        case Kind::Text: return value.as_string() != nullptr;
-        case Kind::Number: return value.as_number().has_value();
-        // Whole numbers past 64 bits would not fit any grid position or scale.
-        case Kind::WholeNumber: return value.as_int64().has_value();
+    case Kind::Text: return value.as_string() != nullptr;
+    case Kind::Number: return value.as_number().has_value();
+    // Whole numbers past 64 bits would not fit any grid position or scale.
+    case Kind::WholeNumber: return value.as_int64().has_value();
     }
     return false;
 }
 
 const char* kind_text(Kind kind) {
     switch (kind) {
-        case Kind::Text: return "un texte";
-        case Kind::Number: return "un nombre";
-        case Kind::WholeNumber: return "un nombre entier";
+    case Kind::Text: return "un texte";
+    case Kind::Number: return "un nombre";
+    case Kind::WholeNumber: return "un nombre entier";
     }
     return "";
 }

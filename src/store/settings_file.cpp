@@ -45,8 +45,7 @@ std::optional<std::string> users_shape_error(const json::Value& value) {
     for (const auto& [name, record] : *users) {
         const json::Object* fields = record.as_object();
         if (!fields) return "le compte " + member_text(name) + " n'est pas un objet JSON";
-        if (auto error = account_shape_error(*fields))
-            return "compte " + member_text(name) + " : " + *error;
+        if (auto error = account_shape_error(*fields)) return "compte " + member_text(name) + " : " + *error;
     }
     return std::nullopt;
 }
@@ -59,7 +58,8 @@ std::optional<Account> find_account(const json::Object& users, std::string_view 
 
 void put_account(json::Object& users, std::string_view user_name, const Account& account) {
     if (json::Value* record = users.find(user_name)) *record = account.write();
-    else users.set(std::string(user_name), account.write());
+    else
+        users.set(std::string(user_name), account.write());
 }
 
 }  // namespace plumora

@@ -29,8 +29,7 @@ ChangeResult change_shared_file(const SharedFile& target, const FileChange& chan
         if (locked == FolderLock::Outcome::Failed)
             return failure(ChangeResult::Status::Failed,
                            "dossier inaccessible (" + system_error_text(lock.error()) + ")");
-        return failure(ChangeResult::Status::Busy,
-                       "fichier occupé par une autre copie de Plumora");
+        return failure(ChangeResult::Status::Busy, "fichier occupé par une autre copie de Plumora");
     }
 
     // A folder renamed away while this copy waited (a restore put another in
@@ -38,17 +37,16 @@ ChangeResult change_shared_file(const SharedFile& target, const FileChange& chan
     const std::optional<FolderIdentity> locked_folder = lock.locked_folder();
     if (!locked_folder || folder_identity(folder) != locked_folder ||
         (target.folder && target.folder != locked_folder))
-        return failure(ChangeResult::Status::Replaced,
-                       "son dossier « " + folder.string() + " » a été remplacé depuis qu'il a été ouvert, "
-                       "sans doute par la restauration d'une sauvegarde");
+        return failure(ChangeResult::Status::Replaced, "son dossier « " + folder.string() +
+                                                           " » a été remplacé depuis qu'il a été ouvert, "
+                                                           "sans doute par la restauration d'une sauvegarde");
 
     ChangeResult result;
     LoadedJson loaded = load_json_file(target.file);
     std::optional<std::string> damage;
     switch (loaded.status) {
     case LoadedJson::Status::Missing: result.value = target.when_missing; break;
-    case LoadedJson::Status::Unreadable:
-        return failure(ChangeResult::Status::Unreadable, loaded.error);
+    case LoadedJson::Status::Unreadable: return failure(ChangeResult::Status::Unreadable, loaded.error);
     case LoadedJson::Status::Damaged: damage = loaded.error; break;
     case LoadedJson::Status::Ok:
         if (target.shape) damage = target.shape(loaded.value);

@@ -71,8 +71,8 @@ struct ChangeResult {
     };
     Status status = Status::Failed;
     json::Value value;
-    std::string error;          // French reason for every status but Written and Kept
-    bool moved_aside = false;   // a damaged file was moved aside before the change
+    std::string error;         // French reason for every status but Written and Kept
+    bool moved_aside = false;  // a damaged file was moved aside before the change
 
     bool ok() const { return status == Status::Written || status == Status::Kept; }
 };
@@ -82,6 +82,6 @@ inline constexpr std::chrono::milliseconds default_lock_wait{2000};
 // Lock the folder, read the file afresh, apply `change`, write atomically (the
 // layout of the JSON conventions), release the lock.
 [[nodiscard]] ChangeResult change_shared_file(const SharedFile& target, const FileChange& change,
-                                std::chrono::milliseconds lock_wait = default_lock_wait);
+                                              std::chrono::milliseconds lock_wait = default_lock_wait);
 
 }  // namespace plumora

@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/subject_files.h"
 
-#include <dirent.h>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <charconv>
-#include <optional>
 #include <cstdio>
+#include <dirent.h>
+#include <fcntl.h>
 #include <memory>
+#include <optional>
 #include <random>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <utility>
 #include <vector>
 
@@ -40,10 +39,9 @@ Descriptor open_target_folder(const fs::path& folder, std::string& reason) {
     }
     Descriptor fd(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!fd)
-        reason = errno == ENOTDIR || errno == ELOOP
-                     ? quoted(folder.filename()) + " n'est pas un dossier"
-                     : "le dossier " + quoted(folder.filename()) + " ne peut pas être ouvert : " +
-                           errno_text(errno);
+        reason = errno == ENOTDIR || errno == ELOOP ? quoted(folder.filename()) + " n'est pas un dossier"
+                                                    : "le dossier " + quoted(folder.filename()) +
+                                                          " ne peut pas être ouvert : " + errno_text(errno);
     return fd;
 }
 
@@ -103,8 +101,7 @@ Streamed stream(int from, int to, std::uint64_t total, const CopyProgress& progr
         ssize_t moved;
         if (kernel_copy) {
             moved = ::copy_file_range(from, nullptr, to, nullptr, chunk, 0);
-            if (moved < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL ||
-                              errno == EOPNOTSUPP)) {
+            if (moved < 0 && (errno == EXDEV || errno == ENOSYS || errno == EINVAL || errno == EOPNOTSUPP)) {
                 kernel_copy = false;
                 continue;
             }
@@ -193,15 +190,17 @@ FileCopy stage_copy(const fs::path& source, int target_folder, const fs::path& f
 
     struct stat target_info {};
     if (::fstatat(target_folder, name.c_str(), &target_info, AT_SYMLINK_NOFOLLOW) == 0) {
-        if (same_file(source_info, target_info)) return {{CopyResult::Status::SameFile, {}}, Fault::Source, {}, 0};
+        if (same_file(source_info, target_info))
+            return {{CopyResult::Status::SameFile, {}}, Fault::Source, {}, 0};
         if (S_ISDIR(target_info.st_mode))
             return source_fault("un dossier nommé " + quoted(name) + " est déjà là");
     }
 
     std::string temporary;
     Descriptor to = create_temporary(target_folder, temporary);
-    if (!to) return target_fault("aucun fichier ne peut être écrit dans " + quoted(folder.filename()) + " : " +
-                                 errno_text(errno));
+    if (!to)
+        return target_fault("aucun fichier ne peut être écrit dans " + quoted(folder.filename()) + " : " +
+                            errno_text(errno));
     const auto abandon = [&](FileCopy why) {
         ::unlinkat(target_folder, temporary.c_str(), 0);
         return why;
@@ -210,11 +209,12 @@ FileCopy stage_copy(const fs::path& source, int target_folder, const fs::path& f
     switch (stream(from.get(), to.get(), size, progress)) {
     case Streamed::Done: break;
     case Streamed::Cancelled: return abandon({{CopyResult::Status::Cancelled, {}}, Fault::None, {}, 0});
-    case Streamed::ReadFailed: return abandon(source_fault(quoted(name) + " ne peut pas être lu : " + errno_text(errno)));
+    case Streamed::ReadFailed:
+        return abandon(source_fault(quoted(name) + " ne peut pas être lu : " + errno_text(errno)));
     case Streamed::WriteFailed: return abandon(target_fault("la copie a échoué : " + errno_text(errno)));
     }
-    if (::fchmod(to.get(), source_info.st_mode & 07777) != 0 || (flush == Flush::Now && ::fsync(to.get()) != 0) ||
-        to.close() != 0)
+    if (::fchmod(to.get(), source_info.st_mode & 07777) != 0 ||
+        (flush == Flush::Now && ::fsync(to.get()) != 0) || to.close() != 0)
         return abandon(target_fault("l'écriture a échoué : " + errno_text(errno)));
     return {{CopyResult::Status::Copied, {}}, Fault::None, temporary, size};
 }
@@ -230,8 +230,7 @@ FileCopy commit_copy(int target_folder, const std::string& temporary, const fs::
 
 }  // namespace
 
-CopyResult copy_into_folder(const fs::path& source, const fs::path& folder,
-                            const CopyProgress& progress) {
+CopyResult copy_into_folder(const fs::path& source, const fs::path& folder, const CopyProgress& progress) {
     std::string reason;
     const Descriptor target_folder = open_target_folder(folder, reason);
     if (!target_folder) return failed(reason);
@@ -297,10 +296,11 @@ BatchResult copy_batch_into_folder(const std::vector<fs::path>& sources, const f
             staged.push_back({copy.temporary, &sources[index]});
             staged_bytes += copy.size;
         } else if (copy.fault == Fault::Source) {
-            batch.skipped.push_back({sources[index].filename(),
-                                     copy.result.status == CopyResult::Status::SameFile
-                                         ? quoted(sources[index].filename()) + " est déjà ce fichier du dossier"
-                                         : copy.result.error});
+            batch.skipped.push_back(
+                {sources[index].filename(),
+                 copy.result.status == CopyResult::Status::SameFile
+                     ? quoted(sources[index].filename()) + " est déjà ce fichier du dossier"
+                     : copy.result.error});
         } else {
             batch.stopped_by = copy.result.error;
             break;
@@ -383,9 +383,10 @@ bool rename_without_replacing(const fs::path& from, const fs::path& to) {
     return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
-RenameResult rename_folder(const fs::path& parent, const std::string& old_name,
-                           const std::string& new_name) {
-    const auto refused = [](std::string why) { return RenameResult{RenameResult::Status::Refused, std::move(why)}; };
+RenameResult rename_folder(const fs::path& parent, const std::string& old_name, const std::string& new_name) {
+    const auto refused = [](std::string why) {
+        return RenameResult{RenameResult::Status::Refused, std::move(why)};
+    };
     if (!is_path_safe(new_name)) return refused("ce nom ne peut pas servir de nom de dossier");
     if (!fits_in_one_entry(new_name)) return refused("ce nom est trop long");
     if (old_name == new_name || !is_path_safe(old_name)) return {RenameResult::Status::Untouched, {}};

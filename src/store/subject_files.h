@@ -41,8 +41,9 @@ using CopyProgress = std::function<bool(std::uint64_t copied, std::uint64_t tota
 // when nothing of its name is there; anything else of its name (a file, a
 // symbolic link) is refused. A source that already is the target (the same
 // file, or a hard link to it) changes nothing.
-[[nodiscard]] CopyResult copy_into_folder(const std::filesystem::path& source, const std::filesystem::path& folder,
-                            const CopyProgress& progress = {});
+[[nodiscard]] CopyResult copy_into_folder(const std::filesystem::path& source,
+                                          const std::filesystem::path& folder,
+                                          const CopyProgress& progress = {});
 
 struct BatchResult {
     std::size_t copied = 0;
@@ -83,7 +84,8 @@ struct RenameResult {
 // itself), never over an entry already there, even one that appears meanwhile
 // where the file system can promise it. False with errno set (EEXIST when
 // `to` is taken).
-[[nodiscard]] bool rename_without_replacing(const std::filesystem::path& from, const std::filesystem::path& to);
+[[nodiscard]] bool rename_without_replacing(const std::filesystem::path& from,
+                                            const std::filesystem::path& to);
 
 // Gives the folder `old_name` of `parent` the name `new_name`, with all its
 // content. Refused when the new name cannot stand as one entry (not path-safe,
@@ -91,6 +93,6 @@ struct RenameResult {
 // Untouched, with nothing done, when `old_name` is not a folder of `parent` (or
 // is not path-safe) or when both names are the same.
 [[nodiscard]] RenameResult rename_folder(const std::filesystem::path& parent, const std::string& old_name,
-                           const std::string& new_name);
+                                         const std::string& new_name);
 
 }  // namespace plumora

@@ -73,11 +73,11 @@ long day_number(int year, int month, int day) {
 
 std::string timestamp_text(const DateTime& t) {
     char buffer[64];
-    int length = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month,
-                               t.day, t.hour, t.minute, t.second);
+    int length = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02d:%02d:%02d", t.year, t.month, t.day,
+                               t.hour, t.minute, t.second);
     if (t.microsecond != 0)
-        length += std::snprintf(buffer + length, sizeof buffer - static_cast<std::size_t>(length),
-                                ".%06d", t.microsecond);
+        length += std::snprintf(buffer + length, sizeof buffer - static_cast<std::size_t>(length), ".%06d",
+                                t.microsecond);
     return std::string(buffer, static_cast<std::size_t>(length));
 }
 
@@ -103,8 +103,8 @@ std::optional<DateTime> parse_timestamp(std::string_view text) {
         if (digits == 0) return std::nullopt;
     }
     if (pos != text.size()) return std::nullopt;
-    if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 ||
-        t.day > days_in_month(t.year, t.month) || t.hour > 23 || t.minute > 59 || t.second > 59)
+    if (t.year < 1 || t.month < 1 || t.month > 12 || t.day < 1 || t.day > days_in_month(t.year, t.month) ||
+        t.hour > 23 || t.minute > 59 || t.second > 59)
         return std::nullopt;
     return t;
 }
@@ -123,8 +123,7 @@ std::optional<DateTime> parse_day_text(std::string_view text) {
     if (!month || !read_char(text, pos, '/')) return std::nullopt;
     const auto year = read_number(text, pos, 4, 4);
     if (!year || pos != text.size()) return std::nullopt;
-    if (*month < 1 || *month > 12 || *day < 1 || *day > days_in_month(*year, *month))
-        return std::nullopt;
+    if (*month < 1 || *month > 12 || *day < 1 || *day > days_in_month(*year, *month)) return std::nullopt;
     return DateTime{*year, *month, *day};
 }
 

@@ -76,9 +76,9 @@ std::optional<std::string> lesson_shape_error(const json::Object& lesson) {
 
 std::string_view weeks_text(Weeks weeks) {
     switch (weeks) {
-        case Weeks::All: return "all";
-        case Weeks::A: return "A";
-        case Weeks::B: return "B";
+    case Weeks::All: return "all";
+    case Weeks::A: return "A";
+    case Weeks::B: return "B";
     }
     return "all";
 }

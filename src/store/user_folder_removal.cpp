@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/user_folder_removal.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <optional>
 #include <random>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "store/data_folder.h"
 #include "store/paths.h"
@@ -35,7 +34,8 @@ constexpr std::chrono::minutes leftover_settle_time{1};
 // is salted afresh when the account is made. A digest keeps the leftover's
 // name short and the hash out of it.
 std::string account_mark(const Account& account) {
-    const std::optional<std::string>& secret = account.password_hash ? account.password_hash : account.password;
+    const std::optional<std::string>& secret =
+        account.password_hash ? account.password_hash : account.password;
     std::uint64_t digest = 14695981039346656037ull;  // FNV-1a
     for (const char byte : secret ? std::string_view(*secret) : std::string_view())
         digest = (digest ^ static_cast<unsigned char>(byte)) * 1099511628211ull;
@@ -75,7 +75,8 @@ bool is_leftover_name(std::string_view entry) {
     return entry.starts_with(leftover_prefix) && entry.size() > leftover_prefix.size();
 }
 
-SetAside set_user_folder_aside(const fs::path& data, std::string_view user_name, const json::Object* account) {
+SetAside set_user_folder_aside(const fs::path& data, std::string_view user_name,
+                               const json::Object* account) {
     const fs::path folder = user_folder(data, user_name);
     struct stat info {};
     if (::lstat(folder.c_str(), &info) != 0) {

@@ -39,8 +39,8 @@ struct SetAside {
 
 // Gives a leftover's folder its name again (a step 2 that failed); false when
 // that name is taken or the system refuses.
-[[nodiscard]] bool put_user_folder_back(const std::filesystem::path& data, const std::filesystem::path& leftover,
-                                        std::string_view user_name);
+[[nodiscard]] bool put_user_folder_back(const std::filesystem::path& data,
+                                        const std::filesystem::path& leftover, std::string_view user_name);
 
 // Whether an entry of the data folder is such a leftover.
 bool is_leftover_name(std::string_view entry);

@@ -5,9 +5,7 @@ namespace plumora::utf8 {
 
 namespace {
 
-bool in(unsigned char byte, unsigned char low, unsigned char high) {
-    return byte >= low && byte <= high;
-}
+bool in(unsigned char byte, unsigned char low, unsigned char high) { return byte >= low && byte <= high; }
 
 }  // namespace
 

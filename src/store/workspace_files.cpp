@@ -54,8 +54,7 @@ std::vector<std::string> setup_subject_folders(const fs::path& user_folder, cons
         } else if (type != fs::file_type::none) {
             continue;  // a folder, or a file that must not be replaced
         }
-        if (error)
-            failures.push_back("dossier « " + name + " » non créé : " + system_error_text(error));
+        if (error) failures.push_back("dossier « " + name + " » non créé : " + system_error_text(error));
     }
     return failures;
 }

@@ -19,8 +19,8 @@ inline constexpr std::size_t tile_limit = 24;
 // The stored name of the tile that opens the bot rather than a subject.
 inline constexpr std::string_view bot_tile_name = "Plumie";
 
-// Whether `name` is one of the files of a user folder (DataFolder::user_folder_files) or one of their own copies (a damaged
-// file moved aside, a save's temporary file): "notes.json.damaged.2" is one.
+// Whether `name` is one of the files of a user folder (DataFolder::user_folder_files) or one of their own
+// copies (a damaged file moved aside, a save's temporary file): "notes.json.damaged.2" is one.
 bool is_user_folder_file_name(std::string_view name);
 
 // Whether a tile of that name has a subject folder: not the bot tile, a

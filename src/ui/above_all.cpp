@@ -8,7 +8,8 @@ namespace look {
 
 void stand_above_program_windows(QWidget& dialog) {
     for (const QWidget* window : QApplication::topLevelWidgets())
-        if (window != &dialog && window->isVisible() && window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        if (window != &dialog && window->isVisible() &&
+            window->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
             dialog.setWindowFlag(Qt::WindowStaysOnTopHint, true);
             return;
         }

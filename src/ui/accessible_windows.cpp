@@ -22,7 +22,8 @@ QAccessibleInterface* plain_window_interface(const QString& class_name, QObject*
     auto* widget = static_cast<QWidget*>(object);
     // A grouping is what the reader names as it enters it; a plain widget is a
     // filler it passes over in silence.
-    if (widget->property(screen_property).toBool()) return new QAccessibleWidget(widget, QAccessible::Grouping);
+    if (widget->property(screen_property).toBool())
+        return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (widget->property(row_property).toBool()) return new QAccessibleWidget(widget, QAccessible::ListItem);
     if (!widget->isWindow()) return nullptr;
     // Its name is the accessible name, else the window title.

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/centred_dialog.h"
-#include "ui/focus_return.h"
 
 #include <QDialog>
 #include <QEvent>
 #include <QRect>
 #include <QWidget>
 
+#include "ui/focus_return.h"
 #include "ui/window_fit.h"
 
 namespace look {
@@ -25,7 +25,9 @@ QPoint centred_over(QRect outer, const QWidget& parent, const QWidget& window) {
 class CentreOverParent : public QObject {
 public:
     CentreOverParent(QDialog* dialog, QWidget* parent_window)
-        : QObject(dialog), dialog_(dialog), parent_window_(parent_window),
+        : QObject(dialog),
+          dialog_(dialog),
+          parent_window_(parent_window),
           waiting_(!parent_window->isVisible()) {
         parent_window->installEventFilter(this);
     }

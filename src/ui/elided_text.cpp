@@ -2,9 +2,9 @@
 #include "ui/elided_text.h"
 
 #include <QStringList>
-#include <algorithm>
 #include <QStyleOptionButton>
 #include <QStylePainter>
+#include <algorithm>
 
 #include "ui/plain_text.h"
 
@@ -47,19 +47,18 @@ QString cut_file_name(const QString& name, const QFontMetrics& metrics, int widt
     return cut(name, metrics, Qt::ElideRight, width);  // no room for the extension itself
 }
 
-QString elided_lines(const QString& text, const QFontMetrics& metrics, Qt::TextElideMode mode,
-                     int width) {
+QString elided_lines(const QString& text, const QFontMetrics& metrics, Qt::TextElideMode mode, int width) {
     QStringList lines = text.split('\n');
     for (QString& line : lines) {
         if (ink_width(line, metrics) <= width) continue;
-        line = mode == Qt::ElideMiddle ? cut_file_name(line, metrics, width) : cut(line, metrics, mode, width);
+        line =
+            mode == Qt::ElideMiddle ? cut_file_name(line, metrics, width) : cut(line, metrics, mode, width);
     }
     return lines.join('\n');
 }
 
 void set_tooltip_when_cut(QWidget* widget, const QString& whole, const QString& shown) {
-    if (shown == whole)
-        widget->setToolTip(QString());
+    if (shown == whole) widget->setToolTip(QString());
     else
         set_plain_tooltip(widget, whole);
 }
@@ -89,9 +88,8 @@ QSize ElidedLabel::minimumSizeHint() const {
 void ElidedLabel::paintEvent(QPaintEvent* event) {
     QFrame::paintEvent(event);  // the background the style sheet gives
     QPainter painter(this);
-    style()->drawItemText(&painter, contentsRect(),
-                          QStyle::visualAlignment(layoutDirection(), alignment()), palette(),
-                          isEnabled(), shown_text(), foregroundRole());
+    style()->drawItemText(&painter, contentsRect(), QStyle::visualAlignment(layoutDirection(), alignment()),
+                          palette(), isEnabled(), shown_text(), foregroundRole());
 }
 
 void ElidedLabel::resizeEvent(QResizeEvent* event) {

@@ -34,7 +34,8 @@ QWidget* start_of(QWidget* window) {
 }  // namespace
 
 FocusReturn::FocusReturn(QWidget* fallback)
-    : control_(QApplication::focusWidget()), window_(QApplication::activeWindow()),
+    : control_(QApplication::focusWidget()),
+      window_(QApplication::activeWindow()),
       fallback_(fallback ? fallback->window() : nullptr) {
     if (!window_ && control_) window_ = control_->window();
 }

@@ -19,8 +19,8 @@ void keep_text_on_rebuild(QLineEdit* field);
 // What a screen hands over to the same screen built again after an action:
 // where each of its lists stood and which control had the keyboard.
 struct KeptFocus {
-    QString name;  // of the focused control
-    bool destructive = false;  // it destroys something (focus_rules.h)
+    QString name;                                                  // of the focused control
+    bool destructive = false;                                      // it destroys something (focus_rules.h)
     std::vector<std::pair<QString, WindowedColumn::Place>> lists;  // by the list's object name
 };
 

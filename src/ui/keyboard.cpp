@@ -44,7 +44,8 @@ protected:
             }
             return false;
         case Qt::Key_Escape:
-            if (auto* field = qobject_cast<QLineEdit*>(widget); field && field->property(escape_clears).toBool()) {
+            if (auto* field = qobject_cast<QLineEdit*>(widget);
+                field && field->property(escape_clears).toBool()) {
                 field->clear();
                 return true;
             }

@@ -1,22 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/look.h"
 
-#include "ui/elided_text.h"
-#include "ui/plain_text.h"
-
 #include <QApplication>
 #include <QColor>
 #include <QFontDatabase>
 #include <QHBoxLayout>
-#include <QVBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QStyleFactory>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <initializer_list>
+
+#include "ui/elided_text.h"
+#include "ui/plain_text.h"
 
 namespace look {
 
@@ -40,8 +40,7 @@ QStringList first_installed(std::initializer_list<const char*> candidates) {
 QStringList families(Face face) {
     static const QStringList emoji = first_installed({"Noto Color Emoji"});
     static const QStringList regular = first_installed({"Segoe UI", "Open Sans"}) + emoji;
-    static const QStringList light =
-        first_installed({"Segoe UI Light", "Segoe UI", "Open Sans"}) + emoji;
+    static const QStringList light = first_installed({"Segoe UI Light", "Segoe UI", "Open Sans"}) + emoji;
     return face == Face::Light ? light : regular;
 }
 
@@ -50,9 +49,10 @@ QString entry_sheet(const QString& border_color, int border_width) {
     // sign-in's red after a failure) stays that colour, lightened.
     const bool plain = border_width == 0 || border_color == theme_entry_border;
     const QString focus_color = plain ? focus_ring : QColor(border_color).lighter(140).name();
-    return QString("QLineEdit { background: %1; color: %2; border: %3px solid %4;"
-                   " border-radius: 0px; padding: 0 6px; }"
-                   " QLineEdit:focus { border: %5px solid %6; }")
+    return QString(
+               "QLineEdit { background: %1; color: %2; border: %3px solid %4;"
+               " border-radius: 0px; padding: 0 6px; }"
+               " QLineEdit:focus { border: %5px solid %6; }")
         .arg(theme_entry, theme_text)
         .arg(border_width)
         .arg(border_color)
@@ -117,8 +117,8 @@ void apply(QApplication& app) {
         QScrollBar::handle:horizontal { background: #555555; min-width: 20px; }
         QScrollBar::add-line, QScrollBar::sub-line { width: 0px; height: 0px; }
     )")
-                          .arg(theme_text, theme_window, theme_button, theme_button_hover,
-                               theme_entry, theme_entry_border, theme_frame, focus_ring));
+                          .arg(theme_text, theme_window, theme_button, theme_button_hover, theme_entry,
+                               theme_entry_border, theme_frame, focus_ring));
 }
 
 void name(QWidget* widget, const QString& object_name, const QString& accessible) {
@@ -128,8 +128,7 @@ void name(QWidget* widget, const QString& object_name, const QString& accessible
 
 namespace {
 
-QPushButton* styled(QPushButton* b, const QString& color, const QString& hover,
-                    const QString& text_color) {
+QPushButton* styled(QPushButton* b, const QString& color, const QString& hover, const QString& text_color) {
     b->setCursor(Qt::PointingHandCursor);
     QString sheet = "QPushButton { border: none; border-radius: 0px;";
     if (!color.isEmpty()) sheet += " background: " + color + ";";
@@ -143,8 +142,8 @@ QPushButton* styled(QPushButton* b, const QString& color, const QString& hover,
 
 }  // namespace
 
-QPushButton* button(QWidget* parent, const QString& text, const QString& color,
-                    const QString& hover, const QString& text_color) {
+QPushButton* button(QWidget* parent, const QString& text, const QString& color, const QString& hover,
+                    const QString& text_color) {
     return styled(new QPushButton(plain_button_text(text), parent), color, hover, text_color);
 }
 
@@ -182,8 +181,7 @@ QWidget* frame(QWidget* parent, const QString& color) {
     auto* f = new QWidget(parent);
     f->setAttribute(Qt::WA_StyledBackground, true);
     // ".QWidget" matches plain frames only, so labels and buttons inside keep their own look.
-    f->setStyleSheet(".QWidget { background: " + (color.isEmpty() ? QString("transparent") : color) +
-                     "; }");
+    f->setStyleSheet(".QWidget { background: " + (color.isEmpty() ? QString("transparent") : color) + "; }");
     return f;
 }
 

@@ -14,12 +14,10 @@ class QVBoxLayout;
 namespace look {
 
 // Colours the screens share, and the theme's own where a screen keeps the default.
-inline const QString blue = "#0078d7", blue_hover = "#005a9e", red = "#a20021",
-                     green = "#008a00", grey_111 = "#111111", grey_1a = "#1a1a1a",
-                     grey_222 = "#222222", grey_333 = "#333333";
-inline const QString theme_window = "#242424", theme_frame = "#2b2b2b",
-                     theme_button = "#1f6aa5", theme_button_hover = "#144870",
-                     theme_entry = "#343638", theme_entry_border = "#565b5e",
+inline const QString blue = "#0078d7", blue_hover = "#005a9e", red = "#a20021", green = "#008a00",
+                     grey_111 = "#111111", grey_1a = "#1a1a1a", grey_222 = "#222222", grey_333 = "#333333";
+inline const QString theme_window = "#242424", theme_frame = "#2b2b2b", theme_button = "#1f6aa5",
+                     theme_button_hover = "#144870", theme_entry = "#343638", theme_entry_border = "#565b5e",
                      theme_text = "#dce4ee";
 // The frame of the control that has the keyboard focus.
 inline const QString focus_ring = "#8cc4ff";
@@ -47,8 +45,7 @@ QPushButton* button(QWidget* parent, const QString& text, const QString& color =
 ElidedButton* elided_button(QWidget* parent, const QString& text, const QString& color = {},
                             const QString& hover = {});
 
-QLabel* label(QWidget* parent, const QString& text, const QFont& font,
-              const QString& text_color = {});
+QLabel* label(QWidget* parent, const QString& text, const QFont& font, const QString& text_color = {});
 
 // A dark single-line entry; `border_color`/`border_width` draw the frame the
 // sign-in screen turns red after a failure.

@@ -18,8 +18,7 @@ public:
     virtual ~Platform() = default;
 
     // Modal; returns when the user has closed the box.
-    virtual void message_box(QWidget* parent, BoxKind kind, const QString& title,
-                             const QString& text) = 0;
+    virtual void message_box(QWidget* parent, BoxKind kind, const QString& title, const QString& text) = 0;
     // Which answer Return gives before the user picks one. A question whose
     // "yes" destroys something defaults to No.
     enum class DefaultAnswer { Yes, No };
@@ -33,11 +32,12 @@ public:
                            const QStringList& choices, int default_choice) = 0;
     // A file to read, or nothing when cancelled; `filter` as for save_file, or
     // empty for every file.
-    virtual std::optional<QString> open_file(QWidget* parent, const QString& title, const QString& filter) = 0;
+    virtual std::optional<QString> open_file(QWidget* parent, const QString& title,
+                                             const QString& filter) = 0;
     // A path to write to, or nothing when cancelled; `suggested` is the
     // proposed file name, `filter` a dialog filter such as "iCalendar (*.ics)".
-    virtual std::optional<QString> save_file(QWidget* parent, const QString& title,
-                                             const QString& suggested, const QString& filter) = 0;
+    virtual std::optional<QString> save_file(QWidget* parent, const QString& title, const QString& suggested,
+                                             const QString& filter) = 0;
     // A colour text #rrggbb, or nothing when cancelled.
     virtual std::optional<QString> choose_color(QWidget* parent, const QString& initial) = 0;
     virtual bool open_with_desktop(const QString& path) = 0;

@@ -5,13 +5,13 @@
 #include <QDBusConnection>
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
-#include <QStandardPaths>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QStandardPaths>
 
 #include "desktop/desktop_notification.h"
 #include "desktop/desktop_open.h"
@@ -28,8 +28,9 @@ namespace {
 class Box {
 public:
     Box(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text)
-        : back_(parent), box_(icon, title, text, QMessageBox::NoButton,
-                              parent && parent->window()->isVisible() ? parent : nullptr) {
+        : back_(parent),
+          box_(icon, title, text, QMessageBox::NoButton,
+               parent && parent->window()->isVisible() ? parent : nullptr) {
         box_.setObjectName("platform.box");
         box_.setTextFormat(Qt::PlainText);
         look::stand_above_program_windows(box_);
@@ -58,8 +59,7 @@ QMessageBox::StandardButton run_box(QWidget* parent, QMessageBox::Icon icon, con
 
 }  // namespace
 
-void QtPlatform::message_box(QWidget* parent, BoxKind kind, const QString& title,
-                             const QString& text) {
+void QtPlatform::message_box(QWidget* parent, BoxKind kind, const QString& title, const QString& text) {
     const QMessageBox::Icon icon = kind == BoxKind::Information ? QMessageBox::Information
                                    : kind == BoxKind::Warning   ? QMessageBox::Warning
                                                                 : QMessageBox::Critical;
@@ -78,8 +78,8 @@ int QtPlatform::ask_choice(QWidget* parent, const QString& title, const QString&
     Box shown(parent, QMessageBox::Question, title, text);
     QList<QPushButton*> buttons;
     for (qsizetype i = 0; i < choices.size(); ++i)
-        buttons << shown.box().addButton(choices[i], i + 1 == choices.size() ? QMessageBox::RejectRole
-                                                                              : QMessageBox::AcceptRole);
+        buttons << shown.box().addButton(
+            choices[i], i + 1 == choices.size() ? QMessageBox::RejectRole : QMessageBox::AcceptRole);
     if (buttons.isEmpty()) return -1;
     shown.box().setDefaultButton(buttons.value(default_choice, buttons.last()));
     shown.box().setEscapeButton(buttons.last());
@@ -112,13 +112,14 @@ std::optional<QString> run_file_dialog(QWidget* parent, const QString& title, co
 
 std::optional<QString> QtPlatform::open_file(QWidget* parent, const QString& title, const QString& filter) {
     if (open_folder_.isEmpty()) open_folder_ = QDir::homePath();
-    const std::optional<QString> path = run_file_dialog(parent, title, open_folder_, filter, QFileDialog::AcceptOpen);
+    const std::optional<QString> path =
+        run_file_dialog(parent, title, open_folder_, filter, QFileDialog::AcceptOpen);
     if (path) open_folder_ = QFileInfo(*path).absolutePath();
     return path;
 }
 
-std::optional<QString> QtPlatform::save_file(QWidget* parent, const QString& title,
-                                             const QString& suggested, const QString& filter) {
+std::optional<QString> QtPlatform::save_file(QWidget* parent, const QString& title, const QString& suggested,
+                                             const QString& filter) {
     // Not Documents: the program's data folder lies there, and an export
     // must not land among its files.
     return run_file_dialog(parent, title, QDir::home().filePath(suggested), filter, QFileDialog::AcceptSave);

@@ -138,7 +138,8 @@ bool accessibility_heard() { return listener || QAccessible::isActive(); }
 
 void send_accessibility_event(QAccessibleEvent* event) {
     if (listener) listener(event);
-    else QAccessible::updateAccessibility(event);
+    else
+        QAccessible::updateAccessibility(event);
 }
 
 void pass_accessibility_event(QAccessibleEvent* event) { filter(event); }

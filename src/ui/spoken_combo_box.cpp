@@ -44,7 +44,8 @@ public:
     void doAction(const QString& action) override {
         if (action != showMenuAction() && action != pressAction()) return;
         if (box()->view()->isVisible()) box()->hidePopup();
-        else box()->showPopup();
+        else
+            box()->showPopup();
     }
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/window_fit.h"
 
+#include <QEvent>
 #include <QVariant>
 #include <QWidget>
 #include <QWindow>
-#include <QEvent>
 #include <algorithm>
 
 namespace look {
@@ -31,7 +31,11 @@ void keep_inside(QWidget& window, const QRect& available) {
 class FitOnceFramed final : public QObject {
 public:
     FitOnceFramed(QWidget& window, QSize wanted, QSize guessed, bool fixed, const QRect& available)
-        : QObject(&window), window_(window), wanted_(wanted), guessed_(guessed), fixed_(fixed),
+        : QObject(&window),
+          window_(window),
+          wanted_(wanted),
+          guessed_(guessed),
+          fixed_(fixed),
           available_(available) {
         setObjectName(fit_once_framed);
         window.installEventFilter(this);
@@ -56,7 +60,8 @@ private:
         const QSize size = fitted_size(wanted_, frame_margins(window_), available_);
         if (size == guessed_) return;
         if (fixed_) window_.setFixedSize(size);
-        else window_.resize(size);
+        else
+            window_.resize(size);
         keep_inside(window_, available_);
     }
 
@@ -71,7 +76,8 @@ private:
 QSize fitted_size(QSize wanted, QMargins frame, const QRect& available) {
     const int room_width = available.width() - frame.left() - frame.right();
     const int room_height = available.height() - frame.top() - frame.bottom();
-    return {std::max(1, std::min(wanted.width(), room_width)), std::max(1, std::min(wanted.height(), room_height))};
+    return {std::max(1, std::min(wanted.width(), room_width)),
+            std::max(1, std::min(wanted.height(), room_height))};
 }
 
 QPoint placed_inside(const QRect& outer, const QRect& available) {
@@ -119,7 +125,8 @@ void fit_secondary_window(QWidget& window, QSize wanted, bool fixed, const QRect
     const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : &window;
     const QSize size = fitted_size(wanted, frame_margins(*owner), available);
     if (fixed) window.setFixedSize(size);
-    else window.resize(size);
+    else
+        window.resize(size);
     window.setProperty(area_property, available);
 }
 

@@ -9,9 +9,11 @@
 
 #include "ui/focus_rules.h"
 
-WindowedColumn::WindowedColumn(QWidget* parent, std::vector<Slot> places, MakeRow make_row,
-                               int side_margin, const QString& rows_sheet)
-    : QScrollArea(parent), places_(std::move(places)), make_row_(std::move(make_row)),
+WindowedColumn::WindowedColumn(QWidget* parent, std::vector<Slot> places, MakeRow make_row, int side_margin,
+                               const QString& rows_sheet)
+    : QScrollArea(parent),
+      places_(std::move(places)),
+      make_row_(std::move(make_row)),
       side_margin_(side_margin) {
     setWidgetResizable(true);
     setFrameShape(QFrame::NoFrame);
@@ -159,7 +161,8 @@ void WindowedColumn::set_offset(int wanted) {
 void WindowedColumn::bring_into_view(std::size_t index) {
     const int top = offset(), view = view_height();
     if (tops_[index] < top) set_offset(tops_[index]);
-    else if (tops_[index + 1] > top + view) set_offset(std::min(tops_[index], tops_[index + 1] - view));
+    else if (tops_[index + 1] > top + view)
+        set_offset(std::min(tops_[index], tops_[index + 1] - view));
 }
 
 bool WindowedColumn::has_controls(std::size_t index) const {
@@ -194,7 +197,8 @@ std::optional<std::size_t> WindowedColumn::row_at(int y) const {
 QWidget* WindowedColumn::focus_control(std::size_t index, int control, Qt::FocusReason reason) {
     // At either end, what stands beyond the row (a heading) comes into view too.
     if (!(index > 0 && row_with_controls(index - 1, false))) bring_into_view(0);
-    else if (!(index + 1 < places_.size() && row_with_controls(index + 1, true))) bring_into_view(places_.size() - 1);
+    else if (!(index + 1 < places_.size() && row_with_controls(index + 1, true)))
+        bring_into_view(places_.size() - 1);
     bring_into_view(index);
     place_rows();
     const auto found = built_.find(index);
@@ -261,11 +265,13 @@ bool WindowedColumn::move_by_key(int key, Qt::KeyboardModifiers modifiers) {
     switch (key) {
     case Qt::Key_Down:
         if (!from_row) target = row_with_controls(first_whole_row(), true);
-        else if (from < last) target = row_with_controls(from + 1, true);
+        else if (from < last)
+            target = row_with_controls(from + 1, true);
         break;
     case Qt::Key_Up:
         if (!from_row) target = row_with_controls(last_whole_row(), false);
-        else if (from > 0) target = row_with_controls(from - 1, false);
+        else if (from > 0)
+            target = row_with_controls(from - 1, false);
         break;
     case Qt::Key_PageDown:
     case Qt::Key_PageUp: {
@@ -345,7 +351,8 @@ bool WindowedColumn::focusNextPrevChild(bool next) {
         return true;
     }
     const bool at_end = next ? *row + 1 >= places_.size() : *row == 0;
-    const std::optional<std::size_t> other = at_end ? std::nullopt : row_with_controls(next ? *row + 1 : *row - 1, next);
+    const std::optional<std::size_t> other =
+        at_end ? std::nullopt : row_with_controls(next ? *row + 1 : *row - 1, next);
     if (other && focus_control(*other, next ? 0 : -1, reason)) return true;
     return leave(next);
 }

@@ -26,8 +26,8 @@ class WindowedColumn : public QScrollArea {
 
 public:
     struct Slot {
-        int kind;    // rows of a kind have the same height
-        int above;   // free space above and below the row
+        int kind;   // rows of a kind have the same height
+        int above;  // free space above and below the row
         int below;
     };
     // Builds row `index` as a child of `parent`.

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "workspace/agenda_screen.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -13,29 +15,28 @@
 #include "context/screen_context.h"
 #include "store/record_change.h"
 #include "store/timestamp.h"
+#include "ui/accessible_windows.h"
 #include "ui/clock.h"
 #include "ui/elided_text.h"
-#include "ui/accessible_windows.h"
 #include "ui/focus_rules.h"
 #include "ui/look.h"
-#include "ui/spoken.h"
 #include "ui/platform.h"
-#include "workspace/agenda_screen.h"
+#include "ui/spoken.h"
+#include "ui/windowed_column.h"
 #include "workspace/rules/agenda.h"
 #include "workspace/rules/calendar_export.h"
 #include "workspace/rules/spoken_rows.h"
 #include "workspace/rules/task_done.h"
 #include "workspace/timetable_hints.h"
 #include "workspace/tool_screen.h"
-#include "ui/windowed_column.h"
 
 using namespace plumora;
 
 namespace {
 
 // The delete buttons wear the red of a task due today.
-const QString delete_red = QString::fromUtf8(agenda::due_today_color.data(),
-                                             static_cast<qsizetype>(agenda::due_today_color.size()));
+const QString delete_red =
+    QString::fromUtf8(agenda::due_today_color.data(), static_cast<qsizetype>(agenda::due_today_color.size()));
 
 enum RowKind { Heading, Empty, TaskRow };
 
@@ -66,14 +67,15 @@ std::optional<std::vector<Task>> AgendaScreen::write_agenda(const FileChange& ch
     const SharedFile target = files.folder.agenda(context_.current_user()->toStdString());
     ChangeResult result = files.run(target, change, box_parent);
     if (result.moved_aside)
-        context_.platform().error(box_parent ? box_parent : &context_.window(), "Erreur",
-                        QString("Le fichier « %1 » du dossier « %2 » était endommagé et n'a pas pu "
-                                "être lu.\n\nIl a été mis de côté dans ce dossier sous le nom "
-                                "« %1.damaged » (suivi d'un numéro si une copie plus ancienne s'y "
-                                "trouve déjà), afin qu'aucune tâche ne soit perdue. L'agenda repart "
-                                "d'une liste vide.")
-                            .arg(QString::fromUtf8(DataFolder::agenda_name),
-                                 QString::fromStdString(target.file.parent_path().string())));
+        context_.platform().error(
+            box_parent ? box_parent : &context_.window(), "Erreur",
+            QString("Le fichier « %1 » du dossier « %2 » était endommagé et n'a pas pu "
+                    "être lu.\n\nIl a été mis de côté dans ce dossier sous le nom "
+                    "« %1.damaged » (suivi d'un numéro si une copie plus ancienne s'y "
+                    "trouve déjà), afin qu'aucune tâche ne soit perdue. L'agenda repart "
+                    "d'une liste vide.")
+                .arg(QString::fromUtf8(DataFolder::agenda_name),
+                     QString::fromStdString(target.file.parent_path().string())));
     if (!result.ok()) return std::nullopt;
     return record::read_list<Task>(*result.value.as_array());
 }
@@ -125,14 +127,15 @@ void AgendaScreen::show_agenda() {
         const agenda::Urgency urgency = agenda::row_urgency(task, today);
         auto* frame = look::frame(parent, QString::fromStdString(urgency.color));
         frame->setObjectName(QString("agenda.task.%1").arg(at));
-        look::make_readable_row(frame, QString::fromStdString(spoken::task_row(task, urgency, done, at + 1, tasks->size())));
+        look::make_readable_row(
+            frame, QString::fromStdString(spoken::task_row(task, urgency, done, at + 1, tasks->size())));
         auto* line = new QHBoxLayout(frame);
         line->setContentsMargins(10, 8, 0, 8);
         line->setSpacing(10);
         // A long task is cut before the status, which stays in sight.
-        auto* text = new look::ElidedLabel(QString::fromStdString("  " + task.date + "  |  " + task.subject +
-                                                                  "  |  " + task.task),
-                                           Qt::ElideRight, frame);
+        auto* text = new look::ElidedLabel(
+            QString::fromStdString("  " + task.date + "  |  " + task.subject + "  |  " + task.task),
+            Qt::ElideRight, frame);
         QFont text_font = look::font(look::Face::Regular, 13);
         text_font.setStrikeOut(done);
         text->setFont(text_font);
@@ -154,8 +157,7 @@ void AgendaScreen::show_agenda() {
         auto* remove = look::button(frame, "✕", delete_red, "#660000");
         // On a row of its own red, a light edge shows where the button is.
         if (urgency.color == agenda::due_today_color)
-            remove->setStyleSheet(remove->styleSheet() +
-                                  " QPushButton { border: 1px solid #e08080; }");
+            remove->setStyleSheet(remove->styleSheet() + " QPushButton { border: 1px solid #e08080; }");
         look::name(remove, QString("agenda.task.%1.delete").arg(at),
                    "Supprimer la tâche « " + QString::fromStdString(task.task) + " »");
         look::mark_destructive(remove);
@@ -172,8 +174,8 @@ void AgendaScreen::show_agenda() {
 }
 
 void AgendaScreen::agenda_add() {
-    const tool_screen::AddWindow form(&context_.window(), "agenda.add_window", "Ajouter une tâche", QSize(320, 350),
-                                      context_.platform().available_area(context_.window()));
+    const tool_screen::AddWindow form(&context_.window(), "agenda.add_window", "Ajouter une tâche",
+                                      QSize(320, 350), context_.platform().available_area(context_.window()));
     QDialog* window = form.window();
     QVBoxLayout* column = form.column();
     column->setContentsMargins(0, 0, 0, 10);
@@ -195,7 +197,8 @@ void AgendaScreen::agenda_add() {
     date_line->addWidget(next_lesson);
     form.add_centred(date_row);
     date_row->setFixedWidth(290);
-    QComboBox* subject = form.add_subject_menu(context_.subjects_data(), "agenda.add.subject", "agenda.add.left_out");
+    QComboBox* subject =
+        form.add_subject_menu(context_.subjects_data(), "agenda.add.subject", "agenda.add.left_out");
     connect(next_lesson, &QPushButton::clicked, window, [this, window, date, subject] {
         fill_with_next_lesson(context_, window, date, subject->currentText());
     });
@@ -215,14 +218,18 @@ void AgendaScreen::agenda_add() {
             context_.platform().error(window, "Erreur", "Veuillez décrire la tâche.");
             return;
         }
-        const Task added{date->text().toStdString(), subject->currentText().toStdString(),
-                         description.toStdString(), false, {}};
+        const Task added{date->text().toStdString(),
+                         subject->currentText().toStdString(),
+                         description.toStdString(),
+                         false,
+                         {}};
         const auto saved = change_agenda(change_records<Task>([&](std::vector<Task>& list) {
-            // The file keeps the order the agenda shows, new tasks after it.
-            agenda::sort_by_due_date(list);
-            list.push_back(added);
-            return ChangeVerdict::write();
-        }), window);
+                                             // The file keeps the order the agenda shows, new tasks after it.
+                                             agenda::sort_by_due_date(list);
+                                             list.push_back(added);
+                                             return ChangeVerdict::write();
+                                         }),
+                                         window);
         if (!saved) return;  // the box has said why; what was typed stays
         window->close();
         show_agenda();
@@ -230,8 +237,9 @@ void AgendaScreen::agenda_add() {
         // The keyboard goes to the new task's row, which comes after the screen's title.
         auto* list = context_.main_container()->findChild<WindowedColumn*>("agenda.list");
         if (const std::optional<std::size_t> place = agenda::shown_place(*saved, added); place && list)
-            look::read_after_row(list->focus_row(1 + *place),
-                                 QString::fromUtf8(spoken::task_added_note.data(), spoken::task_added_note.size()));
+            look::read_after_row(
+                list->focus_row(1 + *place),
+                QString::fromUtf8(spoken::task_added_note.data(), spoken::task_added_note.size()));
     });
     date->setFocus();
     window->open();
@@ -240,32 +248,39 @@ void AgendaScreen::agenda_add() {
 void AgendaScreen::agenda_delete(const Task& task) {
     std::optional<Removal<Task>> removal;
     const bool changed = change_agenda(change_records<Task>([&](std::vector<Task>& list) {
-        if (std::find(list.begin(), list.end(), task) == list.end()) return ChangeVerdict::keep();
-        agenda::sort_by_due_date(list);
-        removal = remove_at(list, std::find(list.begin(), list.end(), task) - list.begin());
-        return ChangeVerdict::write();
-    })).has_value();
+                             if (std::find(list.begin(), list.end(), task) == list.end())
+                                 return ChangeVerdict::keep();
+                             agenda::sort_by_due_date(list);
+                             removal =
+                                 remove_at(list, std::find(list.begin(), list.end(), task) - list.begin());
+                             return ChangeVerdict::write();
+                         })).has_value();
     if (!changed) return;
     if (removal)
-        context_.offer_undo(traits, "Tâche supprimée : « " + QString::fromStdString(removal->item.task) + " ».",
+        context_.offer_undo(traits,
+                            "Tâche supprimée : « " + QString::fromStdString(removal->item.task) + " ».",
                             [this, removal = *removal] { return agenda_put_back(removal); });
     show_agenda();
-    if (removal) look::announce(&context_.window(), QString::fromUtf8(spoken::task_removed.data(), spoken::task_removed.size()));
+    if (removal)
+        look::announce(&context_.window(),
+                       QString::fromUtf8(spoken::task_removed.data(), spoken::task_removed.size()));
 }
 
 void AgendaScreen::agenda_mark_done(const Task& task, bool done) {
-    const bool read = change_agenda(change_records<Task>([&](std::vector<Task>& list) {
-        return agenda::set_done(list, task, done) ? ChangeVerdict::write() : ChangeVerdict::keep();
-    })).has_value();
+    const bool read =
+        change_agenda(change_records<Task>([&](std::vector<Task>& list) {
+            return agenda::set_done(list, task, done) ? ChangeVerdict::write() : ChangeVerdict::keep();
+        })).has_value();
     if (read) show_agenda();
 }
 
 bool AgendaScreen::agenda_put_back(const Removal<Task>& removal) {
-    const bool back = change_agenda(change_records<Task>([&](std::vector<Task>& list) {
-        // Where the list changed meanwhile, the task goes back as an added one does.
-        put_back<Task>(list, removal, [](std::vector<Task>& tasks) { agenda::sort_by_due_date(tasks); });
-        return ChangeVerdict::write();
-    })).has_value();
+    const bool back =
+        change_agenda(change_records<Task>([&](std::vector<Task>& list) {
+            // Where the list changed meanwhile, the task goes back as an added one does.
+            put_back<Task>(list, removal, [](std::vector<Task>& tasks) { agenda::sort_by_due_date(tasks); });
+            return ChangeVerdict::write();
+        })).has_value();
     if (!back) return false;  // the box has said why; the bar stays for another try
     show_agenda();
     return true;
@@ -273,8 +288,8 @@ bool AgendaScreen::agenda_put_back(const Removal<Task>& removal) {
 
 void AgendaScreen::export_agenda(const std::vector<Task>& tasks) {
     Platform& platform = context_.platform();
-    const agenda::Calendar calendar =
-        agenda::calendar_of(tasks, context_.current_user()->toStdString(), to_datetime(platform.now().toUTC()));
+    const agenda::Calendar calendar = agenda::calendar_of(tasks, context_.current_user()->toStdString(),
+                                                          to_datetime(platform.now().toUTC()));
     if (calendar.events == 0) {
         platform.information(&context_.window(), "Vide", "Aucune tâche datée à exporter.");
         return;
@@ -285,6 +300,6 @@ void AgendaScreen::export_agenda(const std::vector<Task>& tasks) {
         : calendar.undated == 1
             ? QString("1 tâche sans date lisible n'a pas été exportée.")
             : QString("%1 tâches sans date lisible n'ont pas été exportées.").arg(calendar.undated);
-    tool_screen::save_export(platform, &context_.window(), context_.files().folder.root(), "Exporter l'agenda", "agenda.ics",
-                             "iCalendar (*.ics)", calendar.text, left_out);
+    tool_screen::save_export(platform, &context_.window(), context_.files().folder.root(),
+                             "Exporter l'agenda", "agenda.ics", "iCalendar (*.ics)", calendar.text, left_out);
 }

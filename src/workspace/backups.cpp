@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "workspace/backups.h"
+
 #include <QFileInfo>
 #include <QPointer>
 
@@ -13,7 +15,6 @@
 #include "store/timestamp.h"
 #include "ui/platform.h"
 #include "ui/trash_discard.h"
-#include "workspace/backups.h"
 #include "workspace/copy_progress.h"
 #include "workspace/tool_screen.h"
 
@@ -25,7 +26,8 @@ namespace {
 std::string timestamp_of(const QDateTime& time) {
     const QDate day = time.date();
     const QTime clock = time.time();
-    return timestamp_text({day.year(), day.month(), day.day(), clock.hour(), clock.minute(), clock.second(), 0});
+    return timestamp_text(
+        {day.year(), day.month(), day.day(), clock.hour(), clock.minute(), clock.second(), 0});
 }
 
 QString text_of(const std::string& text) { return QString::fromStdString(text); }
@@ -38,12 +40,18 @@ void Backups::save_backup(QWidget* window, const fs::path& source, BackupScope s
     const std::optional<QString> chosen =
         platform.save_file(window, "Sauvegarder", suggested_name, "Archive ZIP (*.zip)");
     if (!chosen || chosen->isEmpty()) return;
-    if (tool_screen::refuse_inside_data_folder(platform, window, context_.files().folder.root(), *chosen, "une sauvegarde"))
+    if (tool_screen::refuse_inside_data_folder(platform, window, context_.files().folder.root(), *chosen,
+                                               "une sauvegarde"))
         return;
     const fs::path target = utf8_path(chosen->toStdString());
     const std::optional<QString>& current_user = context_.current_user();
-    BackupManifest manifest{scope, current_user && scope == BackupScope::Pupil ? current_user->toStdString() : std::string(),
-                            timestamp_of(platform.now()), version, 0, 0};
+    BackupManifest manifest{
+        scope,
+        current_user && scope == BackupScope::Pupil ? current_user->toStdString() : std::string(),
+        timestamp_of(platform.now()),
+        version,
+        0,
+        0};
     BackupOutcome outcome;
     run_with_progress(window, {"Sauvegarde en cours…", "%p %"}, [&](const CopyProgress& progress) {
         outcome = write_backup(target, source, manifest, progress);
@@ -51,24 +59,26 @@ void Backups::save_backup(QWidget* window, const fs::path& source, BackupScope s
     switch (outcome.status) {
     case BackupOutcome::Status::Cancelled: return;
     case BackupOutcome::Status::Written:
-        platform.information(window, "Succès",
-                             QString("Sauvegarde enregistrée : « %1 » (%2).")
-                                 .arg(QFileInfo(*chosen).fileName(),
-                                      text_of(count_text(outcome.manifest.file_count, "fichier", "fichiers"))));
+        platform.information(
+            window, "Succès",
+            QString("Sauvegarde enregistrée : « %1 » (%2).")
+                .arg(QFileInfo(*chosen).fileName(),
+                     text_of(count_text(outcome.manifest.file_count, "fichier", "fichiers"))));
         return;
     case BackupOutcome::Status::Failed: break;
     }
     platform.error(window, "Erreur",
-                    QString("La sauvegarde n'a pas pu être enregistrée : %1. Aucun fichier n'a été "
-                            "laissé.")
-                        .arg(text_of(outcome.error)));
+                   QString("La sauvegarde n'a pas pu être enregistrée : %1. Aucun fichier n'a été "
+                           "laissé.")
+                       .arg(text_of(outcome.error)));
 }
 
 void Backups::backup_work(QWidget* window) {
     const std::optional<QString>& current_user = context_.current_user();
     if (!current_user || context_.sign_out_if_account_gone(window)) return;
-    save_backup(window, context_.get_user_path(*current_user), BackupScope::Pupil,
-                QString("plumora-%1-%2.zip").arg(*current_user, context_.platform().now().toString("yyyy-MM-dd")));
+    save_backup(
+        window, context_.get_user_path(*current_user), BackupScope::Pupil,
+        QString("plumora-%1-%2.zip").arg(*current_user, context_.platform().now().toString("yyyy-MM-dd")));
 }
 
 void Backups::restore_work(QWidget* window) {
@@ -84,9 +94,9 @@ void Backups::restore_work(QWidget* window) {
     const fs::path folder = context_.get_user_path(user);
     const auto refuse = [&](const std::string& why) {
         platform.error(window, "Restauration impossible",
-                        QString("« %1 » ne peut pas être restaurée : %2.\n\nVotre travail actuel n'a "
-                                "pas été touché.")
-                            .arg(QFileInfo(*chosen).fileName(), text_of(why)));
+                       QString("« %1 » ne peut pas être restaurée : %2.\n\nVotre travail actuel n'a "
+                               "pas été touché.")
+                           .arg(QFileInfo(*chosen).fileName(), text_of(why)));
     };
 
     ArchiveReading check;
@@ -97,8 +107,8 @@ void Backups::restore_work(QWidget* window) {
     if (check.status != ArchiveReading::Status::Checked) return refuse(check.error);
     if (auto why = backup_owner_refusal(check.manifest, BackupScope::Pupil, user.toStdString()))
         return refuse(*why);
-    if (!platform.ask_yes_no(window, "Restaurer une sauvegarde", text_of(restore_question_text(check.manifest)),
-                             Platform::DefaultAnswer::No))
+    if (!platform.ask_yes_no(window, "Restaurer une sauvegarde",
+                             text_of(restore_question_text(check.manifest)), Platform::DefaultAnswer::No))
         return;
 
     // The current work goes to the trash only once the whole archive lies extracted beside it.
@@ -112,7 +122,7 @@ void Backups::restore_work(QWidget* window) {
     case RestoreOutcome::Status::Refused: return refuse(outcome.error);
     case RestoreOutcome::Status::Failed:
         platform.error(window, "Erreur",
-                        QString("La restauration a échoué : %1.").arg(text_of(outcome.error)));
+                       QString("La restauration a échoué : %1.").arg(text_of(outcome.error)));
         return;
     case RestoreOutcome::Status::Restored: break;
     }
@@ -127,7 +137,7 @@ void Backups::restore_work(QWidget* window) {
     }
     context_.go(Destination::Dashboard);
     platform.information(&context_.window(), "Succès",
-                          QString("Votre travail a été restauré à partir de la sauvegarde du %1. "
-                                  "Celui qu'il remplace est dans la corbeille.")
-                              .arg(date));
+                         QString("Votre travail a été restauré à partir de la sauvegarde du %1. "
+                                 "Celui qu'il remplace est dans la corbeille.")
+                             .arg(date));
 }

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "workspace/bot_screen.h"
+
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
@@ -14,7 +16,6 @@
 #include "ui/look.h"
 #include "ui/platform.h"
 #include "ui/spoken.h"
-#include "workspace/bot_screen.h"
 
 namespace {
 
@@ -53,8 +54,7 @@ void BotScreen::open_bot() {
     auto* column = new QVBoxLayout(view);
     column->setContentsMargins(20, 20, 20, 20);
     column->setSpacing(10);
-    column->addWidget(look::label(view, "Plumie", look::font(look::Face::Light, 50)), 0,
-                      Qt::AlignLeft);
+    column->addWidget(look::label(view, "Plumie", look::font(look::Face::Light, 50)), 0, Qt::AlignLeft);
 
     chat = new QTextEdit(view);
     look::name(chat, "bot.transcript", "Conversation avec Plumie");
@@ -62,7 +62,8 @@ void BotScreen::open_bot() {
     chat->setFont(look::font(look::Face::Regular, 12));
     append(chat, QString::fromUtf8(plumora::bot::welcome_text.data(), plumora::bot::welcome_text.size()));
     chat->setReadOnly(true);
-    chat->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);  // read line by line
+    chat->setTextInteractionFlags(Qt::TextSelectableByMouse |
+                                  Qt::TextSelectableByKeyboard);  // read line by line
     column->addWidget(chat, 1);
 
     entry_bot = look::entry(view, "Posez votre question ou tapez un calcul...");

@@ -28,8 +28,8 @@ const chart_module::Entry* entry(Platform& platform, QWidget* parent) {
         reinterpret_cast<chart_module::EntryFunction>(library->resolve(chart_module::entry_name));
     const chart_module::Entry* found = function ? function() : nullptr;
     if (!found || found->version != chart_module::version) {
-        const QString reason = function ? QString("il vient d'une autre version de Plumora")
-                                        : library->errorString();
+        const QString reason =
+            function ? QString("il vient d'une autre version de Plumora") : library->errorString();
         platform.error(parent, "Erreur",
                        QString("Le graphique ne peut pas s'afficher : le module « %1 » n'a pas pu "
                                "être chargé (%2).")

@@ -66,7 +66,6 @@ public:
         setRange(0, static_cast<int>(total / scale));
         setValue(static_cast<int>(std::min(done, total) / scale));
     }
-
 };
 
 }  // namespace
@@ -89,10 +88,13 @@ void run_with_progress(QWidget* parent, const ProgressText& text, const Progress
             state.done = done;
             state.total = total;
             if (!state.update_posted.exchange(true))
-                QMetaObject::invokeMethod(&relay, [&state, &dialog] {
-                    state.update_posted = false;
-                    if (dialog) dialog->show_progress(state.done, state.total);
-                }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    &relay,
+                    [&state, &dialog] {
+                        state.update_posted = false;
+                        if (dialog) dialog->show_progress(state.done, state.total);
+                    },
+                    Qt::QueuedConnection);
             return !state.cancelled;
         });
         QMetaObject::invokeMethod(&relay, end_wait, Qt::QueuedConnection);

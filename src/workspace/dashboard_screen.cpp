@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "workspace/dashboard_screen.h"
+
 #include <QColor>
 #include <QDialog>
 #include <QGridLayout>
@@ -18,13 +20,12 @@
 #include "store/timestamp.h"
 #include "store/workspace_files.h"
 #include "ui/centred_dialog.h"
-#include "ui/keyboard.h"
 #include "ui/elided_text.h"
 #include "ui/focus_return.h"
+#include "ui/keyboard.h"
 #include "ui/look.h"
 #include "ui/platform.h"
 #include "ui/window_fit.h"
-#include "workspace/dashboard_screen.h"
 #include "workspace/left_out_tiles.h"
 #include "workspace/rules/subjects.h"
 #include "workspace/timetable_hints.h"
@@ -83,9 +84,9 @@ std::optional<AdminMessage> admin_popup_of(const json::Object& users, const std:
 const ScreenTraits Dashboard::traits{.name = "dashboard",
                                      .heading_key = "m",
                                      .window = {.size = QSize(900, 900), .resizable = true},
-                                 .section = "Menu Principal",
-                                 .pupil = true,
-                                 .sidebar = true};
+                                     .section = "Menu Principal",
+                                     .pupil = true,
+                                     .sidebar = true};
 const TextRows Dashboard::texts = text_rows;
 
 void Dashboard::show_dashboard() {
@@ -166,7 +167,8 @@ void Dashboard::show_dashboard() {
         if (name == QString::fromUtf8(bot_tile_name))
             connect(button, &QPushButton::clicked, this, [this] { context_.go(Destination::Bot); });
         else
-            connect(button, &QPushButton::clicked, this, [this, name] { context_.go(Destination::Subject, name); });
+            connect(button, &QPushButton::clicked, this,
+                    [this, name] { context_.go(Destination::Subject, name); });
         last_row = std::max(last_row, place.row + place.rows - 1);
         tiles.push_back({place, button});
     }
@@ -179,7 +181,8 @@ void Dashboard::show_dashboard() {
     if (today) reading_order << today;
     for (const PlacedTile& tile : tiles) reading_order << tile.button;
     look::chain_tab_order(reading_order);
-    if (QLabel* more = left_out_tiles_label(sheet, subjects_data, "le tableau de bord", "dashboard.left_out", 14))
+    if (QLabel* more =
+            left_out_tiles_label(sheet, subjects_data, "le tableau de bord", "dashboard.left_out", 14))
         grid->addWidget(more, ++last_row, 0, 1, 4);
     // The tiles keep their heights at the top; spare height goes below them.
     grid->setRowStretch(last_row + 1, 1);
@@ -194,14 +197,16 @@ void Dashboard::show_dashboard() {
 void Dashboard::check_admin_popup() {
     if (admin_notice_) return;  // still open from the previous build
     json::Object& users = context_.users();
-    context_.files().refresh_users(users);  // a message sent from another window since the last build shows now
+    context_.files().refresh_users(
+        users);  // a message sent from another window since the last build shows now
     const std::optional<AdminMessage> popup = admin_popup_of(users, context_.current_user());
     if (!popup || !popup->read || *popup->read) return;
 
     auto* notice = new QDialog(&context_.window(), Qt::Dialog | Qt::WindowStaysOnTopHint);
     look::name(notice, "dashboard.notice", "Message de l'administration");
     notice->setWindowTitle("📨 Message de l'administration");
-    look::fit_secondary_window(*notice, QSize(420, 280), true, context_.platform().available_area(context_.window()));
+    look::fit_secondary_window(*notice, QSize(420, 280), true,
+                               context_.platform().available_area(context_.window()));
     connect(notice, &QDialog::finished, notice, &QObject::deleteLater);
     look::return_focus_when_closed(notice);
 
@@ -212,12 +217,12 @@ void Dashboard::check_admin_popup() {
     band->setFixedHeight(50);
     column->addWidget(band);
     column->addSpacing(15);
-    column->addWidget(look::label(notice, "📨 Message privé de l'administration",
-                                  look::font(look::Face::Regular, 15, true)),
-                      0, Qt::AlignHCenter);
+    column->addWidget(
+        look::label(notice, "📨 Message privé de l'administration", look::font(look::Face::Regular, 15, true)),
+        0, Qt::AlignHCenter);
     column->addSpacing(5);
-    auto* received = look::label(notice, "Reçu le " + received_text(*popup),
-                                 look::font(look::Face::Regular, 11), "gray");
+    auto* received =
+        look::label(notice, "Reçu le " + received_text(*popup), look::font(look::Face::Regular, 11), "gray");
     received->setObjectName("notice.received");
     column->addWidget(received, 0, Qt::AlignHCenter);
 
@@ -251,14 +256,17 @@ void Dashboard::close_popup() {
     if (const std::optional<AdminMessage> shown = admin_popup_of(users, context_.current_user())) {
         const AdminMessage message = *shown;
         const std::string key = context_.current_user()->toStdString();
-        const bool saved = context_.files().change_users(users, [&](json::Value& file) {
-            std::optional<Account> account = find_account(*file.as_object(), key);
-            // A newer message sent meanwhile is not marked read unseen.
-            if (!account || account->admin_popup != message) return ChangeVerdict::keep();
-            account->admin_popup->read = true;
-            put_account(*file.as_object(), key, *account);
-            return ChangeVerdict::write();
-        }, admin_notice_);
+        const bool saved = context_.files().change_users(
+            users,
+            [&](json::Value& file) {
+                std::optional<Account> account = find_account(*file.as_object(), key);
+                // A newer message sent meanwhile is not marked read unseen.
+                if (!account || account->admin_popup != message) return ChangeVerdict::keep();
+                account->admin_popup->read = true;
+                put_account(*file.as_object(), key, *account);
+                return ChangeVerdict::write();
+            },
+            admin_notice_);
         if (!saved) return;  // the notice stays open; the box has said why
     }
     if (admin_notice_) admin_notice_->accept();

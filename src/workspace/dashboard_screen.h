@@ -23,7 +23,8 @@ public:
         const SidebarEntry& entry;
         std::function<void()> open;
     };
-    Dashboard(ScreenContext& context, std::vector<Tool> tools) : context_(context), tools_(std::move(tools)) {}
+    Dashboard(ScreenContext& context, std::vector<Tool> tools)
+        : context_(context), tools_(std::move(tools)) {}
 
     void show_dashboard();
     void check_admin_popup();

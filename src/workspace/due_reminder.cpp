@@ -27,7 +27,8 @@ void Dashboard::remind_due_tasks() {
     const LoadedJson loaded = load_json_file(agenda_file.file);
     if (loaded.status != LoadedJson::Status::Ok || agenda_file.shape(loaded.value)) return;
     QStringList lines;
-    for (const std::string& line : reminded_days_.to_send(pupil, record::read_list<Task>(*loaded.value.as_array()), today))
+    for (const std::string& line :
+         reminded_days_.to_send(pupil, record::read_list<Task>(*loaded.value.as_array()), today))
         lines << QString::fromStdString(line);
     if (!lines.isEmpty()) platform.show_notification(agenda::reminder_summary, lines);
 }

@@ -7,7 +7,9 @@
 #include <memory>
 #include <vector>
 
-namespace look { class ElidedLabel; }
+namespace look {
+class ElidedLabel;
+}
 class QPushButton;
 class QScrollArea;
 

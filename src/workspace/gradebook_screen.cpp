@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "workspace/gradebook_screen.h"
+
 #include <QComboBox>
 #include <QDialog>
 #include <QHBoxLayout>
@@ -11,24 +13,23 @@
 
 #include "context/data_files.h"
 #include "context/screen_context.h"
-#include "store/record_change.h"
 #include "store/grade_value.h"
+#include "store/record_change.h"
 #include "store/timestamp.h"
 #include "store/workspace_files.h"
-#include "ui/clock.h"
-#include "ui/centred_dialog.h"
 #include "ui/accessible_windows.h"
+#include "ui/centred_dialog.h"
+#include "ui/clock.h"
 #include "ui/focus_rules.h"
 #include "ui/look.h"
-#include "ui/spoken.h"
 #include "ui/platform.h"
+#include "ui/spoken.h"
 #include "ui/window_list.h"
-#include "workspace/gradebook_screen.h"
+#include "ui/windowed_column.h"
 #include "workspace/rules/grades.h"
 #include "workspace/rules/grades_export.h"
 #include "workspace/rules/spoken_rows.h"
 #include "workspace/tool_screen.h"
-#include "ui/windowed_column.h"
 
 using namespace plumora;
 
@@ -39,7 +40,7 @@ enum RowKind { Heading, GroupHeading, GradeRow };
 // What the column shows at one place: the title, a group's heading or one grade.
 struct Line {
     RowKind kind;
-    std::size_t index;  // of the group, or of the grade in the list
+    std::size_t index;      // of the group, or of the grade in the list
     std::size_t shown = 0;  // a grade's place on the screen, from 1
 };
 
@@ -57,9 +58,10 @@ std::vector<Line> column_lines(const std::vector<grades::SubjectGroup>& groups) 
 // Where grade `index` of `grades` stands in the column (past its end when none).
 std::size_t line_of_grade(const std::vector<Grade>& grades, std::size_t index) {
     const std::vector<Line> lines = column_lines(grades::subject_groups(grades));
-    return static_cast<std::size_t>(std::find_if(lines.begin(), lines.end(), [&](const Line& line) {
-        return line.kind == GradeRow && line.index == index;
-    }) - lines.begin());
+    return static_cast<std::size_t>(
+        std::find_if(lines.begin(), lines.end(),
+                     [&](const Line& line) { return line.kind == GradeRow && line.index == index; }) -
+        lines.begin());
 }
 
 WindowedColumn::Slot slot_of(RowKind kind) {
@@ -81,8 +83,11 @@ constexpr TextRow text_rows[] = {
 
 }  // namespace
 
-const ScreenTraits GradebookScreen::traits{
-    .name = "gradebook", .heading = "Carnet de Notes", .section = "Carnet de Notes", .pupil = true, .sidebar = true};
+const ScreenTraits GradebookScreen::traits{.name = "gradebook",
+                                           .heading = "Carnet de Notes",
+                                           .section = "Carnet de Notes",
+                                           .pupil = true,
+                                           .sidebar = true};
 const TextRows GradebookScreen::texts = text_rows;
 const SidebarEntry GradebookScreen::sidebar_entry{"notes", "dashboard.gradebook", "#B8860B", "#997008"};
 
@@ -97,8 +102,8 @@ void GradebookScreen::show_gradebook() {
     back->setAccessibleName("Retour au menu");  // a screen reader cannot say "←"
     connect(back, &QPushButton::clicked, this, [this] { context_.go(Destination::Dashboard); });
     // No hover colour of their own: the theme's, as on the dashboard's tiles.
-    auto* add = tool_screen::sidebar_button(side, "+ Ajouter une note", look::green,
-                                            look::theme_button_hover, "gradebook.add", 0);
+    auto* add = tool_screen::sidebar_button(side, "+ Ajouter une note", look::green, look::theme_button_hover,
+                                            "gradebook.add", 0);
     connect(add, &QPushButton::clicked, this, &GradebookScreen::add_grade_window);
     auto* average = tool_screen::sidebar_button(side, "Calculer ma moyenne", look::blue,
                                                 look::theme_button_hover, "gradebook.average", 0);
@@ -113,8 +118,8 @@ void GradebookScreen::show_gradebook() {
 
     // The screen shows the list as it is now, whatever changes it later.
     const auto grades = std::make_shared<const std::vector<Grade>>(context_.notes_data());
-    const auto groups = std::make_shared<const std::vector<grades::SubjectGroup>>(
-        grades::subject_groups(*grades));
+    const auto groups =
+        std::make_shared<const std::vector<grades::SubjectGroup>>(grades::subject_groups(*grades));
     const auto lines = std::make_shared<const std::vector<Line>>(column_lines(*groups));
     std::vector<WindowedColumn::Slot> places;
     for (const Line& line : *lines) places.push_back(slot_of(line.kind));
@@ -126,11 +131,10 @@ void GradebookScreen::show_gradebook() {
             const grades::SubjectGroup& group = (*groups)[line.index];
             grades::Average average;
             for (const std::size_t member : group.members) average.add((*grades)[member]);
-            auto* heading = look::label(
-                parent,
-                context_.subject_display_name(QString::fromStdString(group.subject)) + "  (Moy: " +
-                    average_text(average.value(), 1) + "/20)",
-                look::font(look::Face::Regular, 24, true), look::blue);
+            auto* heading = look::label(parent,
+                                        context_.subject_display_name(QString::fromStdString(group.subject)) +
+                                            "  (Moy: " + average_text(average.value(), 1) + "/20)",
+                                        look::font(look::Face::Regular, 24, true), look::blue);
             heading->setObjectName(QString("gradebook.group.%1").arg(line.index));
             heading->setFocusPolicy(Qt::TabFocus);  // the averages are read on the way
             return heading;
@@ -138,8 +142,11 @@ void GradebookScreen::show_gradebook() {
         const Grade& grade = (*grades)[line.index];
         auto* frame = look::frame(parent, look::grey_222);
         frame->setObjectName(QString("gradebook.grade.%1").arg(line.index));
-        look::make_readable_row(frame, QString::fromStdString(spoken::grade_row(
-            grade, context_.subject_display_name(QString::fromStdString(grade.subject)).toStdString(), line.shown, grades->size())));
+        look::make_readable_row(
+            frame,
+            QString::fromStdString(spoken::grade_row(
+                grade, context_.subject_display_name(QString::fromStdString(grade.subject)).toStdString(),
+                line.shown, grades->size())));
         auto* layout = new QHBoxLayout(frame);
         layout->setContentsMargins(10, 0, 5, 0);
         auto* text = look::label(frame, QString::fromStdString(grades::row_text(grade)),
@@ -162,8 +169,8 @@ void GradebookScreen::show_gradebook() {
 }
 
 void GradebookScreen::add_grade_window() {
-    const tool_screen::AddWindow form(&context_.window(), "gradebook.add_window", "Ajouter une note", QSize(350, 450),
-                                      context_.platform().available_area(context_.window()));
+    const tool_screen::AddWindow form(&context_.window(), "gradebook.add_window", "Ajouter une note",
+                                      QSize(350, 450), context_.platform().available_area(context_.window()));
     QDialog* window = form.window();
     QVBoxLayout* column = form.column();
 
@@ -206,23 +213,26 @@ void GradebookScreen::add_grade_window() {
             context_.platform().error(window, "Erreur", coefficient_refusal);
             return;
         }
-        const Grade added{date->text().toStdString(), *number, scale->currentText().toInt(),
-                          subject->currentText().toStdString(), {}, *weight};
+        const Grade added{date->text().toStdString(),           *number, scale->currentText().toInt(),
+                          subject->currentText().toStdString(), {},      *weight};
         const bool saved = context_.change_user_notes(change_records<Grade>([&](std::vector<Grade>& list) {
-            list.push_back(added);
-            return ChangeVerdict::write();
-        }), window);
+                                                          list.push_back(added);
+                                                          return ChangeVerdict::write();
+                                                      }),
+                                                      window);
         if (!saved) return;  // the box has said why; what was typed stays
         window->close();
         // Whatever screen is shown now is left as its own way back would leave it.
         show_gradebook();
-        look::announce(&context_.window(), QString::fromStdString(spoken::grade_added(
-                                 added, context_.subject_display_name(subject->currentText()).toStdString())));
+        look::announce(&context_.window(),
+                       QString::fromStdString(spoken::grade_added(
+                           added, context_.subject_display_name(subject->currentText()).toStdString())));
         // The grade just added is the list's last.
         const std::vector<Grade>& notes_data = context_.notes_data();
         if (auto* list = context_.main_container()->findChild<WindowedColumn*>("gradebook.list"))
-            look::read_after_row(list->focus_row(line_of_grade(notes_data, notes_data.size() - 1)),
-                                 QString::fromUtf8(spoken::grade_added_note.data(), spoken::grade_added_note.size()));
+            look::read_after_row(
+                list->focus_row(line_of_grade(notes_data, notes_data.size() - 1)),
+                QString::fromUtf8(spoken::grade_added_note.data(), spoken::grade_added_note.size()));
     });
 
     look::keep_with(context_.windows_of(WindowOwner::Pupil), window);
@@ -234,9 +244,8 @@ void GradebookScreen::delete_grade(const Grade& grade) {
     std::optional<Removal<Grade>> removal;
     std::optional<std::size_t> neighbour;
     const bool changed = context_.change_user_notes(change_records<Grade>([&](std::vector<Grade>& list) {
-        const auto found = std::find_if(list.begin(), list.end(), [&](const Grade& stored) {
-            return same_grade(stored, grade);
-        });
+        const auto found = std::find_if(list.begin(), list.end(),
+                                        [&](const Grade& stored) { return same_grade(stored, grade); });
         if (found == list.end()) return ChangeVerdict::keep();
         const std::size_t at = found - list.begin();
         neighbour = grades::shown_next_to(list, at);
@@ -246,16 +255,19 @@ void GradebookScreen::delete_grade(const Grade& grade) {
     if (!changed) return;
     if (removal)
         context_.offer_undo(traits,
-                            "Note supprimée : " + QString::fromStdString(grades::row_text(removal->item)) + " (" +
-                                QString::fromStdString(removal->item.subject) + ").",
+                            "Note supprimée : " + QString::fromStdString(grades::row_text(removal->item)) +
+                                " (" + QString::fromStdString(removal->item.subject) + ").",
                             [this, removal = *removal] { return put_back_grade(removal); });
     show_gradebook();
-    if (removal) look::announce(&context_.window(), QString::fromUtf8(spoken::grade_removed.data(), spoken::grade_removed.size()));
+    if (removal)
+        look::announce(&context_.window(),
+                       QString::fromUtf8(spoken::grade_removed.data(), spoken::grade_removed.size()));
     // Rows are named by their place in the file, which is not where they are
     // shown: the keyboard goes to the row of the grade shown next to the
     // deleted one, which deletes nothing.
     if (!neighbour) return;
-    if (auto* next = context_.main_container()->findChild<QWidget*>(QString("gradebook.grade.%1").arg(*neighbour)))
+    if (auto* next =
+            context_.main_container()->findChild<QWidget*>(QString("gradebook.grade.%1").arg(*neighbour)))
         next->setFocus();
 }
 
@@ -278,7 +290,7 @@ void GradebookScreen::calc_overall_average() {
         return;
     }
     platform.information(&context_.window(), "Moyenne Générale",
-                          "Votre moyenne générale est de : " + average_text(average.value(), 2) + "/20");
+                         "Votre moyenne générale est de : " + average_text(average.value(), 2) + "/20");
 }
 
 void GradebookScreen::export_grades() {
@@ -289,5 +301,6 @@ void GradebookScreen::export_grades() {
         return;
     }
     tool_screen::save_export(platform, &context_.window(), context_.files().folder.root(),
-                             "Exporter le carnet de notes", "notes.csv", "CSV (*.csv)", grades::grades_csv(notes_data));
+                             "Exporter le carnet de notes", "notes.csv", "CSV (*.csv)",
+                             grades::grades_csv(notes_data));
 }

@@ -18,7 +18,8 @@ public:
     static const TextRows texts;
     static const SidebarEntry sidebar_entry;
 
-    explicit GradebookScreen(ScreenContext& context) : context_(context), progress_(context), objective_(context) {}
+    explicit GradebookScreen(ScreenContext& context)
+        : context_(context), progress_(context), objective_(context) {}
 
     void show_gradebook();
     void add_grade_window();

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "workspace/import_chooser.h"
+
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollArea>
@@ -10,7 +12,6 @@
 #include "ui/elided_text.h"
 #include "ui/look.h"
 #include "ui/platform.h"
-#include "workspace/import_chooser.h"
 #include "workspace/left_out_tiles.h"
 #include "workspace/rules/subjects.h"
 #include "workspace/subject_screen.h"
@@ -23,14 +24,15 @@ const SidebarEntry ImportChooser::sidebar_entry{"i", "dashboard.import", "#00640
 void ImportChooser::import_file_action() {
     if (context_.sign_out_if_account_gone()) return;
     context_.log_activity("Importer un fichier");
-    const std::optional<QString> source = context_.platform().open_file(&context_.window(), QString(), QString());
+    const std::optional<QString> source =
+        context_.platform().open_file(&context_.window(), QString(), QString());
     if (!source) return;
 
     // What it offers is fixed now: a later change of the tiles or of the
     // pupil's folder does not move a choice made in this window.
     const std::filesystem::path user_folder = context_.get_user_path(*context_.current_user());
-    QWidget* chooser =
-        context_.open_secondary_window(WindowOwner::Pupil, "import.chooser", "Importer vers...", QSize(250, 400));
+    QWidget* chooser = context_.open_secondary_window(WindowOwner::Pupil, "import.chooser",
+                                                      "Importer vers...", QSize(250, 400));
     auto* outer = new QVBoxLayout(chooser);
     outer->setContentsMargins(0, 0, 0, 0);
     outer->setSpacing(0);
@@ -58,11 +60,12 @@ void ImportChooser::import_file_action() {
             // or deleted meanwhile has no folder to receive the file.
             if (!context_.change_user_config(keep_as_read, chooser)) return;
             if (!has_tile_named(context_.subjects_data(), name.toStdString())) {
-                context_.platform().information(chooser, "Info",
-                                      QString("La matière « %1 » a été renommée ou supprimée depuis "
-                                              "l'ouverture de cette fenêtre : le fichier n'a pas été "
-                                              "importé.")
-                                          .arg(name));
+                context_.platform().information(
+                    chooser, "Info",
+                    QString("La matière « %1 » a été renommée ou supprimée depuis "
+                            "l'ouverture de cette fenêtre : le fichier n'a pas été "
+                            "importé.")
+                        .arg(name));
                 return;
             }
             if (!subjects_.import_into(user_folder, name, file, chooser)) return;

@@ -13,5 +13,5 @@ class QWidget;
 // "3 autres tuiles ne sont pas affichées : {shown_by} en montre 24 au plus."
 // as a grey, wrapping label of `parent` named `object_name`, in "Segoe UI" of
 // `pixel_size`; nullptr when `tiles` is listed whole.
-QLabel* left_out_tiles_label(QWidget* parent, const std::vector<plumora::Tile>& tiles, const QString& shown_by,
-                             const char* object_name, int pixel_size);
+QLabel* left_out_tiles_label(QWidget* parent, const std::vector<plumora::Tile>& tiles,
+                             const QString& shown_by, const char* object_name, int pixel_size);

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "workspace/objective_window.h"
+
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -15,7 +17,6 @@
 #include "ui/centred_dialog.h"
 #include "ui/look.h"
 #include "ui/platform.h"
-#include "workspace/objective_window.h"
 #include "workspace/rules/grade_goal.h"
 #include "workspace/rules/grades.h"
 #include "workspace/tool_screen.h"
@@ -42,7 +43,9 @@ QLabel* plain_label(QWidget* parent, const QString& text, int size, bool bold = 
 }
 
 // The window's own numbers are written as a pupil types them, with a comma.
-QString comma_text(std::string text) { return QString::fromStdString(grades::decimal_comma(std::move(text))); }
+QString comma_text(std::string text) {
+    return QString::fromStdString(grades::decimal_comma(std::move(text)));
+}
 
 QString figure(const std::optional<double>& average, int digits) {
     return average ? comma_text(grades::fixed_decimals(*average, digits)) + "/20" : "—";
@@ -74,7 +77,8 @@ QString goal_text(const grades::Average& current, double target, int scale, doub
                figure(goal->average, digits) + ".";
     case NextTestGoal::Kind::OutOfReach:
         text += QString("Objectif hors d'atteinte au prochain contrôle : même %1%2 ne donnerait que ")
-                    .arg(scale).arg(of_scale) +
+                    .arg(scale)
+                    .arg(of_scale) +
                 figure(goal->average, digits) + ".";
         if (goal->full_mark_tests)
             text += QString(" Il faudrait %1%2 contrôles à %3%4 d'affilée pour l'atteindre.")
@@ -119,9 +123,10 @@ void ObjectiveWindow::show_objective_window() {
     auto* coef = look::entry(window);
     coef->setText("1");
     look::name(coef, "objective.coef", "Coefficient du prochain contrôle");
-    const QList<std::pair<QString, QWidget*>> fields = {
-        {"Matière :", subject}, {"Objectif (sur 20) :", target}, {"Barème du prochain contrôle :", scale},
-        {"Coefficient du prochain contrôle :", coef}};
+    const QList<std::pair<QString, QWidget*>> fields = {{"Matière :", subject},
+                                                        {"Objectif (sur 20) :", target},
+                                                        {"Barème du prochain contrôle :", scale},
+                                                        {"Coefficient du prochain contrôle :", coef}};
     for (int row = 0; row < fields.size(); ++row) {
         form->addWidget(plain_label(window, fields[row].first, 13), row, 0);
         form->addWidget(fields[row].second, row, 1);
@@ -203,7 +208,8 @@ void ObjectiveWindow::show_objective_window() {
             changes->setText("Ajoutez une note simulée pour voir ce qu'elle change à vos moyennes.");
             return;
         }
-        const grades::SimulatedAverages averages = grades::simulated_averages(context_.notes_data(), *simulated);
+        const grades::SimulatedAverages averages =
+            grades::simulated_averages(context_.notes_data(), *simulated);
         QStringList lines;
         for (const grades::AverageChange& change : averages.subjects)
             lines << context_.subject_display_name(QString::fromStdString(change.subject)) + " : " +
@@ -223,44 +229,47 @@ void ObjectiveWindow::show_objective_window() {
     connect(&context_, &ScreenContext::notes_changed, window, refresh);
 
     connect(add, &QPushButton::clicked, window,
-            [this, window, value, simulated_scale, simulated_coef, simulated_subject, simulated, rows, changes_now] {
-        const std::optional<double> number = read_grade_value(value->text().toStdString());
-        if (!number) {
-            context_.platform().error(window, "Erreur", "Veuillez entrer une note valide.");
-            return;
-        }
-        const std::optional<double> weight = read_grade_coefficient(simulated_coef->text().toStdString());
-        if (!weight) {
-            context_.platform().error(window, "Erreur", coefficient_refusal);
-            return;
-        }
-        const grades::SimulatedGrade grade{*number, simulated_scale->currentText().toInt(),
-                                           simulated_subject->currentData().toString().toStdString(), *weight};
-        simulated->push_back(grade);
-        auto* row = look::frame(rows->parentWidget(), look::grey_222);
-        row->setObjectName("objective.simulated.row");
-        auto* line = new QHBoxLayout(row);
-        line->setContentsMargins(10, 2, 5, 2);
-        line->addWidget(plain_label(row,
-                                    QString::fromStdString(grades::typed_mark_text(grade.value)) +
-                                        QString("/%1").arg(grade.scale) + coef_note(grade.coef) + " en " +
-                                        simulated_subject->currentText(),
-                                    13),
-                        1);
-        auto* remove = look::button(row, "✕", look::red);
-        look::name(remove, "objective.simulated.remove", "Retirer la note simulée");
-        remove->setFixedWidth(35);
-        line->addWidget(remove);
-        rows->insertWidget(rows->count() - 1, row);
-        connect(remove, &QPushButton::clicked, row, [row, rows, simulated, changes_now] {
-            simulated->erase(simulated->begin() + rows->indexOf(row));
-            row->deleteLater();
-            rows->removeWidget(row);
-            changes_now();
-        });
-        value->clear();
-        changes_now();
-    });
+            [this, window, value, simulated_scale, simulated_coef, simulated_subject, simulated, rows,
+             changes_now] {
+                const std::optional<double> number = read_grade_value(value->text().toStdString());
+                if (!number) {
+                    context_.platform().error(window, "Erreur", "Veuillez entrer une note valide.");
+                    return;
+                }
+                const std::optional<double> weight =
+                    read_grade_coefficient(simulated_coef->text().toStdString());
+                if (!weight) {
+                    context_.platform().error(window, "Erreur", coefficient_refusal);
+                    return;
+                }
+                const grades::SimulatedGrade grade{*number, simulated_scale->currentText().toInt(),
+                                                   simulated_subject->currentData().toString().toStdString(),
+                                                   *weight};
+                simulated->push_back(grade);
+                auto* row = look::frame(rows->parentWidget(), look::grey_222);
+                row->setObjectName("objective.simulated.row");
+                auto* line = new QHBoxLayout(row);
+                line->setContentsMargins(10, 2, 5, 2);
+                line->addWidget(plain_label(row,
+                                            QString::fromStdString(grades::typed_mark_text(grade.value)) +
+                                                QString("/%1").arg(grade.scale) + coef_note(grade.coef) +
+                                                " en " + simulated_subject->currentText(),
+                                            13),
+                                1);
+                auto* remove = look::button(row, "✕", look::red);
+                look::name(remove, "objective.simulated.remove", "Retirer la note simulée");
+                remove->setFixedWidth(35);
+                line->addWidget(remove);
+                rows->insertWidget(rows->count() - 1, row);
+                connect(remove, &QPushButton::clicked, row, [row, rows, simulated, changes_now] {
+                    simulated->erase(simulated->begin() + rows->indexOf(row));
+                    row->deleteLater();
+                    rows->removeWidget(row);
+                    changes_now();
+                });
+                value->clear();
+                changes_now();
+            });
 
     refresh();
     look::show_over_parent(window);

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "workspace/progress_window.h"
+
 #include <QBuffer>
 #include <QDate>
 #include <QLabel>
@@ -16,7 +18,6 @@
 #include "ui/look.h"
 #include "ui/platform.h"
 #include "workspace/chart_loader.h"
-#include "workspace/progress_window.h"
 #include "workspace/rules/grade_progress.h"
 #include "workspace/tool_screen.h"
 
@@ -72,8 +73,7 @@ void ProgressWindow::show_progress_chart() {
     column->setContentsMargins(10, 10, 10, 10);
     QWidget* view = module->make_view(window);
     column->addWidget(view, 1);
-    auto* empty = look::label(window, "Aucune note à afficher.",
-                              look::font(look::Face::Regular, 16), "gray");
+    auto* empty = look::label(window, "Aucune note à afficher.", look::font(look::Face::Regular, 16), "gray");
     empty->setObjectName("progress.empty");
     empty->setAlignment(Qt::AlignCenter);
     column->addWidget(empty, 1);
@@ -96,8 +96,8 @@ void ProgressWindow::show_progress_chart() {
                                   chart_points(subject.points)});
         }
         if (!progress.overall.empty())
-            picture.lines.append({"Moyenne générale", QColor(look::theme_text), true, false,
-                                  chart_points(progress.overall)});
+            picture.lines.append(
+                {"Moyenne générale", QColor(look::theme_text), true, false, chart_points(progress.overall)});
         widen_to_marks(picture);
         module->draw(view, picture);
         const bool drawn = !picture.lines.isEmpty();
@@ -117,8 +117,8 @@ void ProgressWindow::show_progress_chart() {
             context_.platform().error(window, "Erreur", "L'image du graphique n'a pas pu être produite.");
             return;
         }
-        tool_screen::save_export(context_.platform(), window, context_.files().folder.root(), "Enregistrer l'image",
-                                 "evolution-notes.png", "Image PNG (*.png)",
+        tool_screen::save_export(context_.platform(), window, context_.files().folder.root(),
+                                 "Enregistrer l'image", "evolution-notes.png", "Image PNG (*.png)",
                                  std::string_view(png.constData(), png.size()));
     });
     look::show_over_parent(window);

@@ -13,7 +13,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
-QString text_path(const fs::path& path) { return QFile::decodeName(QByteArray::fromStdString(path.native())); }
+QString text_path(const fs::path& path) {
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
 
 // Whether the text form of `path` names the same entry: the desktop only takes text.
 bool has_text_path(const fs::path& path) {
@@ -45,7 +47,8 @@ QString shown_name(const fs::path& name) {
     // picture, so that every name keeps to its one line.
     for (QChar& c : shown)
         if (c.unicode() < 0x20) c = QChar(0x2400 + c.unicode());
-        else if (c.unicode() == 0x7f) c = QChar(0x2421);
+        else if (c.unicode() == 0x7f)
+            c = QChar(0x2421);
     return shown;
 }
 
@@ -60,7 +63,9 @@ bool ask_remove_for_good(Platform& platform, const fs::path& entry, QWidget* par
 
 Discarded discard_entry(Platform& platform, const fs::path& entry, QWidget* parent,
                         const std::function<bool()>& for_good) {
-    const auto stays = [](QString reason) { return Discarded{Discarded::Outcome::Stayed, std::move(reason)}; };
+    const auto stays = [](QString reason) {
+        return Discarded{Discarded::Outcome::Stayed, std::move(reason)};
+    };
     // The trash is reached by text path: an entry without one first takes the
     // name it is shown under, and gets its own back if the trash refuses it.
     fs::path reachable = entry;

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "workspace/subject_screen.h"
+
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -17,12 +19,11 @@
 #include "store/workspace_files.h"
 #include "ui/elided_text.h"
 #include "ui/look.h"
-#include "ui/spoken.h"
 #include "ui/platform.h"
+#include "ui/spoken.h"
 #include "workspace/copy_progress.h"
 #include "workspace/entry_list.h"
 #include "workspace/subject_entries.h"
-#include "workspace/subject_screen.h"
 
 using namespace plumora;
 namespace fs = std::filesystem;
@@ -127,7 +128,8 @@ void SubjectScreen::open_subject(const QString& name) {
 
     Platform& platform = context_.platform();
     QWidget* window = &context_.window();
-    const std::optional<fs::path> folder = subject_folder(context_.get_user_path(*context_.current_user()), name);
+    const std::optional<fs::path> folder =
+        subject_folder(context_.get_user_path(*context_.current_user()), name);
     // What killed imports left behind is never shown, and goes now.
     if (folder) remove_stale_import_temporaries(*folder);
     const std::vector<fs::path> entries = folder ? list_folder(*folder) : std::vector<fs::path>();
@@ -136,8 +138,8 @@ void SubjectScreen::open_subject(const QString& name) {
     if (type != fs::file_type::not_found && type != fs::file_type::directory)
         platform.error(window, "Erreur",
                        QString("« %1 » n'est pas un dossier : ses fichiers ne sont pas affichés. "
-                                "Remplacez-le par un dossier, puis revenez ici.")
-                            .arg(name));
+                               "Remplacez-le par un dossier, puis revenez ici.")
+                           .arg(name));
     if (entries.empty()) {
         QFont italic = look::font(look::Face::Regular, 20);
         italic.setItalic(true);
@@ -154,9 +156,9 @@ void SubjectScreen::open_subject(const QString& name) {
             Platform& platform = context_.platform();
             if (!open_entry(platform, path_of(entry)))
                 platform.error(window, "Erreur",
-                                QString("« %1 » n'a pas pu être ouvert : aucune application "
-                                        "associée n'a accepté de l'ouvrir.")
-                                    .arg(names[entry]));
+                               QString("« %1 » n'a pas pu être ouvert : aucune application "
+                                       "associée n'a accepté de l'ouvrir.")
+                                   .arg(names[entry]));
         };
         const auto remove = [this, window, name, path_of, names](int entry) {
             Platform& platform = context_.platform();
@@ -164,15 +166,16 @@ void SubjectScreen::open_subject(const QString& name) {
             std::error_code error;
             if (fs::is_directory(fs::symlink_status(path, error))) {
                 platform.error(window, "Erreur",
-                                QString("« %1 » est un dossier : seuls les fichiers peuvent être "
-                                        "supprimés ici.")
-                                    .arg(names[entry]));
+                               QString("« %1 » est un dossier : seuls les fichiers peuvent être "
+                                       "supprimés ici.")
+                                   .arg(names[entry]));
                 return;
             }
             const Discarded discarded = discard_entry(platform, path, window);
             if (discarded.stayed()) {
-                platform.error(window, "Erreur",
-                               QString("« %1 » n'a pas pu être supprimé : %2.").arg(names[entry], discarded.reason));
+                platform.error(
+                    window, "Erreur",
+                    QString("« %1 » n'a pas pu être supprimé : %2.").arg(names[entry], discarded.reason));
                 return;
             }
             const QString gone = names[entry];
@@ -201,9 +204,10 @@ std::optional<fs::path> SubjectScreen::import_folder(const fs::path& user_folder
                                                      const QString& what, QWidget* box_parent) {
     std::optional<fs::path> folder = subject_folder(user_folder, subject_name);
     if (!folder)
-        context_.platform().error(box_parent, "Erreur",
-                        QString("« %1 » ne peut pas servir de nom de dossier : %2 n'a pas été importé.")
-                            .arg(subject_name, what));
+        context_.platform().error(
+            box_parent, "Erreur",
+            QString("« %1 » ne peut pas servir de nom de dossier : %2 n'a pas été importé.")
+                .arg(subject_name, what));
     return folder;
 }
 
@@ -216,22 +220,23 @@ bool SubjectScreen::import_into(const fs::path& user_folder, const QString& subj
     if (!folder) return false;
     const fs::path from = QFile::encodeName(source).toStdString();
     CopyResult result{CopyResult::Status::Failed, {}};
-    run_with_progress(box_parent, {QString("Copie de « %1 » dans « %2 »…").arg(file_name, subject_name), "%p %"},
-                      [&](const CopyProgress& progress) { result = copy_into_folder(from, *folder, progress); });
+    run_with_progress(
+        box_parent, {QString("Copie de « %1 » dans « %2 »…").arg(file_name, subject_name), "%p %"},
+        [&](const CopyProgress& progress) { result = copy_into_folder(from, *folder, progress); });
     switch (result.status) {
     case CopyResult::Status::Copied: return true;
     case CopyResult::Status::Cancelled: return false;
     case CopyResult::Status::SameFile:
         context_.platform().information(box_parent, "Info",
-                              QString("« %1 » est déjà ce fichier du dossier « %2 » : rien n'a été "
-                                      "changé.")
-                                  .arg(file_name, subject_name));
+                                        QString("« %1 » est déjà ce fichier du dossier « %2 » : rien n'a été "
+                                                "changé.")
+                                            .arg(file_name, subject_name));
         return false;
     case CopyResult::Status::Failed: break;
     }
     context_.platform().error(box_parent, "Erreur",
-                    QString("« %1 » n'a pas été importé dans « %2 » : %3.")
-                        .arg(file_name, subject_name, QString::fromStdString(result.error)));
+                              QString("« %1 » n'a pas été importé dans « %2 » : %3.")
+                                  .arg(file_name, subject_name, QString::fromStdString(result.error)));
     return false;
 }
 
@@ -259,10 +264,10 @@ void SubjectScreen::import_batch(const QString& subject_name, const QStringList&
     std::vector<fs::path> sources;
     for (const QString& file : files) sources.emplace_back(QFile::encodeName(file).toStdString());
     BatchResult batch;
-    run_with_progress(window,
-                      {QString("Copie de %1 fichiers dans « %2 »…").arg(files.size()).arg(subject_name),
-                       "%v sur %m"},
-                      [&](const CopyProgress& progress) { batch = copy_batch_into_folder(sources, *folder, progress); });
+    run_with_progress(
+        window,
+        {QString("Copie de %1 fichiers dans « %2 »…").arg(files.size()).arg(subject_name), "%v sur %m"},
+        [&](const CopyProgress& progress) { batch = copy_batch_into_folder(sources, *folder, progress); });
     if (batch.copied > 0) open_subject(subject_name);
     if (!batch.cancelled && batch.stopped_by.empty() && batch.skipped.empty()) return;
 
@@ -280,5 +285,6 @@ void SubjectScreen::import_batch(const QString& subject_name, const QStringList&
             text += QString("\n… et %1 autres").arg(batch.skipped.size() - skipped_lines_shown);
     }
     if (batch.stopped_by.empty()) context_.platform().information(window, "Info", text);
-    else context_.platform().error(window, "Erreur", text);
+    else
+        context_.platform().error(window, "Erreur", text);
 }

@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "workspace/tile_settings_screen.h"
+
 #include <QGridLayout>
 #include <QIcon>
 #include <QLabel>
@@ -22,7 +24,6 @@
 #include "workspace/left_out_tiles.h"
 #include "workspace/rules/subjects.h"
 #include "workspace/subject_entries.h"
-#include "workspace/tile_settings_screen.h"
 
 using namespace plumora;
 namespace fs = std::filesystem;
@@ -58,8 +59,9 @@ QString name_refusal(const std::string& name) {
         return QString("Ce nom est trop long : %1 octets au plus.").arg(longest_entry_name);
     // Its folder would take the place of that file, or be that file.
     if (is_user_folder_file_name(name))
-        return QString("« %1 » est le nom d'un fichier de votre dossier : une matière ne peut pas "
-                       "porter ce nom.")
+        return QString(
+                   "« %1 » est le nom d'un fichier de votre dossier : une matière ne peut pas "
+                   "porter ce nom.")
             .arg(QString::fromStdString(name));
     return {};
 }
@@ -152,10 +154,12 @@ void TileSettings::show_settings() {
         });
         // Return in the field renames, as its button does.
         connect(field, &QLineEdit::returnPressed, ok, &QPushButton::click);
-        connect(color, &QPushButton::clicked, this, [this, window, row_tile] { pick_color(*row_tile, window); });
+        connect(color, &QPushButton::clicked, this,
+                [this, window, row_tile] { pick_color(*row_tile, window); });
         if (remove) {
             grid->addWidget(remove, line, 4);
-            connect(remove, &QPushButton::clicked, this, [this, window, row_tile] { del_sub(*row_tile, window); });
+            connect(remove, &QPushButton::clicked, this,
+                    [this, window, row_tile] { del_sub(*row_tile, window); });
         }
         if (!first_field) first_field = field;
     }
@@ -169,12 +173,14 @@ void TileSettings::show_settings() {
     connect(add, &QPushButton::clicked, this, [this, window] { add_subject(window); });
     const int below = grid->rowCount();
     grid->addWidget(add, below, 0, 1, 5);
-    auto* backup = look::button(sheet, "💾 Sauvegarder mon travail", look::theme_button, look::theme_button_hover);
+    auto* backup =
+        look::button(sheet, "💾 Sauvegarder mon travail", look::theme_button, look::theme_button_hover);
     look::name(backup, "settings.backup", "Sauvegarder mon travail");
     backup->setMinimumHeight(28);
     connect(backup, &QPushButton::clicked, this, [this, window] { backups_.backup_work(window); });
     grid->addWidget(backup, below + 1, 0, 1, 5);
-    auto* restore = look::button(sheet, "📂 Restaurer une sauvegarde", look::theme_button, look::theme_button_hover);
+    auto* restore =
+        look::button(sheet, "📂 Restaurer une sauvegarde", look::theme_button, look::theme_button_hover);
     look::name(restore, "settings.restore", "Restaurer une sauvegarde");
     restore->setMinimumHeight(28);
     connect(restore, &QPushButton::clicked, this, [this, window] { backups_.restore_work(window); });
@@ -189,21 +195,20 @@ void TileSettings::show_settings() {
 bool TileSettings::change_tile(TileRef& tile, const TileEdit& edit, QWidget* window) {
     bool gone = false;
     std::optional<std::size_t> position;
-    const bool changed = context_.change_user_config(
-        change_records<Tile>([&](std::vector<Tile>& tiles) {
-            position = find_tile(tiles, tile);
-            if (!position) {
-                gone = true;
-                return ChangeVerdict::keep();
-            }
-            return edit(tiles, *position);
-        }),
-        window);
+    const bool changed = context_.change_user_config(change_records<Tile>([&](std::vector<Tile>& tiles) {
+                                                         position = find_tile(tiles, tile);
+                                                         if (!position) {
+                                                             gone = true;
+                                                             return ChangeVerdict::keep();
+                                                         }
+                                                         return edit(tiles, *position);
+                                                     }),
+                                                     window);
     if (gone) {
         context_.platform().information(window, "Info",
-                              "Cette tuile a été modifiée ou supprimée depuis une autre "
-                              "fenêtre des paramètres. Fermez cette fenêtre et rouvrez-la "
-                              "pour voir les tuiles telles qu'elles sont.");
+                                        "Cette tuile a été modifiée ou supprimée depuis une autre "
+                                        "fenêtre des paramètres. Fermez cette fenêtre et rouvrez-la "
+                                        "pour voir les tuiles telles qu'elles sont.");
         return false;
     }
     if (!changed) return false;
@@ -220,35 +225,39 @@ bool TileSettings::rename_sub(TileRef& tile, const QString& new_name, QWidget* w
     const fs::path user_folder = context_.get_user_path(*context_.current_user());
     std::string old_name;
     bool folder_moved = false;
-    const bool renamed = change_tile(tile, [&](std::vector<Tile>& tiles, std::size_t position) {
-        Tile& found = tiles[position];
-        old_name = stored_name(found).toStdString();
-        // Under the lock of the list: no other window moves folders meanwhile.
-        // A folder another tile of the same name still uses stays with it.
-        if (has_subject_folder(old_name) && !shares_folder(tiles, position)) {
-            const RenameResult moved = rename_folder(user_folder, old_name, name);
-            if (moved.status == RenameResult::Status::Refused)
-                return ChangeVerdict::refuse(
-                    QString("La matière « %1 » n'a pas pu être renommée en « %2 » : %3.")
-                        .arg(QString::fromStdString(old_name), new_name, QString::fromStdString(moved.error))
-                        .toStdString());
-            folder_moved = moved.status == RenameResult::Status::Renamed;
-        }
-        found.name = name;
-        return ChangeVerdict::write();
-    }, window);
+    const bool renamed = change_tile(
+        tile,
+        [&](std::vector<Tile>& tiles, std::size_t position) {
+            Tile& found = tiles[position];
+            old_name = stored_name(found).toStdString();
+            // Under the lock of the list: no other window moves folders meanwhile.
+            // A folder another tile of the same name still uses stays with it.
+            if (has_subject_folder(old_name) && !shares_folder(tiles, position)) {
+                const RenameResult moved = rename_folder(user_folder, old_name, name);
+                if (moved.status == RenameResult::Status::Refused)
+                    return ChangeVerdict::refuse(
+                        QString("La matière « %1 » n'a pas pu être renommée en « %2 » : %3.")
+                            .arg(QString::fromStdString(old_name), new_name,
+                                 QString::fromStdString(moved.error))
+                            .toStdString());
+                folder_moved = moved.status == RenameResult::Status::Renamed;
+            }
+            found.name = name;
+            return ChangeVerdict::write();
+        },
+        window);
     if (!renamed) {
         // Back under the tile's name: a folder that no tile names is lost from view.
         if (folder_moved) {
             const RenameResult back = rename_folder(user_folder, name, old_name);
             if (back.status == RenameResult::Status::Refused)
-                context_.platform().error(window, "Erreur",
-                                QString("Le dossier de la matière « %1 » n'a pas pu reprendre son "
-                                        "nom : %2.\n\nIl se trouve sous le nom « %3 » dans le "
-                                        "dossier « %4 » ; rien de son contenu n'est perdu.")
-                                    .arg(QString::fromStdString(old_name),
-                                         QString::fromStdString(back.error), new_name,
-                                         QString::fromStdString(user_folder.string())));
+                context_.platform().error(
+                    window, "Erreur",
+                    QString("Le dossier de la matière « %1 » n'a pas pu reprendre son "
+                            "nom : %2.\n\nIl se trouve sous le nom « %3 » dans le "
+                            "dossier « %4 » ; rien de son contenu n'est perdu.")
+                        .arg(QString::fromStdString(old_name), QString::fromStdString(back.error), new_name,
+                             QString::fromStdString(user_folder.string())));
         }
         return false;
     }
@@ -259,10 +268,13 @@ bool TileSettings::rename_sub(TileRef& tile, const QString& new_name, QWidget* w
 bool TileSettings::pick_color(TileRef& tile, QWidget* window) {
     const std::optional<QString> chosen = context_.platform().choose_color(window, QString());
     if (!chosen) return false;
-    if (!change_tile(tile, [&](std::vector<Tile>& tiles, std::size_t position) {
-            tiles[position].color = chosen->toStdString();
-            return ChangeVerdict::write();
-        }, window))
+    if (!change_tile(
+            tile,
+            [&](std::vector<Tile>& tiles, std::size_t position) {
+                tiles[position].color = chosen->toStdString();
+                return ChangeVerdict::write();
+            },
+            window))
         return false;
     context_.go(Destination::Dashboard);
     return true;
@@ -271,14 +283,18 @@ bool TileSettings::pick_color(TileRef& tile, QWidget* window) {
 void TileSettings::del_sub(const TileRef& row_tile, QWidget* window) {
     // The question tells what the deletion will do to the list as it is now.
     TileRef tile = row_tile;
-    if (!change_tile(tile, [](std::vector<Tile>&, std::size_t) { return ChangeVerdict::keep(); }, window)) return;
+    if (!change_tile(
+            tile, [](std::vector<Tile>&, std::size_t) { return ChangeVerdict::keep(); }, window))
+        return;
     const std::string name = stored_name(tile.tile).toStdString();
-    const std::optional<fs::path> folder = tile_folder(context_.get_user_path(*context_.current_user()), name);
+    const std::optional<fs::path> folder =
+        tile_folder(context_.get_user_path(*context_.current_user()), name);
     const bool folder_kept = folder && shares_folder(context_.subjects_data(), tile.position);
     QString question = QString("Voulez-vous supprimer %1 ?").arg(QString::fromStdString(name));
     if (folder_kept)
-        question += "\n\nSon dossier et ses fichiers restent en place : une autre tuile du même nom "
-                    "les utilise.";
+        question +=
+            "\n\nSon dossier et ses fichiers restent en place : une autre tuile du même nom "
+            "les utilise.";
     Platform& platform = context_.platform();
     if (!platform.ask_yes_no(window, "Supprimer", question, Platform::DefaultAnswer::No)) return;
 
@@ -290,25 +306,29 @@ void TileSettings::del_sub(const TileRef& row_tile, QWidget* window) {
     std::optional<bool> for_good;
     bool must_ask = false;
     const auto delete_tile = [&] {
-        return change_tile(tile, [&](std::vector<Tile>& tiles, std::size_t position) {
-            std::error_code missing;
-            if (folder && !folder_kept && !shares_folder(tiles, position) &&
-                fs::exists(fs::symlink_status(*folder, missing)))
-                if (const Discarded discarded = discard_entry(platform, *folder, window, [&] {
-                        must_ask = !for_good;
-                        return for_good.value_or(false);
-                    });
-                    discarded.stayed()) {
-                    if (must_ask) return ChangeVerdict::keep();
-                    return ChangeVerdict::refuse(
-                        QString("La tuile « %1 » n'a pas été supprimée : son dossier n'a pas pu être "
-                                "mis à la corbeille (%2).")
-                            .arg(QString::fromStdString(name), discarded.reason)
-                            .toStdString());
-                }
-            tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(position));
-            return ChangeVerdict::write();
-        }, window);
+        return change_tile(
+            tile,
+            [&](std::vector<Tile>& tiles, std::size_t position) {
+                std::error_code missing;
+                if (folder && !folder_kept && !shares_folder(tiles, position) &&
+                    fs::exists(fs::symlink_status(*folder, missing)))
+                    if (const Discarded discarded = discard_entry(platform, *folder, window,
+                                                                  [&] {
+                                                                      must_ask = !for_good;
+                                                                      return for_good.value_or(false);
+                                                                  });
+                        discarded.stayed()) {
+                        if (must_ask) return ChangeVerdict::keep();
+                        return ChangeVerdict::refuse(
+                            QString("La tuile « %1 » n'a pas été supprimée : son dossier n'a pas pu être "
+                                    "mis à la corbeille (%2).")
+                                .arg(QString::fromStdString(name), discarded.reason)
+                                .toStdString());
+                    }
+                tiles.erase(tiles.begin() + static_cast<std::ptrdiff_t>(position));
+                return ChangeVerdict::write();
+            },
+            window);
     };
     bool deleted = delete_tile();
     if (deleted && must_ask) {
@@ -323,16 +343,19 @@ void TileSettings::del_sub(const TileRef& row_tile, QWidget* window) {
 
 void TileSettings::add_subject(QWidget* window) {
     bool full = false;
-    const bool added = context_.change_user_config(change_records<Tile>([&](std::vector<Tile>& tiles) {
-        if (tiles.size() >= tile_limit) {
-            full = true;
-            return ChangeVerdict::keep();
-        }
-        tiles.push_back(Tile{"Nouveau", "#333333", tiles.size() <= 10 ? 6 : 7, 0, 1, 1, {}});
-        return ChangeVerdict::write();
-    }), window);
+    const bool added = context_.change_user_config(
+        change_records<Tile>([&](std::vector<Tile>& tiles) {
+            if (tiles.size() >= tile_limit) {
+                full = true;
+                return ChangeVerdict::keep();
+            }
+            tiles.push_back(Tile{"Nouveau", "#333333", tiles.size() <= 10 ? 6 : 7, 0, 1, 1, {}});
+            return ChangeVerdict::write();
+        }),
+        window);
     if (full) {
-        context_.platform().warning(window, "Limite atteinte", "Vous ne pouvez pas ajouter plus de 24 tuiles.");
+        context_.platform().warning(window, "Limite atteinte",
+                                    "Vous ne pouvez pas ajouter plus de 24 tuiles.");
         return;
     }
     if (!added) return;

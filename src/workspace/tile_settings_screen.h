@@ -36,7 +36,8 @@ private:
     // the tile's position in it). When no tile of the file is that tile any
     // more, nothing happens and the "Info" box says so. True when the change
     // was made; `tile` is then the tile as written.
-    using TileEdit = std::function<plumora::ChangeVerdict(std::vector<plumora::Tile>& tiles, std::size_t position)>;
+    using TileEdit =
+        std::function<plumora::ChangeVerdict(std::vector<plumora::Tile>& tiles, std::size_t position)>;
     bool change_tile(plumora::TileRef& tile, const TileEdit& edit, QWidget* window);
 
     ScreenContext& context_;

@@ -32,8 +32,7 @@ QPushButton* sidebar_button(QVBoxLayout* sidebar, const QString& text, const QSt
 
 AddWindow::AddWindow(QWidget* owner, const char* object_name, const QString& title, QSize size,
                      const QRect& available)
-    : window_(new QDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint)),
-      column_(new QVBoxLayout(window_)) {
+    : window_(new QDialog(owner, Qt::Dialog | Qt::WindowStaysOnTopHint)), column_(new QVBoxLayout(window_)) {
     look::name(window_, object_name, title);
     window_->setWindowTitle(title);
     look::fit_secondary_window(*window_, size, true, available);
@@ -59,7 +58,8 @@ QComboBox* AddWindow::add_subject_menu(const std::vector<plumora::Tile>& tiles, 
                                        const char* left_out_name) const {
     add_label("Matière:");
     auto* menu = new QComboBox(window_);
-    for (const std::string& name : plumora::subject_choices(tiles)) menu->addItem(QString::fromStdString(name));
+    for (const std::string& name : plumora::subject_choices(tiles))
+        menu->addItem(QString::fromStdString(name));
     add_field(menu, object_name, "Matière");
     if (QLabel* more = left_out_tiles_label(window_, tiles, "ce menu", left_out_name, 11)) {
         more->setFixedWidth(250);
@@ -85,9 +85,8 @@ bool bring_forward(const QList<QPointer<QWidget>>& windows, const QString& objec
     return false;
 }
 
-bool refuse_inside_data_folder(Platform& platform, QWidget* parent,
-                               const std::filesystem::path& data_folder, const QString& chosen,
-                               const QString& what) {
+bool refuse_inside_data_folder(Platform& platform, QWidget* parent, const std::filesystem::path& data_folder,
+                               const QString& chosen, const QString& what) {
     if (!plumora::is_inside_folder(data_folder, plumora::utf8_path(chosen.toStdString()))) return false;
     platform.error(parent, "Erreur",
                    QString("« %1 » est dans le dossier de données de Plumora (« %2 ») : %3 y "

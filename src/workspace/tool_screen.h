@@ -32,9 +32,8 @@ bool bring_forward(const QList<QPointer<QWidget>>& windows, const QString& objec
 // True, with a French box over `parent`, when `chosen` lies inside
 // `data_folder`: `what` ("un export", "une sauvegarde") would replace the
 // program's own files there.
-bool refuse_inside_data_folder(Platform& platform, QWidget* parent,
-                               const std::filesystem::path& data_folder, const QString& chosen,
-                               const QString& what);
+bool refuse_inside_data_folder(Platform& platform, QWidget* parent, const std::filesystem::path& data_folder,
+                               const QString& chosen, const QString& what);
 
 // Asks where to put `content` and writes it there atomically; a box says
 // where it went (followed by `left_out`, a line on what the file lacks, when

@@ -17,14 +17,15 @@ TEST(AccountSearch, CaseAndAccentsAreIgnored) {
         {"Noël", "NOE", true},
         {"François", "franc", true},
         {"Ægir", "ægir", true},
-        {"Straße", "STRASSE", true},   // full case folding
+        {"Straße", "STRASSE", true},  // full case folding
         {"Ἀθηνᾶ", "αθηνα", true},     // accents beyond Latin
-        {"léa", "lea ", true},         // blanks around the query left out
-        {"lea", "  ", true},           // nothing typed: every name
+        {"léa", "lea ", true},        // blanks around the query left out
+        {"lea", "  ", true},          // nothing typed: every name
         {"lea", "", true},
         {"léa", "tom", false},
         {"lea", "léa2", false},
         {"Zoé Martin", "zoemartin", false},  // a blank inside counts
     };
-    for (const auto& c : cases) EXPECT_EQ(name_matches(c.name, c.query), c.matches) << c.name << " / " << c.query;
+    for (const auto& c : cases)
+        EXPECT_EQ(name_matches(c.name, c.query), c.matches) << c.name << " / " << c.query;
 }

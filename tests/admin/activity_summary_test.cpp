@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 
+#include "../store/temp_folder.h"
 #include "admin/rules/activity_summary.h"
 #include "store/json.h"
-#include "../store/temp_folder.h"
 
 using namespace plumora;
 
@@ -30,8 +29,8 @@ std::vector<std::pair<std::string, std::size_t>> counts(const ActivitySummary& s
 
 TEST(ActivitySummary, SectionsByCountWithTiesInOrderOfFirstVisit) {
     json::Array log;
-    for (const char* section : {"Agenda", "Menu Principal", "PlumChat", "Menu Principal", "Notes",
-                                "PlumChat", "Agenda", "Menu Principal", "Notes", "Plumie"})
+    for (const char* section : {"Agenda", "Menu Principal", "PlumChat", "Menu Principal", "Notes", "PlumChat",
+                                "Agenda", "Menu Principal", "Notes", "Plumie"})
         log.push_back(entry(section, "2025-03-01T10:00:00"));
     const ActivitySummary summary = summarize_activity(log);
     EXPECT_EQ(summary.total, 10u);
@@ -84,7 +83,8 @@ TEST(ActivitySummary, WhatIsNoVisitIsPassedOver) {
         {"null", 0},
         {"[]", 0},
         {R"([1, "Agenda", null, [], {"timestamp": "2025-01-01T00:00:00"}, {"section": 3},
-             {"section": "A"}])", 1},
+             {"section": "A"}])",
+         1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.log);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 
 #include "admin/rules/grade_reading.h"
 #include "store/json.h"
@@ -13,10 +12,21 @@ TEST(GradeReading, Scales) {
         const char* text;
         std::optional<std::int64_t> scale;
     } cases[] = {
-        {"20", 20},  {" 20 ", 20}, {"+20", 20}, {"-20", -20}, {"0", 0}, {"020", 20},
-        {"20.0", std::nullopt}, {"20,0", std::nullopt}, {"", std::nullopt}, {"+", std::nullopt},
-        {"2e1", std::nullopt},  {"vingt", std::nullopt}, {"+-2", std::nullopt},
-        {"99999999999999999999", std::nullopt}, {"- 2", std::nullopt},
+        {"20", 20},
+        {" 20 ", 20},
+        {"+20", 20},
+        {"-20", -20},
+        {"0", 0},
+        {"020", 20},
+        {"20.0", std::nullopt},
+        {"20,0", std::nullopt},
+        {"", std::nullopt},
+        {"+", std::nullopt},
+        {"2e1", std::nullopt},
+        {"vingt", std::nullopt},
+        {"+-2", std::nullopt},
+        {"99999999999999999999", std::nullopt},
+        {"- 2", std::nullopt},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);

@@ -52,8 +52,10 @@ TEST_F(PlumoraCommand, ABackupNameThatCannotBeWrittenIsRefusedByItsFolderOrItsNa
     const struct {
         std::string archive, reason;
     } cases[] = {
-        {h + "/complet.tar", "le nom « " + h + "/complet.tar » ne finit pas par .zip : une sauvegarde est une archive ZIP"},
-        {h + "/complet.zip.tmp", "le nom « " + h + "/complet.zip.tmp » ne finit pas par .zip : une sauvegarde est une archive ZIP"},
+        {h + "/complet.tar",
+         "le nom « " + h + "/complet.tar » ne finit pas par .zip : une sauvegarde est une archive ZIP"},
+        {h + "/complet.zip.tmp",
+         "le nom « " + h + "/complet.zip.tmp » ne finit pas par .zip : une sauvegarde est une archive ZIP"},
         {h + "/zip", "le nom « " + h + "/zip » ne finit pas par .zip : une sauvegarde est une archive ZIP"},
         {h + "/absent/dossier/complet.zip",
          "le dossier « " + h + "/absent/dossier » n'existe pas : la sauvegarde ne peut pas y être écrite"},
@@ -101,7 +103,8 @@ TEST_F(PlumoraCommand, CountsOfFilesAndBytesAreWrittenTheFrenchWay) {
         const ProgramRun restore = plumora({"--restore", archive});
         ASSERT_EQ(restore.exit_code, 0) << restore.err;
         const std::string files = c.counted.substr(0, c.counted.find(','));
-        EXPECT_TRUE(restore.out.starts_with("Dossier de données restauré dans « " + data.string() + " » : sauvegarde du "))
+        EXPECT_TRUE(restore.out.starts_with("Dossier de données restauré dans « " + data.string() +
+                                            " » : sauvegarde du "))
             << restore.out;
         EXPECT_TRUE(restore.out.ends_with(", " + files + ".\n")) << restore.out;
     }

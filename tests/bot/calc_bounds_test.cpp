@@ -2,7 +2,6 @@
 // The calculator's hard limits: 4,300-digit integers, 200 levels of
 // parentheses, and arbitrarily long chains evaluated without recursion.
 #include <gtest/gtest.h>
-
 #include <optional>
 #include <string>
 
@@ -63,18 +62,18 @@ TEST_P(CombinatoricBound, JustInsidePassesJustPastFails) {
     EXPECT_EQ(result_of(GetParam().past), std::nullopt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Functions, CombinatoricBound, testing::Values(
-    BoundCase{"factorial(1558)", "factorial(1559)"},
-    BoundCase{"perm(1558)", "perm(1559)"},
-    BoundCase{"perm(2000, 1390)", "perm(2000, 1391)"},
-    BoundCase{"comb(14291, 7145)", "comb(14292, 7146)"},
-    BoundCase{"lcm(10**2150+1, 10**2150-1)", "lcm(10**2150+1, 10**2150+3)"},
-    BoundCase{"(10**2150+1)*(10**2150-1)", "(10**2150+1)*(10**2150+3)"}));
+INSTANTIATE_TEST_SUITE_P(
+    Functions, CombinatoricBound,
+    testing::Values(BoundCase{"factorial(1558)", "factorial(1559)"}, BoundCase{"perm(1558)", "perm(1559)"},
+                    BoundCase{"perm(2000, 1390)", "perm(2000, 1391)"},
+                    BoundCase{"comb(14291, 7145)", "comb(14292, 7146)"},
+                    BoundCase{"lcm(10**2150+1, 10**2150-1)", "lcm(10**2150+1, 10**2150+3)"},
+                    BoundCase{"(10**2150+1)*(10**2150-1)", "(10**2150+1)*(10**2150+3)"}));
 
 TEST(DigitBound, HugeArgumentsFailWithoutComputing) {
-    for (const char* e : {"factorial(10**4000)", "comb(10**4000, 2)", "comb(10**4000, 5*10**3999)",
-                          "perm(10**4000, 10**3999)", "2**(10**4000)", "2**2**62", "10**10**18",
-                          "factorial(2**64)"})
+    for (const char* e :
+         {"factorial(10**4000)", "comb(10**4000, 2)", "comb(10**4000, 5*10**3999)",
+          "perm(10**4000, 10**3999)", "2**(10**4000)", "2**2**62", "10**10**18", "factorial(2**64)"})
         EXPECT_EQ(result_of(e), std::nullopt) << e;
 }
 

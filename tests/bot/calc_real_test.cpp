@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Reading decimals and rounding exact values to doubles: nearest, ties to
 // even, subnormals included, never truncated.
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 #include <string>
@@ -29,37 +28,22 @@ TEST_P(ParseDecimal, ReadsOnlyPlainDecimals) {
 
 constexpr double kInf = std::numeric_limits<double>::infinity();
 
-INSTANTIATE_TEST_SUITE_P(Table, ParseDecimal, testing::Values(
-    DecimalCase{"12", 12.0},
-    DecimalCase{"1.5", 1.5},
-    DecimalCase{".5", 0.5},
-    DecimalCase{"5.", 5.0},
-    DecimalCase{"007", 7.0},
-    DecimalCase{"2.5E-4", 2.5e-4},
-    DecimalCase{"1e+3", 1000.0},
-    DecimalCase{"0.1", 0.1},
-    DecimalCase{"4e-324", 4.9406564584124654e-324},
-    DecimalCase{"2e-324", 0.0},
-    DecimalCase{"1e-400", 0.0},
-    DecimalCase{"0.000" + std::string(400, '0') + "1", 0.0},
-    DecimalCase{"1e400", kInf},
-    DecimalCase{std::string(400, '9'), kInf},
-    DecimalCase{"0.00001e400", kInf},
-    DecimalCase{"1e99999999999999999999999", kInf},
-    DecimalCase{"1000e-99999999999999999999999", 0.0},
-    DecimalCase{"0e99999", 0.0},
-    DecimalCase{"", std::nullopt},
-    DecimalCase{".", std::nullopt},
-    DecimalCase{"1.2.3", std::nullopt},
-    DecimalCase{"-1", std::nullopt},
-    DecimalCase{"+1", std::nullopt},
-    DecimalCase{"1e", std::nullopt},
-    DecimalCase{"1e+", std::nullopt},
-    DecimalCase{"e5", std::nullopt},
-    DecimalCase{"1,5", std::nullopt},
-    DecimalCase{" 1", std::nullopt},
-    DecimalCase{"inf", std::nullopt},
-    DecimalCase{"0x1p3", std::nullopt}));
+INSTANTIATE_TEST_SUITE_P(
+    Table, ParseDecimal,
+    testing::Values(DecimalCase{"12", 12.0}, DecimalCase{"1.5", 1.5}, DecimalCase{".5", 0.5},
+                    DecimalCase{"5.", 5.0}, DecimalCase{"007", 7.0}, DecimalCase{"2.5E-4", 2.5e-4},
+                    DecimalCase{"1e+3", 1000.0}, DecimalCase{"0.1", 0.1},
+                    DecimalCase{"4e-324", 4.9406564584124654e-324}, DecimalCase{"2e-324", 0.0},
+                    DecimalCase{"1e-400", 0.0}, DecimalCase{"0.000" + std::string(400, '0') + "1", 0.0},
+                    DecimalCase{"1e400", kInf}, DecimalCase{std::string(400, '9'), kInf},
+                    DecimalCase{"0.00001e400", kInf}, DecimalCase{"1e99999999999999999999999", kInf},
+                    DecimalCase{"1000e-99999999999999999999999", 0.0}, DecimalCase{"0e99999", 0.0},
+                    DecimalCase{"", std::nullopt}, DecimalCase{".", std::nullopt},
+                    DecimalCase{"1.2.3", std::nullopt}, DecimalCase{"-1", std::nullopt},
+                    DecimalCase{"+1", std::nullopt}, DecimalCase{"1e", std::nullopt},
+                    DecimalCase{"1e+", std::nullopt}, DecimalCase{"e5", std::nullopt},
+                    DecimalCase{"1,5", std::nullopt}, DecimalCase{" 1", std::nullopt},
+                    DecimalCase{"inf", std::nullopt}, DecimalCase{"0x1p3", std::nullopt}));
 
 TEST(ToReal, RoundsIntegersToNearestTiesToEven) {
     const mpz_class two53 = mpz_class(1) << 53;
@@ -85,7 +69,7 @@ TEST(QuotientToReal, RoundsTheExactQuotientOnce) {
     EXPECT_EQ(quotient_to_real(-7, 2), -3.5);
     const mpz_class two1075 = mpz_class(1) << 1075;
     const double min_subnormal = std::numeric_limits<double>::denorm_min();
-    EXPECT_EQ(quotient_to_real(1, two1075), 0.0);               // half the smallest: tie to 0
+    EXPECT_EQ(quotient_to_real(1, two1075), 0.0);                           // half the smallest: tie to 0
     EXPECT_EQ(quotient_to_real(3, mpz_class(two1075 * 2)), min_subnormal);  // three quarters
     EXPECT_EQ(quotient_to_real(mpz_class((mpz_class(1) << 2000) + 1), mpz_class(1) << 3075), min_subnormal);
     // Subnormal with a tie between two neighbours: 2.5 units goes to 2.

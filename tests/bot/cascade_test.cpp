@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bot/cascade.h"
-
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 
+#include "bot/cascade.h"
 #include "mended_examples.h"
 #include "question_guard.h"
 #include "text_fixture.h"
@@ -47,7 +45,7 @@ TEST(Cascade, RulesAnswerInTheirOrder) {
         {"ohm", "ohm"},
         {"résistance", "fallback"},
         {"état", "fallback"},
-        {"métaphore", "figure_metaphor"},           // no "ph" at a word's start
+        {"métaphore", "figure_metaphor"},  // no "ph" at a word's start
         {"géographie", "fallback"},
         {"le ph de l'eau", "acid_base"},
         {"volume d'une sphère", "geometry_sphere"},
@@ -58,7 +56,7 @@ TEST(Cascade, RulesAnswerInTheirOrder) {
         {"aire du carré dans un cercle", "geometry_square"},
         {"périmètre du disque", "geometry_circle"},
         {"parallélépipède volume", "geometry_box"},
-        {"grammaire", "fallback"},                  // "aire" inside a word
+        {"grammaire", "fallback"},  // "aire" inside a word
         {"l'aire du cube", "geometry_cube"},
         {"voltaire", "figure | voltaire"},
         {"les puissances", "powers"},
@@ -73,7 +71,7 @@ TEST(Cascade, RulesAnswerInTheirOrder) {
         {"accord du passé", "participle"},
         {"révolution française et napoleon", "event | révolution française"},
         {"napoleon", "event | napoleon"},
-        {"Napoléon", "fallback"},                   // the key has no accent
+        {"Napoléon", "fallback"},  // the key has no accent
         {"guerre froide", "event | guerre froide"},
         {"1ère guerre mondiale", "fallback"},
         {"darwin", "figure | darwin"},
@@ -90,8 +88,8 @@ TEST(Cascade, RulesAnswerInTheirOrder) {
         {"Bonjour", "greeting 1"},
         {"merci bonjour", "greeting 1"},
         {"merci", "thanks 1"},
-        {"superficie", "thanks 1"},                 // "super" begins the word
-        {"imparfait", "fallback"},                  // "parfait" does not
+        {"superficie", "thanks 1"},  // "super" begins the word
+        {"imparfait", "fallback"},   // "parfait" does not
         {"les continents", "continents"},
         {"comment réviser", "revision"},
         {"c'est bon", "thanks 1"},
@@ -116,13 +114,14 @@ TEST(Cascade, WrittenMathsTakesOnlyWhatNoOtherRuleAnswers) {
         "Plumie: Je peux convertir : km/m/cm/mm, kg/g/mg, h/min/s, L/mL, etc.\n"
         "  Exemple : 'convertir 5 km en m'";
     const MendedExample cases[] = {
-        {"pi ?", "Plumie: π (Pi) ≈ 3.1415926536\n"
-                 "  π est le rapport de la circonférence d'un cercle à son diamètre."},
+        {"pi ?",
+         "Plumie: π (Pi) ≈ 3.1415926536\n"
+         "  π est le rapport de la circonférence d'un cercle à son diamètre."},
         {"sqrt(16) ?", "Plumie: √16 = 4.0000"},
         {"racine de 16 =", "Plumie: √16 = 4.0000"},
         {"3 x 4 ?", "Plumie: Le résultat est 12"},
         {"combien font 2 x 3 ?", "Plumie: Le résultat est 6"},  // over the conversion help
-        {"combien font 1/0 ?", conversion_help},  // "no result" stands in for the fallback only
+        {"combien font 1/0 ?", conversion_help},                // "no result" stands in for the fallback only
         {"1/0 ?", kNoResult},
         {"1/0 stp", bot_text("fallback")},
         {"sqrt(1,2,3)", kNoResult},
@@ -146,8 +145,7 @@ TEST(Cascade, SmallTalkGivesThePickedText) {
 
 // 200 draws miss one of four texts with a chance of about 1e-25.
 TEST(Cascade, SmallTalkDrawsAmongAllFourTexts) {
-    for (const auto& [question, kind] :
-         {std::pair{"coucou", "greeting "}, std::pair{"parfait", "thanks "}}) {
+    for (const auto& [question, kind] : {std::pair{"coucou", "greeting "}, std::pair{"parfait", "thanks "}}) {
         std::set<std::string> expected;
         for (int i = 1; i <= 4; ++i) expected.insert(bot_text(kind + std::to_string(i)));
         std::set<std::string> seen;
@@ -160,14 +158,13 @@ TEST(Cascade, OddInputStillGetsAnAnswer) {
     const Case cases[] = {
         {"", "fallback"},
         {" \t\u3000aide\u00A0\r\n", "help"},
-        {"\xFF\xFE aide \xC3", "help"},             // invalid UTF-8 around a keyword
+        {"\xFF\xFE aide \xC3", "help"},  // invalid UTF-8 around a keyword
         {std::string(10'000, 'x'), "fallback"},
         {std::string(10'000, 'x') + " brevet", "brevet"},
         {std::string("ohm\0ohm", 7), "ohm"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(compute_response(c.question, first_of), bot_text(c.expected))
-            << c.question.substr(0, 40);
+        EXPECT_EQ(compute_response(c.question, first_of), bot_text(c.expected)) << c.question.substr(0, 40);
     }
 }
 

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where a keyword counts in the lower-case question: what is a letter, and
 // which ends of a keyword must stand at a word's edge.
-#include "bot/keywords.h"
-
 #include <gtest/gtest.h>
-
 #include <string>
+
+#include "bot/keywords.h"
 
 namespace plumora::bot {
 namespace {
@@ -18,33 +17,35 @@ struct Case {
 
 TEST(Keywords, BeginAWordAndShortOnesEndIt) {
     const Case cases[] = {
-        {"la gravitation", "gravit", true},            // a stem
+        {"la gravitation", "gravit", true},  // a stem
         {"les puissances", "puissance", true},
         {"antigravitation", "gravit", false},
         {"la grammaire", "aire", false},
-        {"l'aire", "aire", true},                      // apostrophes are no letters
+        {"l'aire", "aire", true},  // apostrophes are no letters
         {"l’aire", "aire", true},
-        {"lʼaire", "aire", true},                      // nor is the modifier-letter apostrophe
-        {"pré-aire", "aire", true},                    // nor hyphens
-        {"2aire", "aire", true},                       // nor digits
-        {"éaire", "aire", false},                      // accented letters are letters
-        {"ωaire", "aire", false},                      // and so are other scripts'
-        {"\xFF" "aire", "aire", true},                 // invalid UTF-8 is none
+        {"lʼaire", "aire", true},    // nor is the modifier-letter apostrophe
+        {"pré-aire", "aire", true},  // nor hyphens
+        {"2aire", "aire", true},     // nor digits
+        {"éaire", "aire", false},    // accented letters are letters
+        {"ωaire", "aire", false},    // and so are other scripts'
+        {"\xFF"
+         "aire",
+         "aire", true},  // invalid UTF-8 is none
         {"capitale", "pi", false},
-        {"pis", "pi", false},                          // a short keyword ends the word too
+        {"pis", "pi", false},  // a short keyword ends the word too
         {"valeur de pi ?", "pi", true},
         {"(pi)", "pi", true},
         {"pi", "pi", true},
         {"le ph", "ph", true},
         {"métaphore", "ph", false},
         {"photosynthèse", "ph", false},
-        {"a?b", "?", true},                            // no letter, no edge to respect
+        {"a?b", "?", true},  // no letter, no edge to respect
         {"xsqrt(4)", "sqrt(", false},
         {"sqrt(4)", "sqrt(", true},
         {"comment dire", "comment dire", true},
         {"comment direz-vous", "comment dire", true},  // only a letter end must be free
         {"recomment dire", "comment dire", false},
-        {"la pi puis pi", "pi", true},                 // any occurrence may be the one
+        {"la pi puis pi", "pi", true},  // any occurrence may be the one
         {"capitale pi", "pi", true},
     };
     for (const Case& c : cases) {

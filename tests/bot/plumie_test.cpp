@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real plumie program, as a script would.
-#include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <set>
 #include <sstream>
 #include <string>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "bot/cascade.h"
 #include "mended_examples.h"
@@ -62,12 +61,11 @@ TEST(Plumie, AnswersLikeTheWindow) {
         {"'   '", "", ""},
         {"-- --ciao", "", compute_response("--ciao") + "\n"},
         // standard input, not a terminal: no prompt, no welcome, blank lines skipped
-        {"", "aide\n\n \t\n  ciao\r\nbye", help + "\n\n" + goodbye + "\n\n" +
-                                               compute_response("bye") + "\n\n"},
+        {"", "aide\n\n \t\n  ciao\r\nbye",
+         help + "\n\n" + goodbye + "\n\n" + compute_response("bye") + "\n\n"},
         // JSON lines: one line out per line in, null for a blank one
         {"--jsonl", "aide\n\n   \n  ciao \r\nbye",
-         quote(help) + "\nnull\nnull\n" + quote(goodbye) + "\n" + quote(compute_response("bye")) +
-             "\n"},
+         quote(help) + "\nnull\nnull\n" + quote(goodbye) + "\n" + quote(compute_response("bye")) + "\n"},
         {"--jsonl", "", ""},
     };
     for (const Case& c : cases) {

@@ -8,9 +8,8 @@
 // Nor may the rule about the pupil's own work, which the window and the
 // terminal give the cascade, take any that does not now get the fallback or
 // a help text.
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>

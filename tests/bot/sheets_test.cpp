@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "bot/cascade.h"
@@ -85,21 +84,20 @@ TEST(TopicSheets, HandWrittenSpotChecks) {
               "\n"
               "3. Verbes pronominaux : accord avec le sujet en général\n"
               "   Ex: Elles se sont regardées.");
-    EXPECT_EQ(compute_response("bye"),
-              "Plumie: Au revoir ! Bon courage pour vos études \U0001F4DA\u2728");
+    EXPECT_EQ(compute_response("bye"), "Plumie: Au revoir ! Bon courage pour vos études \U0001F4DA\u2728");
 
     const std::string states = compute_response("état solide");
-    EXPECT_TRUE(states.starts_with(
-        "Plumie: Les états de la matière \U0001F9CA\U0001F4A7\U0001F32B\uFE0F\n"
-        "• Solide → Liquide : Fusion (ex: glace → eau à 0°C)\n"));
+    EXPECT_TRUE(
+        states.starts_with("Plumie: Les états de la matière \U0001F9CA\U0001F4A7\U0001F32B\uFE0F\n"
+                           "• Solide → Liquide : Fusion (ex: glace → eau à 0°C)\n"));
     EXPECT_TRUE(states.ends_with("\n• Liquide → Solide : Solidification"));
 
     const std::string fallback = compute_response("bla bla");
-    EXPECT_TRUE(fallback.starts_with(
-        "Plumie: Je n'ai pas de réponse précise à cette question.\n"
-        "Essayez de reformuler ou précisez la matière.\n"
-        "\n"
-        "\U0001F4A1 Exemples de questions que je comprends :\n"));
+    EXPECT_TRUE(
+        fallback.starts_with("Plumie: Je n'ai pas de réponse précise à cette question.\n"
+                             "Essayez de reformuler ou précisez la matière.\n"
+                             "\n"
+                             "\U0001F4A1 Exemples de questions que je comprends :\n"));
     EXPECT_TRUE(fallback.ends_with("\n  • 'Convertir 5 km en m'"));
 }
 

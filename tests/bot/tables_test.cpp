@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "bot/lookup_rules.h"
-
-#include <gtest/gtest.h>
-
 #include <functional>
+#include <gtest/gtest.h>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "bot/lookup_rules.h"
 #include "text_fixture.h"
 
 namespace plumora::bot {
@@ -18,12 +16,9 @@ using Lookup = std::function<std::optional<std::string>(std::string_view)>;
 
 const std::map<std::string, Lookup>& lookups() {
     static const std::map<std::string, Lookup> by_rule = {
-        {"capital", capital_answer},
-        {"river", river_answer},
-        {"population", population_answer},
-        {"tense", conjugation_answer},
-        {"event", history_event_answer},
-        {"figure", historical_figure_answer},
+        {"capital", capital_answer},         {"river", river_answer},
+        {"population", population_answer},   {"tense", conjugation_answer},
+        {"event", history_event_answer},     {"figure", historical_figure_answer},
         {"translation", translation_answer},
     };
     return by_rule;
@@ -77,8 +72,7 @@ TEST(LookupTables, FirstKeyInTableOrderWins) {
          "la Loire"},
         {"population", "population de la dinde",
          "Plumie: Population mondiale : environ 8,1 milliards d'habitants (2024)."},
-        {"population", "population des indes",
-         "Plumie: Population (inde) : environ 1,4 milliard habitants."},
+        {"population", "population des indes", "Plumie: Population (inde) : environ 1,4 milliard habitants."},
         {"population", "population de la france dans le monde",
          "Plumie: Population (monde) : environ 8,1 milliards habitants."},
         {"tense", "conjuguer au futur simple",
@@ -86,8 +80,7 @@ TEST(LookupTables, FirstKeyInTableOrderWins) {
         {"tense", "conjuguer au passé composé",
          "Plumie: Passé composé \u270F\uFE0F\nAction passée terminée.\n"
          "  Ex: J'ai mangé, il est parti."},
-        {"translation", "traduction anglais merci",
-         "Plumie: 'merci' en anglais = 'Thank you'"},
+        {"translation", "traduction anglais merci", "Plumie: 'merci' en anglais = 'Thank you'"},
         {"translation", "traduction anglais au revoir et bonjour",
          "Plumie: 'bonjour' en anglais = 'Hello / Good morning'"},
         {"figure", "einstein et darwin",

@@ -41,6 +41,4 @@ inline const std::map<std::string, std::string>& bot_texts() {
     return texts;
 }
 
-inline const std::string& bot_text(const std::string& name) {
-    return bot_texts().at(name);
-}
+inline const std::string& bot_text(const std::string& name) { return bot_texts().at(name); }

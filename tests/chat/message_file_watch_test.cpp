@@ -200,8 +200,6 @@ TEST(MessageFileWatch, FollowingChangesHoldsWhatAFreshReadingHolds) {
     }
 }
 
-
-
 // The chat's own reader keeps to the rules of every data file: a FIFO never
 // makes it wait, a link is not followed, a huge file is refused unread.
 class OddMessageFile : public ::testing::TestWithParam<OddFile> {};

@@ -25,15 +25,15 @@ TEST(ChatExpiry, KeepsWhatIsStrictlyYoungerThanTwoHours) {
         DateTime now;
         bool survives;
     } cases[] = {
-        {"2025-03-05T12:30:00.100000", now, true},    // 7,199.9 s
-        {"2025-03-05T12:30:00", now, false},          // 7,200 s exactly
+        {"2025-03-05T12:30:00.100000", now, true},  // 7,199.9 s
+        {"2025-03-05T12:30:00", now, false},        // 7,200 s exactly
         {"2025-03-05T12:29:59.999999", now, false},
-        {"2025-03-05T14:30:00", now, true},           // just sent
-        {"2025-03-05T18:00:00", now, true},           // in the future
-        {"2024-03-05T14:30:00", now, false},          // a year ago
-        {"2025-03-05T23:00:00", {2025, 3, 6, 0, 30, 0, 0}, true},    // across midnight
-        {"2025-02-28T23:00:00", {2025, 3, 1, 1, 0, 0, 0}, false},    // across a month, 2 h
-        {"2024-02-29T23:30:00", {2024, 3, 1, 0, 30, 0, 0}, true},    // leap day
+        {"2025-03-05T14:30:00", now, true},                        // just sent
+        {"2025-03-05T18:00:00", now, true},                        // in the future
+        {"2024-03-05T14:30:00", now, false},                       // a year ago
+        {"2025-03-05T23:00:00", {2025, 3, 6, 0, 30, 0, 0}, true},  // across midnight
+        {"2025-02-28T23:00:00", {2025, 3, 1, 1, 0, 0, 0}, false},  // across a month, 2 h
+        {"2024-02-29T23:30:00", {2024, 3, 1, 0, 30, 0, 0}, true},  // leap day
     };
     for (const auto& c : cases) {
         const json::Array kept = chat::clean_old_messages({sent_at(c.timestamp)}, c.now);
@@ -45,8 +45,7 @@ TEST(ChatExpiry, KeepsTheOrderAndLeavesItsArgument) {
     const json::Array stored = {sent_at("2025-03-05T14:00:00", "a"), sent_at("2025-03-05T10:00:00", "old"),
                                 sent_at("2025-03-05T13:00:00", "b"), sent_at("2025-03-05T20:00:00", "c")};
     const json::Array copy = stored;
-    EXPECT_EQ(chat::clean_old_messages(stored, now),
-              json::Array({stored[0], stored[2], stored[3]}));
+    EXPECT_EQ(chat::clean_old_messages(stored, now), json::Array({stored[0], stored[2], stored[3]}));
     EXPECT_EQ(stored, copy);
 }
 

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cstdlib>
+#include <cstring>
+#include <functional>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cstdlib>
-#include <cstring>
-#include <functional>
 
 #include "../store/temp_folder.h"
 #include "desktop/desktop_trash.h"
@@ -112,17 +111,20 @@ std::string make_file(const fs::path& folder, const std::string& name) {
 const HomeCase home_cases[] = {
     {"PlainFile", [](const fs::path& f) { return make_file(f, "devoir.txt"); }},
     {"Name255Bytes", [](const fs::path& f) { return make_file(f, std::string(251, 'a') + ".pdf"); }},
-    {"Name250BytesOfAccents", [](const fs::path& f) {
+    {"Name250BytesOfAccents",
+     [](const fs::path& f) {
          std::string name;
          for (int i = 0; i < 123; ++i) name += "é";
          return make_file(f, name + ".txt");
      }},
     {"NotUtf8", [](const fs::path& f) { return make_file(f, "r\xe9sum\xe9.txt"); }},
-    {"DanglingLink", [](const fs::path& f) {
+    {"DanglingLink",
+     [](const fs::path& f) {
          fs::create_symlink(f / "nowhere", f / "lien");
          return std::string("lien");
      }},
-    {"FolderWithContent", [](const fs::path& f) {
+    {"FolderWithContent",
+     [](const fs::path& f) {
          fs::create_directories(f / "ancien" / "dedans");
          write_file(f / "ancien" / "dedans" / "a.txt", "a");
          return std::string("ancien");
@@ -182,9 +184,11 @@ TEST(HomeTrash, LongNamesGivenTwiceGetTwoShortNames) {
     const std::vector<std::string> records = account.names_in(trash / "info");
     ASSERT_EQ(records.size(), 2u);
     std::vector<std::string> restored_to;
-    for (const std::string& record : records) restored_to.push_back(recorded_path(read_file(trash / "info" / record)));
+    for (const std::string& record : records)
+        restored_to.push_back(recorded_path(read_file(trash / "info" / record)));
     std::sort(restored_to.begin(), restored_to.end());
-    EXPECT_EQ(restored_to, (std::vector<std::string>{(account.work / first).native(), (account.work / second).native()}));
+    EXPECT_EQ(restored_to,
+              (std::vector<std::string>{(account.work / first).native(), (account.work / second).native()}));
     EXPECT_TRUE(account.names_in(account.work).empty());
 }
 
@@ -209,7 +213,9 @@ TEST(HomeTrash, TheRewrittenRecordKeepsWhatTheTrashWrote) {
     EXPECT_EQ(record.find("é"), std::string::npos) << "the path stays percent-encoded: " << record;
     // Only the path changed: the date line is the trash's own.
     const std::string date = record.substr(record.find("\nDeletionDate="));
-    EXPECT_EQ(date, read_file(as_written).substr(read_file(as_written).find("\nDeletionDate=")).substr(0, date.size()));
+    EXPECT_EQ(
+        date,
+        read_file(as_written).substr(read_file(as_written).find("\nDeletionDate=")).substr(0, date.size()));
     EXPECT_EQ(recorded_path(record), (account.work / long_name).native());
 }
 
@@ -236,7 +242,8 @@ TEST(ShortenedName, KeepsTheExtensionAndWholeCharacters) {
 std::string with_mount(const fs::path& point, const std::string& how,
                        const std::function<std::string()>& work) {
     return in_child([&] {
-        if (::unshare(CLONE_NEWNS) != 0) return std::string("skip: no mount namespace (") + std::strerror(errno) + ")";
+        if (::unshare(CLONE_NEWNS) != 0)
+            return std::string("skip: no mount namespace (") + std::strerror(errno) + ")";
         if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0)
             return std::string("skip: mounts cannot be made private");
         const std::string command = how + " '" + point.native() + "' 2>/dev/null";
@@ -255,7 +262,8 @@ TEST(OtherFileSystem, AFileThereGoesToThatFileSystemsTrash) {
     const fs::path image = account.temp.path() / "key.img", point = account.temp.path() / "key";
     fs::create_directory(point);
     if (std::system(("truncate -s 8M '" + image.native() + "' && mkfs.ext4 -q -F '" + image.native() +
-                     "' >/dev/null 2>&1").c_str()) != 0)
+                     "' >/dev/null 2>&1")
+                        .c_str()) != 0)
         GTEST_SKIP() << "mkfs.ext4 is not available to make a second file system";
     skip_or_expect_empty(with_mount(point, "mount -o loop '" + image.native() + "'", [&] {
         ::setenv("HOME", account.home.c_str(), 1);

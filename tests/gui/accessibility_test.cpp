@@ -13,10 +13,10 @@
 #include "app/plumora.h"
 #include "chat/message_rows.h"
 #include "chat/message_rows_accessible.h"
-#include "ui/spoken.h"
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
 #include "test_home.h"
+#include "ui/spoken.h"
 #include "widgets.h"
 
 namespace {
@@ -44,7 +44,8 @@ QList<Announcement> said_of_items(QAccessible::Event type) {
 
 // One stored message sent at 14:mm today by `user`; `text` is JSON text.
 QByteArray message(const char* user, const char* text, int minute) {
-    return QString(R"({"id": "1741181400.%3", "user": "%1", "text": "%2", "timestamp": "2025-03-05T14:%3:00"})")
+    return QString(
+               R"({"id": "1741181400.%3", "user": "%1", "text": "%2", "timestamp": "2025-03-05T14:%3:00"})")
         .arg(user, text)
         .arg(minute, 2, 10, QChar('0'))
         .toUtf8();
@@ -81,10 +82,9 @@ private slots:
     void init() { announcements.clear(); }
 
     void the_chat_is_a_list_of_its_rows_that_the_keys_move_through() {
-        SignedInPupil pupil({{"messages.json",
-                              "[" + message("tom", "avant\\u0000après", 10) + ", " +
-                                  message("zoé", "ligne une\\nligne deux", 11) + ", " +
-                                  message("lea", "dernier", 12) + "]"}});
+        SignedInPupil pupil({{"messages.json", "[" + message("tom", "avant\\u0000après", 10) + ", " +
+                                                   message("zoé", "ligne une\\nligne deux", 11) + ", " +
+                                                   message("lea", "dernier", 12) + "]"}});
         Plumora& w = *pupil.w;
         activate(w);
         QTest::mouseClick(widget<QPushButton>(w, "dashboard.chat"), Qt::LeftButton);
@@ -94,9 +94,9 @@ private slots:
         QVERIFY(list);
         QCOMPARE(list->role(), QAccessible::List);
         // A NUL hides nothing after it; a line break reads as a space.
-        QCOMPARE(item_names(list), (QStringList{"[14:10] tom: avant après",
-                                                "[14:11] zoé: ligne une ligne deux",
-                                                "[14:12] lea: dernier"}));
+        QCOMPARE(item_names(list),
+                 (QStringList{"[14:10] tom: avant après", "[14:11] zoé: ligne une ligne deux",
+                              "[14:12] lea: dernier"}));
         QVERIFY(list->state().focusable);
 
         // From the entry, Shift+Tab reaches the conversation, on its newest message.
@@ -117,8 +117,7 @@ private slots:
         QCOMPARE(list->focusChild(), list->child(2));
         QStringList followed;
         for (const Announcement& a : said_of_items(QAccessible::Focus)) followed << a.name;
-        QCOMPARE(followed, (QStringList{"[14:11] zoé: ligne une ligne deux",
-                                        "[14:10] tom: avant après",
+        QCOMPARE(followed, (QStringList{"[14:11] zoé: ligne une ligne deux", "[14:10] tom: avant après",
                                         "[14:12] lea: dernier"}));
         // Tab leaves the list for the entry.
         QTest::keyClick(rows, Qt::Key_Tab);
@@ -157,7 +156,8 @@ private slots:
             std::function<void(Plumora&, ScriptedPlatform&)> open;
         };
         const Case cases[] = {
-            {"settings.window", "Paramètres", false, [](Plumora& w, ScriptedPlatform&) { w.show_settings(); }},
+            {"settings.window", "Paramètres", false,
+             [](Plumora& w, ScriptedPlatform&) { w.show_settings(); }},
             {"import.chooser", "Importer vers...", false,
              [&](Plumora& w, ScriptedPlatform& p) {
                  p.files.enqueue(import_me);
@@ -167,7 +167,8 @@ private slots:
              [](Plumora& w, ScriptedPlatform&) { w.add_grade_window(); }},
             {"activity.window", "Activité de lea — 30 derniers jours", true,
              [](Plumora& w, ScriptedPlatform&) { w.admin_view_activity("lea"); }},
-            {"grade.window", "Noter lea", true, [](Plumora& w, ScriptedPlatform&) { w.admin_add_note("lea"); }},
+            {"grade.window", "Noter lea", true,
+             [](Plumora& w, ScriptedPlatform&) { w.admin_add_note("lea"); }},
         };
         for (const Case& c : cases) {
             ScriptedPlatform platform;

@@ -77,8 +77,8 @@ private slots:
         QVERIFY(!window->isModal());
         QCOMPARE(text_of(window, "activity.total"), QString("Total : 26 actions en 30 jours"));
         // 10 of each of the first two, tied: the one visited first comes first.
-        QCOMPARE(section_rows(window), QStringList({"  Menu Principal|10x", "  PlumChat|10x",
-                                                    "  Agenda|5x", "  <b>Matière: Maths</b>|1x"}));
+        QCOMPARE(section_rows(window), QStringList({"  Menu Principal|10x", "  PlumChat|10x", "  Agenda|5x",
+                                                    "  <b>Matière: Maths</b>|1x"}));
         QVERIFY(!window->findChild<QLabel*>("activity.unlisted"));
         QCOMPARE(text_of(window, "activity.recent.0"), QString("  🕐 ?  →  <b>Matière: Maths</b>"));
         QCOMPARE(window->findChild<QLabel*>("activity.recent.0")->textFormat(), Qt::PlainText);
@@ -144,12 +144,14 @@ private slots:
             TestHome home;
             home.write("users.json", R"({"lea": {"password_hash": "x"}})");
             if (log.isEmpty()) home.write("user_lea/config.json", "[]");
-            else home.write("user_lea/activity.json", log);
+            else
+                home.write("user_lea/activity.json", log);
             ScriptedPlatform platform;
             Plumora w(platform);
             w.admin_view_activity("lea");
             QWidget* window = review(w);
-            QCOMPARE(text_of(window, "activity.empty"), QString("Aucune activité enregistrée pour cet élève."));
+            QCOMPARE(text_of(window, "activity.empty"),
+                     QString("Aucune activité enregistrée pour cet élève."));
             QVERIFY(!window->findChild<QLabel*>("activity.total"));
             QCOMPARE(home.read("user_lea/activity.json"), log);
             QCOMPARE(folder_entries(home.data() / "user_lea").size(), 1);
@@ -172,8 +174,9 @@ private slots:
         QCOMPARE(platform.boxes[0].kind, Kind::Warning);
         QCOMPARE(platform.boxes[0].title, QString("Vide"));
         QCOMPARE(platform.boxes[0].text, QString("Veuillez écrire un message."));
-        QCOMPARE(account_on_disk(home, "lea").find("admin_popup")->as_object()->find_string("message")
-                     ->c_str(), std::string("ancien"));
+        QCOMPARE(
+            account_on_disk(home, "lea").find("admin_popup")->as_object()->find_string("message")->c_str(),
+            std::string("ancien"));
 
         platform.clock = QDateTime(QDate(2025, 3, 5), QTime(14, 30, 7, 250));
         send(window, "\n  Bonjour Léa,\n  à demain.  \n");
@@ -220,7 +223,8 @@ private slots:
         send(window, "Bonjour");
         QCOMPARE(platform.boxes.last().kind, Kind::Error);
         QVERIFY(platform.boxes.last().text.startsWith("Le compte « lea » n'existe plus"));
-        QCOMPARE(home.read("users.json"), QByteArray("{\n  \"tom\": {\n    \"password_hash\": \"y\"\n  }\n}"));
+        QCOMPARE(home.read("users.json"),
+                 QByteArray("{\n  \"tom\": {\n    \"password_hash\": \"y\"\n  }\n}"));
         QVERIFY(!home.exists("user_lea"));
     }
 };

@@ -4,9 +4,8 @@
 #include <QPushButton>
 #include <QString>
 #include <QTest>
-#include <sys/resource.h>
-
 #include <csignal>
+#include <sys/resource.h>
 
 #include "app/plumora.h"
 #include "pupil_fixture.h"

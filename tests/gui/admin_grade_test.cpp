@@ -101,19 +101,48 @@ private slots:
         QTest::addColumn<QString>("coef");
         QTest::addColumn<QString>("says");
         const QString off_coef = "Veuillez entrer un coefficient entre 0,25 et 10.";
-        QTest::newRow("scale with a fraction") << QByteArray() << "15" << "20.0" << "1" << "« 20.0 »";
-        QTest::newRow("empty grade") << QByteArray() << "" << "20" << "1" << "La note est vide";
-        QTest::newRow("scale 0") << QByteArray() << "15" << "0" << "1" << "supérieur à zéro";
-        QTest::newRow("infinite") << QByteArray() << "inf" << "20" << "1" << "« inf »";
-        QTest::newRow("too large") << QByteArray() << "1e999" << "20" << "1" << "« 1e999 »";
-        QTest::newRow("coef 0") << QByteArray() << "15" << "20" << "0" << off_coef;
-        QTest::newRow("coef off a quarter") << QByteArray() << "15" << "20" << "1,3" << off_coef;
-        QTest::newRow("coef above 10") << QByteArray("[]") << "15" << "20" << "12" << off_coef;
-        QTest::newRow("notes not JSON") << QByteArray("[{\"date\": ") << "15" << "20" << "1" << "endommagé";
-        QTest::newRow("notes of another shape") << QByteArray(R"({"value": 1})") << "15" << "20" << "1"
+        QTest::newRow("scale with a fraction") << QByteArray() << "15"
+                                               << "20.0"
+                                               << "1"
+                                               << "« 20.0 »";
+        QTest::newRow("empty grade") << QByteArray() << ""
+                                     << "20"
+                                     << "1"
+                                     << "La note est vide";
+        QTest::newRow("scale 0") << QByteArray() << "15"
+                                 << "0"
+                                 << "1"
+                                 << "supérieur à zéro";
+        QTest::newRow("infinite") << QByteArray() << "inf"
+                                  << "20"
+                                  << "1"
+                                  << "« inf »";
+        QTest::newRow("too large") << QByteArray() << "1e999"
+                                   << "20"
+                                   << "1"
+                                   << "« 1e999 »";
+        QTest::newRow("coef 0") << QByteArray() << "15"
+                                << "20"
+                                << "0" << off_coef;
+        QTest::newRow("coef off a quarter") << QByteArray() << "15"
+                                            << "20"
+                                            << "1,3" << off_coef;
+        QTest::newRow("coef above 10") << QByteArray("[]") << "15"
+                                       << "20"
+                                       << "12" << off_coef;
+        QTest::newRow("notes not JSON") << QByteArray("[{\"date\": ") << "15"
+                                        << "20"
+                                        << "1"
+                                        << "endommagé";
+        QTest::newRow("notes of another shape") << QByteArray(R"({"value": 1})") << "15"
+                                                << "20"
+                                                << "1"
                                                 << "endommagé";
         QTest::newRow("notes with a coef of 0") << QByteArray(R"([{"date": "d", "value": 1, "scale": 20,
-            "subject": "Maths", "coef": 0}])") << "15" << "20" << "2" << "endommagé";
+            "subject": "Maths", "coef": 0}])") << "15"
+                                                << "20"
+                                                << "2"
+                                                << "endommagé";
     }
     void what_cannot_be_saved_gives_an_error_and_keeps_the_window_as_it_was() {
         QFETCH(QByteArray, notes);

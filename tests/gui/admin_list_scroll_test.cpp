@@ -107,8 +107,10 @@ private slots:
         while (panel.bar->value() < panel.bar->maximum()) {
             const int before = panel.bar->value();
             wheel(panel.list, 6);
-            QVERIFY2(panel.bar->value() > before, qPrintable(QString("step %1 went from %2 to %3")
-                                                                 .arg(steps).arg(before).arg(panel.bar->value())));
+            QVERIFY2(
+                panel.bar->value() > before,
+                qPrintable(
+                    QString("step %1 went from %2 to %3").arg(steps).arg(before).arg(panel.bar->value())));
             QVERIFY(++steps < 1000);
             if (steps % 50 == 0) QVERIFY(rows_shown_only_in_view(panel.list));
         }
@@ -204,7 +206,8 @@ private slots:
         QCOMPARE(focused_name(), QString("admin.row.%1.ban").arg(row));
 
         press(Qt::Key_Return);  // "🚫 Bannir 3j"
-        QCOMPARE(panel.platform.boxes.last().text, QString("L'application de pupil_%1 a été bloquée.").arg(row));
+        QCOMPARE(panel.platform.boxes.last().text,
+                 QString("L'application de pupil_%1 a été bloquée.").arg(row));
         QCoreApplication::processEvents();
         auto* list = widget<QScrollArea>(panel.w, "admin.list");
         QVERIFY(list != panel.list);  // rebuilt

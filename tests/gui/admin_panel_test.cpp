@@ -152,7 +152,8 @@ private slots:
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             QStringList rows;
             for (int i = 0; i < 4; ++i)
-                if (w.findChild<QWidget*>(QString("admin.row.%1.frame").arg(i))) rows << row_text(w, i).section(' ', 0, 0);
+                if (w.findChild<QWidget*>(QString("admin.row.%1.frame").arg(i)))
+                    rows << row_text(w, i).section(' ', 0, 0);
             return rows;
         };
         auto* search = widget<QLineEdit>(w, "admin.search");
@@ -281,7 +282,8 @@ private slots:
             w.users.set("lea", json::Object());  // the panel was built before the deletion
             platform.boxes.clear();
             if (QByteArray(action) == "ban") w.admin_ban_user("lea");
-            else w.admin_view_files("lea");
+            else
+                w.admin_view_files("lea");
             QCOMPARE(platform.boxes.size(), 1);
             QCOMPARE(platform.boxes[0].kind, Kind::Error);
             QVERIFY(platform.boxes[0].text.startsWith("Le compte « lea » n'existe plus"));

@@ -75,7 +75,8 @@ private slots:
                  QString("Marquer comme faite « Exercice 3 »"));
         QCOMPARE(part<QPushButton>(w, 0, ".done")->width(), 35);
         // In the theme's button colour, on a row of any colour.
-        QCOMPARE(part<QPushButton>(w, 0, ".done")->grab().toImage().pixelColor(17, 10).name(), QString("#1f6aa5"));
+        QCOMPARE(part<QPushButton>(w, 0, ".done")->grab().toImage().pixelColor(17, 10).name(),
+                 QString("#1f6aa5"));
         QVERIFY(!part<QLabel>(w, 0, ".text")->font().strikeOut());
 
         click(w, 0, ".done");
@@ -85,7 +86,8 @@ private slots:
         QCOMPARE(row_colour(w, 0).name(), QString("#23392b"));
         QCOMPARE(part<QLabel>(w, 0, ".status")->text(), QString("✅ Fait"));
         QVERIFY(part<QLabel>(w, 0, ".text")->font().strikeOut());
-        QCOMPARE(part<QLabel>(w, 0, ".text")->palette().color(QPalette::WindowText).name(), QString("#9ab89f"));
+        QCOMPARE(part<QLabel>(w, 0, ".text")->palette().color(QPalette::WindowText).name(),
+                 QString("#9ab89f"));
         QCOMPARE(part<QPushButton>(w, 0, ".done")->accessibleName(),
                  QString("Marquer comme à faire « Exercice 3 »"));
         // The other row is as it was.

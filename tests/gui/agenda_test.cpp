@@ -74,9 +74,11 @@ class AgendaTest : public QObject {
 
 private slots:
     void rows_are_sorted_and_coloured_by_days_left() {
-        Pupil pupil("[" + task_json("9/3/2025", "Arts", "D+4") + "," + task_json("04/03/2025", "Maths", "D-1") +
-                    "," + task_json("08/03/2025", "Maths", "D+3 first") + "," + task_json("05/03/2025", "Anglais", "D") +
-                    "," + task_json("6/03/2025", "Maths", "D+1") + "," + task_json("8/3/2025", "Maths", "D+3 second") + "]");
+        Pupil pupil("[" + task_json("9/3/2025", "Arts", "D+4") + "," +
+                    task_json("04/03/2025", "Maths", "D-1") + "," +
+                    task_json("08/03/2025", "Maths", "D+3 first") + "," +
+                    task_json("05/03/2025", "Anglais", "D") + "," + task_json("6/03/2025", "Maths", "D+1") +
+                    "," + task_json("8/3/2025", "Maths", "D+3 second") + "]");
         Plumora& w = *pupil.w;
         const QByteArray stored = pupil.file();
         pupil.open_agenda();
@@ -100,14 +102,16 @@ private slots:
         for (int i = 0; i < 6; ++i) {
             QCOMPARE(row_texts(w)[i], QString::fromUtf8(expected[i].text));
             QCOMPARE(row_colour(w, i).name(), QString(expected[i].colour));
-            QCOMPARE(part<QLabel>(w, "agenda.task.%1.status", i)->text(), QString::fromUtf8(expected[i].status));
+            QCOMPARE(part<QLabel>(w, "agenda.task.%1.status", i)->text(),
+                     QString::fromUtf8(expected[i].status));
         }
         QCOMPARE(pupil.file(), stored);  // showing never writes
     }
 
     void one_unreadable_date_leaves_the_file_order() {
-        Pupil pupil("[" + task_json("10/03/2025", "Maths", "a") + "," + task_json("05-03-2025", "Maths", "b") +
-                    "," + task_json("01/03/2025", "Maths", "c") + "]");
+        Pupil pupil("[" + task_json("10/03/2025", "Maths", "a") + "," +
+                    task_json("05-03-2025", "Maths", "b") + "," + task_json("01/03/2025", "Maths", "c") +
+                    "]");
         Plumora& w = *pupil.w;
         pupil.open_agenda();
         QCOMPARE(row_texts(w), QStringList({"  10/03/2025  |  Maths  |  a", "  05-03-2025  |  Maths  |  b",
@@ -152,8 +156,9 @@ private slots:
         window->findChild<QLineEdit*>("agenda.add.task")->setText("  Dessin libre ");
         QTest::mouseClick(window->findChild<QPushButton*>("agenda.add.save"), Qt::LeftButton);
         QTRY_VERIFY(!add_window(w));
-        QCOMPARE(pupil.file(), QByteArray("[\n  {\n    \"date\": \" 12/03/2025\",\n    \"subject\": \"Arts\",\n"
-                                          "    \"task\": \"Dessin libre\"\n  }\n]"));
+        QCOMPARE(pupil.file(),
+                 QByteArray("[\n  {\n    \"date\": \" 12/03/2025\",\n    \"subject\": \"Arts\",\n"
+                            "    \"task\": \"Dessin libre\"\n  }\n]"));
         QCOMPARE(row_texts(w), QStringList({"   12/03/2025  |  Arts  |  Dessin libre"}));
         QCOMPARE(activity_count(pupil.home, "Agenda"), 2);
 
@@ -163,8 +168,9 @@ private slots:
                                                      task_json("07/03/2025", "Maths", "Exercice") + "]");
         add_task(w, "Exercice", "07/03/2025");
         add_task(w, "Rédaction", "06/03/2025");
-        QCOMPARE(row_texts(w), QStringList({"  06/03/2025  |  Maths  |  Rédaction", "  07/03/2025  |  Maths  |  Exercice",
-                                            "  07/03/2025  |  Maths  |  Exercice", "  20/03/2025  |  Maths  |  Contrôle"}));
+        QCOMPARE(row_texts(w),
+                 QStringList({"  06/03/2025  |  Maths  |  Rédaction", "  07/03/2025  |  Maths  |  Exercice",
+                              "  07/03/2025  |  Maths  |  Exercice", "  20/03/2025  |  Maths  |  Contrôle"}));
         const auto tasks_on_disk = [&] {
             QStringList tasks;
             const json::Value file = read_json(pupil.home, "user_lea/agenda.json");
@@ -186,7 +192,9 @@ private slots:
     void only_the_bot_tile_offers_general() {
         TestHome home;
         home.write("users.json", one_pupil("lea", "pw", true));
-        home.write("user_lea/config.json", "[{\"name\": \"Plumie\", \"color\": \"#fa6800\", \"r\": 1, \"c\": 0, \"w\": 4, \"h\": 2}]");
+        home.write(
+            "user_lea/config.json",
+            "[{\"name\": \"Plumie\", \"color\": \"#fa6800\", \"r\": 1, \"c\": 0, \"w\": 4, \"h\": 2}]");
         ScriptedPlatform platform;
         Plumora w(platform);
         sign_in(w, "lea", "pw");
@@ -199,16 +207,18 @@ private slots:
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("line");
         QTest::newRow("24") << 24 << QString();
-        QTest::newRow("2000") << 2000
-                              << QString("1976 autres tuiles ne sont pas affichées : ce menu en montre 24 au plus.");
+        QTest::newRow("2000")
+            << 2000 << QString("1976 autres tuiles ne sont pas affichées : ce menu en montre 24 au plus.");
     }
 
     void a_long_list_offers_the_subjects_of_its_first_tiles_and_keeps_the_others_tasks() {
         QFETCH(int, stored);
         QFETCH(QString, line);
         // A task of the last tile, listed or not.
-        const QByteArray last_task = task_json("06/03/2025", qPrintable(QString("T%1").arg(stored - 1)), "Lire");
-        SignedInPupil pupil({{"user_lea/config.json", tiles_of(stored)}, {"user_lea/agenda.json", "[" + last_task + "]"}});
+        const QByteArray last_task =
+            task_json("06/03/2025", qPrintable(QString("T%1").arg(stored - 1)), "Lire");
+        SignedInPupil pupil(
+            {{"user_lea/config.json", tiles_of(stored)}, {"user_lea/agenda.json", "[" + last_task + "]"}});
         Plumora& w = *pupil.w;
         QTest::mouseClick(widget<QPushButton>(w, "dashboard.agenda"), Qt::LeftButton);
         QTest::mouseClick(widget<QPushButton>(w, "agenda.add"), Qt::LeftButton);
@@ -245,7 +255,8 @@ private slots:
         QTest::newRow("not JSON") << QByteArray("[{\"date\": ");
         QTest::newRow("not a list") << QByteArray(R"({"date": "05/03/2025"})");
         QTest::newRow("a task without its subject") << QByteArray(R"([{"date": "05/03/2025", "task": "t"}])");
-        QTest::newRow("a date that is a number") << QByteArray(R"([{"date": 5, "subject": "Maths", "task": "t"}])");
+        QTest::newRow("a date that is a number")
+            << QByteArray(R"([{"date": 5, "subject": "Maths", "task": "t"}])");
     }
     void a_damaged_agenda_is_moved_aside_and_the_agenda_goes_on() {
         QFETCH(QByteArray, content);
@@ -317,8 +328,10 @@ private slots:
         QTRY_VERIFY(!part<QWidget>(w, "agenda.task.%1", 0));
         QWidget* last = part<QWidget>(w, "agenda.task.%1", 299);
         QVERIFY(last && last->isVisible());
-        QCOMPARE(last->mapTo(list->viewport(), QPoint(0, last->height() + 3)).y(), list->viewport()->height());
-        QCOMPARE(part<QLabel>(w, "agenda.task.%1.text", 299)->text(), QString("  06/03/2025  |  Maths  |  n° 299"));
+        QCOMPARE(last->mapTo(list->viewport(), QPoint(0, last->height() + 3)).y(),
+                 list->viewport()->height());
+        QCOMPARE(part<QLabel>(w, "agenda.task.%1.text", 299)->text(),
+                 QString("  06/03/2025  |  Maths  |  n° 299"));
         const int step = last->y() - part<QWidget>(w, "agenda.task.%1", 298)->y();
         QCOMPARE(step, last->height() + 6);
 
@@ -330,7 +343,8 @@ private slots:
 
     void the_dated_tasks_export_as_a_calendar() {
         Pupil pupil("[" + task_json("20/03/2025", "Maths", "Contrôle, chapitre 2") + "," +
-                    task_json("bientôt", "Arts", "Dessin") + "," + task_json("6/3/2025", "Anglais", "Vocabulary") + "]");
+                    task_json("bientôt", "Arts", "Dessin") + "," +
+                    task_json("6/3/2025", "Anglais", "Vocabulary") + "]");
         Plumora& w = *pupil.w;
         pupil.open_agenda();
         QTest::mouseClick(widget<QPushButton>(w, "agenda.export"), Qt::LeftButton);  // cancelled
@@ -343,9 +357,8 @@ private slots:
         QCOMPARE(pupil.platform.boxes.size(), 1);
         QCOMPARE(pupil.platform.boxes[0].title, QString("Succès"));
         // The pupil learns that the calendar lacks a task.
-        QCOMPARE(pupil.platform.boxes[0].text,
-                 QString("Fichier enregistré : « agenda.ics ».\n\n"
-                         "1 tâche sans date lisible n'a pas été exportée."));
+        QCOMPARE(pupil.platform.boxes[0].text, QString("Fichier enregistré : « agenda.ics ».\n\n"
+                                                       "1 tâche sans date lisible n'a pas été exportée."));
 
         QFile file(QString::fromStdString(target.string()));
         QVERIFY(file.open(QIODevice::ReadOnly));
@@ -353,7 +366,8 @@ private slots:
         QVERIFY(calendar.faults.empty());
         // "bientôt" does not read: it is left out, and the others keep the order shown.
         QCOMPARE(calendar.events.size(), std::size_t(2));
-        QCOMPARE(QString::fromStdString(calendar.events[0].at("SUMMARY")), QString("Maths : Contrôle, chapitre 2"));
+        QCOMPARE(QString::fromStdString(calendar.events[0].at("SUMMARY")),
+                 QString("Maths : Contrôle, chapitre 2"));
         QCOMPARE(QString::fromStdString(calendar.events[0].at("DTSTART;VALUE=DATE")), QString("20250320"));
         QCOMPARE(QString::fromStdString(calendar.events[1].at("SUMMARY")), QString("Anglais : Vocabulary"));
         QCOMPARE(QString::fromStdString(calendar.events[1].at("DTSTART;VALUE=DATE")), QString("20250306"));

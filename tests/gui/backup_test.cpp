@@ -22,8 +22,7 @@ QString text_of(const fs::path& path) { return QString::fromStdString(path.strin
 struct PupilWithWork {
     static constexpr const char* notes =
         R"([{"date": "01/03/2025", "value": 15, "scale": 20, "subject": "Maths", "coef": 2.5}])";
-    SignedInPupil pupil{{{"user_lea/notes.json", notes},
-                         {"user_lea/Maths/cours.txt", "Pythagore"}}};
+    SignedInPupil pupil{{{"user_lea/notes.json", notes}, {"user_lea/Maths/cours.txt", "Pythagore"}}};
     QWidget* settings = nullptr;
     fs::path archive = pupil.home.path() / "lea.zip";
 
@@ -63,8 +62,9 @@ private slots:
         lea.restore(lea.archive, true);
         const ScriptedPlatform& platform = lea.pupil.platform;
         QCOMPARE(platform.boxes.size(), 3);
-        QCOMPARE(platform.boxes[1].text,
-                 QString("Remplacer votre travail actuel par la sauvegarde du 05/03/2025 à 14:30 (4 fichiers) ?"));
+        QCOMPARE(
+            platform.boxes[1].text,
+            QString("Remplacer votre travail actuel par la sauvegarde du 05/03/2025 à 14:30 (4 fichiers) ?"));
         QCOMPARE(platform.boxes[1].default_answer, Platform::DefaultAnswer::No);
         QCOMPARE(platform.boxes[2].title, QString("Succès"));
         QCOMPARE(lea.pupil.home.read("user_lea/Maths/cours.txt"), QByteArray("Pythagore"));
@@ -74,7 +74,8 @@ private slots:
         QCOMPARE(platform.trashed, QStringList{text_of(lea.pupil.home.data() / "user_lea")});
         QCOMPARE(QFile(QDir(platform.trash_folder).filePath("user_lea/Maths/cours.txt")).exists(), true);
         QVERIFY(lea.pupil.w->findChild<QPushButton*>("dashboard.settings"));
-        QCOMPARE(folder_entries(lea.pupil.home.data()), QStringList({"settings.json", "user_lea", "users.json"}));
+        QCOMPARE(folder_entries(lea.pupil.home.data()),
+                 QStringList({"settings.json", "user_lea", "users.json"}));
     }
 
     void answering_no_or_another_pupils_backup_changes_nothing() {
@@ -98,7 +99,8 @@ private slots:
         QCOMPARE(lea.pupil.platform.boxes.size(), boxes + 1);
         const ScriptedPlatform::Box refusal = lea.pupil.platform.boxes.last();
         QCOMPARE(refusal.title, QString("Restauration impossible"));
-        QVERIFY2(refusal.text.contains("c'est la sauvegarde de « bob », pas la vôtre"), qPrintable(refusal.text));
+        QVERIFY2(refusal.text.contains("c'est la sauvegarde de « bob », pas la vôtre"),
+                 qPrintable(refusal.text));
         QVERIFY(refusal.text.contains("Votre travail actuel n'a pas été touché."));
         QCOMPARE(lea.pupil.home.read("user_lea/Maths/cours.txt"), QByteArray("changé"));
         QVERIFY(lea.pupil.platform.trashed.isEmpty());
@@ -115,13 +117,16 @@ private slots:
             const fs::path source = lea.pupil.home.path() / "source";
             fs::create_directories(source);
             for (int n = 0; n < backup.files; ++n)
-                QFile(QString::fromStdString((source / ("f" + std::to_string(n))).string())).open(QIODevice::WriteOnly);
+                QFile(QString::fromStdString((source / ("f" + std::to_string(n))).string()))
+                    .open(QIODevice::WriteOnly);
             const plumora::BackupOutcome written = plumora::write_backup(
-                lea.archive, source, {plumora::BackupScope::Pupil, "lea", "2025-03-01T18:00:00", "2.0", 0, 0});
+                lea.archive, source,
+                {plumora::BackupScope::Pupil, "lea", "2025-03-01T18:00:00", "2.0", 0, 0});
             QCOMPARE(written.status, plumora::BackupOutcome::Status::Written);
             lea.restore(lea.archive, false);
             QCOMPARE(lea.pupil.platform.boxes.last().text,
-                     QString("Remplacer votre travail actuel par la sauvegarde du 01/03/2025 à 18:00 %1 ?").arg(backup.said));
+                     QString("Remplacer votre travail actuel par la sauvegarde du 01/03/2025 à 18:00 %1 ?")
+                         .arg(backup.said));
             QCOMPARE(lea.pupil.home.read("user_lea/Maths/cours.txt"), QByteArray("Pythagore"));
             QVERIFY(lea.pupil.platform.trashed.isEmpty());
         }
@@ -131,16 +136,20 @@ private slots:
     // next change is refused, with a box, and the restored work keeps nothing
     // of it; the box says where that window's earlier work went.
     void a_restore_is_told_to_another_window_of_the_pupil_at_its_next_change() {
-        PupilInTwoWindows lea({{"user_lea/notes.json", R"([{"date": "01/03/2025", "value": 15.0, "scale": 20, "subject": "Maths"}])"}});
+        PupilInTwoWindows lea(
+            {{"user_lea/notes.json",
+              R"([{"date": "01/03/2025", "value": 15.0, "scale": 20, "subject": "Maths"}])"}});
         const fs::path archive = lea.home.path() / "lea.zip";
-        const plumora::BackupOutcome written = plumora::write_backup(
-            archive, lea.home.data() / "user_lea", {plumora::BackupScope::Pupil, "lea", "2025-03-01T18:00:00", "2.0", 0, 0});
+        const plumora::BackupOutcome written =
+            plumora::write_backup(archive, lea.home.data() / "user_lea",
+                                  {plumora::BackupScope::Pupil, "lea", "2025-03-01T18:00:00", "2.0", 0, 0});
         QCOMPARE(written.status, plumora::BackupOutcome::Status::Written);
         QTest::mouseClick(widget<QPushButton>(*lea.first, "dashboard.settings"), Qt::LeftButton);
         lea.platform.files.enqueue(text_of(archive));
         lea.platform.answers.enqueue(true);
-        QTest::mouseClick(widget<QPushButton>(*lea.first->findChild<QWidget*>("settings.window"), "settings.restore"),
-                          Qt::LeftButton);
+        QTest::mouseClick(
+            widget<QPushButton>(*lea.first->findChild<QWidget*>("settings.window"), "settings.restore"),
+            Qt::LeftButton);
         QCOMPARE(lea.platform.boxes.last().title, QString("Succès"));
         const QByteArray restored = lea.home.read("user_lea/notes.json");
 

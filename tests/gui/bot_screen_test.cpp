@@ -8,9 +8,9 @@
 #include "../store/folder_snapshot.h"
 #include "app/plumora.h"
 #include "bot/cascade.h"
-#include "store/activity_recorder.h"
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
+#include "store/activity_recorder.h"
 #include "test_home.h"
 #include "widgets.h"
 
@@ -34,7 +34,8 @@ QString answer_to(const char* question) {
 }
 
 // A pupil with the fixture's files, signed in on its Wednesday, on the bot screen.
-void open_fixture_pupil(Plumora& w, ScriptedPlatform& platform, const TestHome& home, const std::string& agenda) {
+void open_fixture_pupil(Plumora& w, ScriptedPlatform& platform, const TestHome& home,
+                        const std::string& agenda) {
     home.write("users.json", one_pupil("lea", "pw", true));
     home.write("user_lea/config.json", QByteArray::fromStdString(pupil_fixture::tiles));
     home.write("user_lea/notes.json", QByteArray::fromStdString(pupil_fixture::grades));
@@ -78,10 +79,9 @@ private slots:
 
         ask(w, "  Qu'est-ce que la photosynthèse ?  ");
         ask(w, "Table de 7");
-        QCOMPARE(transcript->toPlainText(),
-                 welcome + "Vous: Qu'est-ce que la photosynthèse ?\n" +
-                     answer_to("Qu'est-ce que la photosynthèse ?") + "\nVous: Table de 7\n" +
-                     answer_to("Table de 7") + "\n");
+        QCOMPARE(transcript->toPlainText(), welcome + "Vous: Qu'est-ce que la photosynthèse ?\n" +
+                                                answer_to("Qu'est-ce que la photosynthèse ?") +
+                                                "\nVous: Table de 7\n" + answer_to("Table de 7") + "\n");
         QCOMPARE(widget<QLineEdit>(w, "bot.entry")->text(), QString());
 
         auto* entry = widget<QLineEdit>(w, "bot.entry");
@@ -121,14 +121,17 @@ private slots:
         TestHome home;
         ScriptedPlatform platform;
         Plumora w(platform);
-        open_fixture_pupil(w, platform, home, pupil_fixture::dated(pupil_fixture::agenda, pupil_fixture::wednesday));
+        open_fixture_pupil(w, platform, home,
+                           pupil_fixture::dated(pupil_fixture::agenda, pupil_fixture::wednesday));
         const FolderSnapshot before = snapshot(home.data());
         QVERIFY(before.contains("user_lea/activity.json"));
         auto* transcript = widget<QTextEdit>(w, "bot.transcript");
         for (const pupil_fixture::Question& q : pupil_fixture::questions) {
-            const QString question = QString::fromStdString(pupil_fixture::dated(q.question, pupil_fixture::wednesday));
+            const QString question =
+                QString::fromStdString(pupil_fixture::dated(q.question, pupil_fixture::wednesday));
             ask(w, question);
-            const QString answer = QString::fromStdString(pupil_fixture::dated(q.answer, pupil_fixture::wednesday));
+            const QString answer =
+                QString::fromStdString(pupil_fixture::dated(q.answer, pupil_fixture::wednesday));
             QVERIFY2(transcript->toPlainText().endsWith("Vous: " + question + "\n" + answer + "\n"),
                      qPrintable(question));
         }
@@ -144,9 +147,11 @@ private slots:
         open_fixture_pupil(w, platform, home, "[{\"date\": ");
         const FolderSnapshot before = snapshot(home.data());
         ask(w, "mes devoirs pour demain");
-        QVERIFY(widget<QTextEdit>(w, "bot.transcript")->toPlainText().contains(
-            "Vous: mes devoirs pour demain\nPlumie: Je ne peux pas lire votre agenda : le fichier « agenda.json » "
-            "est endommagé ("));
+        QVERIFY(widget<QTextEdit>(w, "bot.transcript")
+                    ->toPlainText()
+                    .contains("Vous: mes devoirs pour demain\nPlumie: Je ne peux pas lire votre agenda : le "
+                              "fichier « agenda.json » "
+                              "est endommagé ("));
         plumora::ActivityRecorder::wait_for_all();
         QVERIFY(snapshot(home.data()) == before);
         QVERIFY(platform.boxes.isEmpty());
@@ -160,8 +165,9 @@ private slots:
         sign_in(w, "lea", "pw");
         w.open_bot();
         ask(w, QString::fromUtf8("2\u00A0+\u202F2"));
-        QVERIFY(widget<QTextEdit>(w, "bot.transcript")->toPlainText().endsWith(
-            QString::fromUtf8("Plumie: Le résultat est 4\n")));
+        QVERIFY(widget<QTextEdit>(w, "bot.transcript")
+                    ->toPlainText()
+                    .endsWith(QString::fromUtf8("Plumie: Le résultat est 4\n")));
     }
 };
 

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <functional>
-#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "app/plumora.h"
@@ -54,9 +54,7 @@ json::Array stored(const TestHome& home) {
     return file.as_array() ? *file.as_array() : json::Array();
 }
 
-std::string text_of(const json::Value& message) {
-    return *message.as_object()->find_string("text");
-}
+std::string text_of(const json::Value& message) { return *message.as_object()->find_string("text"); }
 
 // From the dashboard to the chat, the window active so that Escape reaches it.
 void open_chat(Plumora& w) {
@@ -80,8 +78,7 @@ std::unique_ptr<Plumora> chat_window(ScriptedPlatform& platform, const QString& 
 // Léa signed in and showing the chat (as chat_window shows it), after
 // `messages` was written as messages.json when it is not empty.
 struct PupilInChat : SignedInPupil {
-    explicit PupilInChat(const QByteArray& messages = {})
-        : SignedInPupil({{"messages.json", messages}}) {
+    explicit PupilInChat(const QByteArray& messages = {}) : SignedInPupil({{"messages.json", messages}}) {
         open_chat(*w);
     }
 };
@@ -173,7 +170,8 @@ private slots:
 
     void the_last_fifty_of_sixty_messages_are_drawn_in_order() {
         QList<QByteArray> sixty;
-        for (int i = 1; i <= 60; ++i) sixty << message_json("tom", QString("m%1").arg(i), "2025-03-05T14:00:00");
+        for (int i = 1; i <= 60; ++i)
+            sixty << message_json("tom", QString("m%1").arg(i), "2025-03-05T14:00:00");
         PupilInChat chat(list_of(sixty));
         auto& [home, platform, w] = chat;
         const QStringList shown = rows(*w);
@@ -184,7 +182,8 @@ private slots:
 
     void the_area_opens_on_the_newest_message_and_follows_only_a_reader_at_the_bottom() {
         QList<QByteArray> forty;
-        for (int i = 1; i <= 40; ++i) forty << message_json("tom", QString("m%1").arg(i), "2025-03-05T14:00:00");
+        for (int i = 1; i <= 40; ++i)
+            forty << message_json("tom", QString("m%1").arg(i), "2025-03-05T14:00:00");
         PupilInChat chat(list_of(forty));
         auto& [home, platform, w] = chat;
         QScrollBar* bar = widget<QScrollArea>(*w, "chat.messages")->verticalScrollBar();
@@ -326,8 +325,7 @@ private slots:
             }
         });
         QVERIFY(w->auto_refresh_active);
-        if (way == "back")
-            QTest::mouseClick(widget<QPushButton>(*w, "chat.back"), Qt::LeftButton);
+        if (way == "back") QTest::mouseClick(widget<QPushButton>(*w, "chat.back"), Qt::LeftButton);
         else if (way == "settings")
             QTest::mouseClick(secondary->findChild<QPushButton*>("settings.add"), Qt::LeftButton);
         else

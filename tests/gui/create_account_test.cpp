@@ -85,8 +85,8 @@ private slots:
         QCOMPARE(home.read("user_zoé/config.json"),
                  QByteArray::fromStdString(json::write(*json::parse(default_tiles_json))));
         QCOMPARE(folder_entries(home.data() / "user_zoé"),
-                 QStringList({"Anglais", "Arts", "Français", "Géographie", "Histoire", "Maths",
-                              "Musique", "Option", "Techno", "config.json"}));
+                 QStringList({"Anglais", "Arts", "Français", "Géographie", "Histoire", "Maths", "Musique",
+                              "Option", "Techno", "config.json"}));
 
         QCOMPARE(shown_title(w), QString("Bienvenue dans Plumora"));
         QCOMPARE(w.size(), QSize(800, 600));
@@ -141,13 +141,26 @@ private slots:
         QTest::addColumn<QString>("password");
         QTest::addColumn<QString>("year");
         QTest::addColumn<QString>("refusal");
-        QTest::newRow("year not chosen, fields empty")
-            << "" << "" << "" << "Veuillez choisir une année valide.";
-        QTest::newRow("name of spaces") << "   " << "pw" << "2010" << "Veuillez remplir tous les champs.";
-        QTest::newRow("taken once trimmed") << " lea " << "pw" << "2010" << "Nom d'utilisateur déjà pris.";
-        QTest::newRow("reserved") << "Admin" << "pw" << "2010" << "Nom d'utilisateur déjà pris.";
-        QTest::newRow("nine by the clock's year")
-            << "tom" << "pw" << "2016" << "Vous devez avoir au moins 10 ans.";
+        QTest::newRow("year not chosen, fields empty") << ""
+                                                       << ""
+                                                       << ""
+                                                       << "Veuillez choisir une année valide.";
+        QTest::newRow("name of spaces") << "   "
+                                        << "pw"
+                                        << "2010"
+                                        << "Veuillez remplir tous les champs.";
+        QTest::newRow("taken once trimmed") << " lea "
+                                            << "pw"
+                                            << "2010"
+                                            << "Nom d'utilisateur déjà pris.";
+        QTest::newRow("reserved") << "Admin"
+                                  << "pw"
+                                  << "2010"
+                                  << "Nom d'utilisateur déjà pris.";
+        QTest::newRow("nine by the clock's year") << "tom"
+                                                  << "pw"
+                                                  << "2016"
+                                                  << "Vous devez avoir au moins 10 ans.";
     }
     void refusals_show_their_box_and_keep_what_was_typed() {
         QFETCH(QString, name);
@@ -180,8 +193,7 @@ private slots:
         QCOMPARE(platform.boxes.size(), 1);
         QVERIFY(platform.boxes[0].text.contains("nom de dossier"));
         QCOMPARE(home.read("users.json"), QByteArray("{}"));
-        QCOMPARE(folder_entries(home.data()),
-                 QStringList({"settings.json", "users.json"}));
+        QCOMPARE(folder_entries(home.data()), QStringList({"settings.json", "users.json"}));
     }
 
     void the_back_button_returns_to_sign_in_untouched() {

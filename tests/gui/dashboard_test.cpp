@@ -43,9 +43,7 @@ Place place_of(Plumora& w, QWidget* item) {
 
 QDialog* notice(Plumora& w) { return w.findChild<QDialog*>("dashboard.notice"); }
 
-QString popup_member(const QByteArray& popup) {
-    return R"(, "admin_popup": )" + QString::fromUtf8(popup);
-}
+QString popup_member(const QByteArray& popup) { return R"(, "admin_popup": )" + QString::fromUtf8(popup); }
 
 }  // namespace
 
@@ -65,9 +63,9 @@ private slots:
             const char* text;
             Place place;
         } expected[] = {
-            {"Math", {1, 0, 2, 2}},     {"French", {1, 2, 1, 2}},    {"English", {2, 2, 1, 2}},
-            {"History", {3, 0, 1, 2}},  {"Geography", {3, 2, 1, 2}}, {"Technology", {4, 0, 1, 1}},
-            {"Arts", {4, 1, 1, 1}},     {"Music", {4, 2, 1, 1}},     {"Option", {4, 3, 1, 1}},
+            {"Math", {1, 0, 2, 2}},    {"French", {1, 2, 1, 2}},    {"English", {2, 2, 1, 2}},
+            {"History", {3, 0, 1, 2}}, {"Geography", {3, 2, 1, 2}}, {"Technology", {4, 0, 1, 1}},
+            {"Arts", {4, 1, 1, 1}},    {"Music", {4, 2, 1, 1}},     {"Option", {4, 3, 1, 1}},
             {"Plumie", {5, 0, 2, 4}},
         };
         for (int i = 0; i < 10; ++i) {
@@ -81,9 +79,9 @@ private slots:
         QCOMPARE(grid(w)->rowMinimumHeight(6), 0);  // only spanned into
 
         const std::pair<const char*, const char*> sidebar[] = {
-            {"dashboard.import", "📥 Import"},       {"dashboard.gradebook", "📝 Gradebook"},
-            {"dashboard.agenda", "📅 Agenda"},       {"dashboard.timetable", "🕘 Timetable"},
-            {"dashboard.chat", "💬 PlumChat"},       {"dashboard.settings", "⚙️ Settings"},
+            {"dashboard.import", "📥 Import"}, {"dashboard.gradebook", "📝 Gradebook"},
+            {"dashboard.agenda", "📅 Agenda"}, {"dashboard.timetable", "🕘 Timetable"},
+            {"dashboard.chat", "💬 PlumChat"}, {"dashboard.settings", "⚙️ Settings"},
             {"dashboard.logout", "Log out"},
         };
         for (const auto& [name, text] : sidebar)
@@ -150,10 +148,12 @@ private slots:
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("line");
         QTest::newRow("24") << 24 << QString();
-        QTest::newRow("25") << 25 << QString("1 autre tuile n'est pas affichée : le tableau de bord en montre 24 au plus.");
+        QTest::newRow("25")
+            << 25 << QString("1 autre tuile n'est pas affichée : le tableau de bord en montre 24 au plus.");
         QTest::newRow("20000") << 20000
-                               << QString("19976 autres tuiles ne sont pas affichées : le tableau de bord en "
-                                          "montre 24 au plus.");
+                               << QString(
+                                      "19976 autres tuiles ne sont pas affichées : le tableau de bord en "
+                                      "montre 24 au plus.");
     }
 
     void a_long_tile_list_shows_the_first_tiles_and_says_how_many_are_left_out() {
@@ -247,14 +247,20 @@ private slots:
     // confirming the first leaves the second unread, and it shows next.
     void confirming_a_notice_never_marks_a_newer_message_read() {
         TestHome home;
-        home.write("users.json", one_pupil("lea", "pw", true,
-                                           popup_member(R"({"message": "Premier", "sent_at": "2025-03-01T08:05:00", "read": false})")));
+        home.write(
+            "users.json",
+            one_pupil(
+                "lea", "pw", true,
+                popup_member(R"({"message": "Premier", "sent_at": "2025-03-01T08:05:00", "read": false})")));
         ScriptedPlatform platform;
         Plumora w(platform);
         sign_in(w, "lea", "pw");
         QVERIFY(notice(w));
-        home.write("users.json", one_pupil("lea", "pw", true,
-                                           popup_member(R"({"message": "Second", "sent_at": "2025-03-02T09:00:00", "read": false})")));
+        home.write(
+            "users.json",
+            one_pupil(
+                "lea", "pw", true,
+                popup_member(R"({"message": "Second", "sent_at": "2025-03-02T09:00:00", "read": false})")));
         QTest::mouseClick(notice(w)->findChild<QPushButton*>("notice.confirm"), Qt::LeftButton);
         QTRY_VERIFY(!notice(w));
         const json::Object popup = *account_on_disk(home, "lea").find("admin_popup")->as_object();
@@ -267,14 +273,14 @@ private slots:
 
     void at_a_cold_start_the_notice_opens_over_the_window_where_it_is_placed() {
         TestHome home;
-        home.write("users.json", one_pupil("lea", "pw", true,
-                                           popup_member(R"({"message": "m", "read": false})")));
+        home.write("users.json",
+                   one_pupil("lea", "pw", true, popup_member(R"({"message": "m", "read": false})")));
         home.write("settings.json", R"({"remember_me": true, "saved_user": "lea"})");
         ScriptedPlatform platform;
         Plumora w(platform);
         QVERIFY(notice(w));
         QVERIFY(!notice(w)->isVisible());  // not before the window it belongs over
-        w.move(300, 40);  // where a window manager might place it
+        w.move(300, 40);                   // where a window manager might place it
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(notice(w)->isVisible());
@@ -298,8 +304,7 @@ private slots:
         QCOMPARE(w.size(), QSize(500, 450));
         auto* title = widget<QLabel>(w, "dashboard.title");
         QVERIFY(title->width() >= title->sizeHint().width());
-        for (int i = 0; i < 10; ++i)
-            QVERIFY(tile(w, i)->width() >= tile(w, i)->minimumSizeHint().width());
+        for (int i = 0; i < 10; ++i) QVERIFY(tile(w, i)->width() >= tile(w, i)->minimumSizeHint().width());
         auto* area = widget<QScrollArea>(w, "dashboard.tiles");
         for (QScrollBar* bar : {area->horizontalScrollBar(), area->verticalScrollBar()}) {
             QVERIFY(bar->isVisible());
@@ -315,8 +320,8 @@ private slots:
     void which_records_open_a_notice_data() {
         QTest::addColumn<QByteArray>("popup");
         QTest::addColumn<QString>("received");  // empty: no notice
-        QTest::newRow("unreadable date") << QByteArray(R"({"message": "m", "sent_at": "hier", "read": false})")
-                                         << "Reçu le ?";
+        QTest::newRow("unreadable date")
+            << QByteArray(R"({"message": "m", "sent_at": "hier", "read": false})") << "Reçu le ?";
         QTest::newRow("no date") << QByteArray(R"({"message": "m", "read": false})") << "Reçu le ?";
         QTest::newRow("read zero is false")
             << QByteArray(R"({"message": "m", "sent_at": "2025-03-05T14:07:00", "read": 0})")

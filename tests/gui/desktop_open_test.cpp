@@ -2,9 +2,9 @@
 // Opening a file or a folder through the desktop reports what happened: the
 // desktop of this test knows one application, for folders, and none for
 // anything else.
-#include <QGuiApplication>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
 #include <QTest>
 

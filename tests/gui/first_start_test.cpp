@@ -4,9 +4,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <sys/stat.h>
-
 #include <filesystem>
+#include <sys/stat.h>
 
 // Starts the real program on an empty home folder and checks what the first
 // start leaves on disk.
@@ -37,9 +36,9 @@ private slots:
         QFile settings(data + "settings.json"), users(data + "users.json");
         QVERIFY(settings.open(QIODevice::ReadOnly));
         QVERIFY(users.open(QIODevice::ReadOnly));
-        QCOMPARE(settings.readAll(),
-                 QByteArray("{\n  \"language\": \"Fran\xC3\xA7" "ais\",\n  \"remember_me\": false,\n"
-                            "  \"saved_user\": null\n}"));
+        QCOMPARE(settings.readAll(), QByteArray("{\n  \"language\": \"Fran\xC3\xA7"
+                                                "ais\",\n  \"remember_me\": false,\n"
+                                                "  \"saved_user\": null\n}"));
         QCOMPARE(users.readAll(), QByteArray("{}"));
         QCOMPARE(QDir(data).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList({"settings.json", "users.json"}));

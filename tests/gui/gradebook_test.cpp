@@ -36,7 +36,10 @@ struct Pupil : SignedInPupil {
 
 QByteArray grade_json(const char* date, const char* value, int scale, const char* subject) {
     return QString(R"({"date": "%1", "value": %2, "scale": %3, "subject": "%4"})")
-        .arg(date, value).arg(scale).arg(subject).toUtf8();
+        .arg(date, value)
+        .arg(scale)
+        .arg(subject)
+        .toUtf8();
 }
 
 QByteArray list_of(std::initializer_list<QByteArray> records) {
@@ -51,7 +54,8 @@ QStringList shown(Plumora& w) {
     QList<QLabel*> ordered;
     for (QLabel* label : labels) {
         const QString name = label->objectName();
-        if (name.startsWith("gradebook.group.") || (name.startsWith("gradebook.grade.") && name.endsWith(".text")))
+        if (name.startsWith("gradebook.group.") ||
+            (name.startsWith("gradebook.grade.") && name.endsWith(".text")))
             ordered << label;
     }
     std::sort(ordered.begin(), ordered.end(), [](QLabel* a, QLabel* b) {
@@ -79,9 +83,9 @@ void fill_and_save(QDialog* window, const QString& value, const QString& scale =
     QTest::mouseClick(window->findChild<QPushButton*>("gradebook.add.save"), Qt::LeftButton);
 }
 
-const QByteArray example = list_of({grade_json("01/03/2025", "8.0", 10, "Maths"),
-                                    grade_json("02/03/2025", "45.0", 50, "Anglais"),
-                                    grade_json("03/03/2025", "12.0", 20, "Maths")});
+const QByteArray example =
+    list_of({grade_json("01/03/2025", "8.0", 10, "Maths"), grade_json("02/03/2025", "45.0", 50, "Anglais"),
+             grade_json("03/03/2025", "12.0", 20, "Maths")});
 
 }  // namespace
 
@@ -113,9 +117,9 @@ private slots:
         pupil.open_gradebook();
         QCOMPARE(shown(w), QStringList({"Maths  (Moy: 12.2/20)", "a | Note: 12.0/20", "b | Note: 12.5/20",
                                         "d | Note: 10.0/0 (non comptée)", "maths  (Moy: 14.0/20)",
-                                        "c | Note: 14/20", "Arts  (Moy: —/20)", "e | Note: ?/20 (non comptée)",
-                                        "f | Note: ?/20 (non comptée)", "Ancienne matière  (Moy: 25.0/20)",
-                                        "g | Note: 25.0/20"}));
+                                        "c | Note: 14/20", "Arts  (Moy: —/20)",
+                                        "e | Note: ?/20 (non comptée)", "f | Note: ?/20 (non comptée)",
+                                        "Ancienne matière  (Moy: 25.0/20)", "g | Note: 25.0/20"}));
         QTest::mouseClick(widget<QPushButton>(w, "gradebook.average"), Qt::LeftButton);
         QCOMPARE(pupil.platform.boxes[0].text, QString("Votre moyenne générale est de : 15.88/20"));
 
@@ -137,8 +141,8 @@ private slots:
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("line");
         QTest::newRow("24") << 24 << QString();
-        QTest::newRow("2000") << 2000
-                              << QString("1976 autres tuiles ne sont pas affichées : ce menu en montre 24 au plus.");
+        QTest::newRow("2000")
+            << 2000 << QString("1976 autres tuiles ne sont pas affichées : ce menu en montre 24 au plus.");
     }
 
     void a_long_list_offers_the_subjects_of_its_first_tiles_and_keeps_the_others_grades() {
@@ -147,7 +151,8 @@ private slots:
         // A grade of the last tile, listed or not.
         const QString last = QString("T%1").arg(stored - 1);
         const QByteArray grade = grade_json("01/03/2025", "12.0", 20, qPrintable(last));
-        SignedInPupil pupil({{"user_lea/config.json", tiles_of(stored)}, {"user_lea/notes.json", list_of({grade})}});
+        SignedInPupil pupil(
+            {{"user_lea/config.json", tiles_of(stored)}, {"user_lea/notes.json", list_of({grade})}});
         Plumora& w = *pupil.w;
         QTest::mouseClick(widget<QPushButton>(w, "dashboard.gradebook"), Qt::LeftButton);
         QDialog* window = open_add_window(w);
@@ -236,9 +241,10 @@ private slots:
         QVERIFY(!pupil.home.exists("user_lea/notes.json"));
         fill_and_save(first, " 12,5 ", "20", "Anglais");
         QTRY_COMPARE(add_windows(w).size(), 1);
-        QCOMPARE(pupil.home.read("user_lea/notes.json"),
-                 QByteArray("[\n  {\n    \"date\": \"05/03/2025\",\n    \"value\": 12.5,\n    \"scale\": 20,\n"
-                            "    \"subject\": \"Anglais\"\n  }\n]"));
+        QCOMPARE(
+            pupil.home.read("user_lea/notes.json"),
+            QByteArray("[\n  {\n    \"date\": \"05/03/2025\",\n    \"value\": 12.5,\n    \"scale\": 20,\n"
+                       "    \"subject\": \"Anglais\"\n  }\n]"));
         second->findChild<QLineEdit*>("gradebook.add.date")->setText("lundi");
         fill_and_save(second, "25", "20");
         QTRY_VERIFY(add_windows(w).isEmpty());
@@ -260,7 +266,8 @@ private slots:
             coef->setText(refused);
             fill_and_save(window, "8", "10", "Maths");
             QCOMPARE(pupil.platform.boxes.last().title, QString("Erreur"));
-            QCOMPARE(pupil.platform.boxes.last().text, QString("Veuillez entrer un coefficient entre 0,25 et 10."));
+            QCOMPARE(pupil.platform.boxes.last().text,
+                     QString("Veuillez entrer un coefficient entre 0,25 et 10."));
             QCOMPARE(pupil.platform.boxes.last().parent.data(), static_cast<QWidget*>(window));
             QVERIFY(window->isVisible());
         }
@@ -295,10 +302,12 @@ private slots:
         pupil.open_gradebook();
         fill_and_save(open_add_window(w), "12", "20", "Maths");
         fill_and_save(open_add_window(w), "8,5", "10", "Anglais");
-        const QByteArray maths = "  {\n    \"date\": \"05/03/2025\",\n    \"value\": 12.0,\n    \"scale\": 20,\n"
-                                 "    \"subject\": \"Maths\"\n  }";
-        const QByteArray english = "  {\n    \"date\": \"05/03/2025\",\n    \"value\": 8.5,\n    \"scale\": 10,\n"
-                                   "    \"subject\": \"Anglais\"\n  }";
+        const QByteArray maths =
+            "  {\n    \"date\": \"05/03/2025\",\n    \"value\": 12.0,\n    \"scale\": 20,\n"
+            "    \"subject\": \"Maths\"\n  }";
+        const QByteArray english =
+            "  {\n    \"date\": \"05/03/2025\",\n    \"value\": 8.5,\n    \"scale\": 10,\n"
+            "    \"subject\": \"Anglais\"\n  }";
         const QByteArray both = "[\n" + maths + ",\n" + english + "\n]";
         QCOMPARE(pupil.home.read("user_lea/notes.json"), both);
         QTest::mouseClick(widget<QPushButton>(w, "gradebook.grade.0.delete"), Qt::LeftButton);
@@ -313,8 +322,9 @@ private slots:
         Plumora& w = *pupil.w;
         pupil.open_gradebook();
         QTest::mouseClick(widget<QPushButton>(w, "gradebook.grade.2.delete"), Qt::LeftButton);
-        QCOMPARE(pupil.file(), *json::parse(list_of({grade_json("02/03/2025", "9.0", 10, "Arts"), twice})
-                                               .toStdString())->as_array());
+        QCOMPARE(pupil.file(),
+                 *json::parse(list_of({grade_json("02/03/2025", "9.0", 10, "Arts"), twice}).toStdString())
+                      ->as_array());
         // The first equal one went, so the groups follow the list as it is now.
         QCOMPARE(shown(w), QStringList({"Arts  (Moy: 18.0/20)", "02/03/2025 | Note: 9.0/10",
                                         "Maths  (Moy: 15.0/20)", "01/03/2025 | Note: 15.0/20"}));
@@ -394,7 +404,8 @@ private slots:
             if (existed) QCOMPARE(pupil.home.read(target), before);
         }
         // Next to the data folder is not inside it.
-        pupil.platform.saves.enqueue(QString::fromStdString((pupil.home.data().parent_path() / "notes.csv").string()));
+        pupil.platform.saves.enqueue(
+            QString::fromStdString((pupil.home.data().parent_path() / "notes.csv").string()));
         QTest::mouseClick(widget<QPushButton>(w, "gradebook.export"), Qt::LeftButton);
         QCOMPARE(pupil.platform.boxes.last().title, QString("Succès"));
     }

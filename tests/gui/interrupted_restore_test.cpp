@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QTest>
+#include <filesystem>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <filesystem>
 
 #include "app/backup_command.h"
 #include "app/plumora.h"
@@ -27,10 +26,11 @@ struct NewComputer {
 
     NewComputer() {
         home.write("users.json", one_pupil("lea", "pw", true));
-        home.write("user_lea/notes.json", R"([{"date": "01/03/2025", "value": 15.0, "scale": 20, "subject": "Maths"}])");
+        home.write("user_lea/notes.json",
+                   R"([{"date": "01/03/2025", "value": 15.0, "scale": 20, "subject": "Maths"}])");
         home.write("user_lea/Maths/cours.txt", "Pythagore");
-        const BackupOutcome written =
-            write_backup(archive, home.data(), {BackupScope::DataFolder, {}, "2025-03-01T18:00:00", "2.0", 0, 0});
+        const BackupOutcome written = write_backup(
+            archive, home.data(), {BackupScope::DataFolder, {}, "2025-03-01T18:00:00", "2.0", 0, 0});
         if (written.status != BackupOutcome::Status::Written) qFatal("%s", written.error.c_str());
         fs::remove_all(home.data());
     }
@@ -56,7 +56,8 @@ struct NewComputer {
     }
 
     bool holds_the_restored_work() const {
-        return home.read("user_lea/Maths/cours.txt") == "Pythagore" && home.read("users.json").contains("\"lea\"");
+        return home.read("user_lea/Maths/cours.txt") == "Pythagore" &&
+               home.read("users.json").contains("\"lea\"");
     }
 };
 
@@ -130,7 +131,8 @@ private slots:
         QCOMPARE(computer.restore(false), 1);
         QCOMPARE(computer.holders().size(), 1);
         const fs::path copy = computer.documents / computer.holders()[0].toStdString() / "Plumora";
-        QCOMPARE(QFile(QString::fromStdString((copy / "user_lea" / "Maths" / "cours.txt").string())).size(), 9);
+        QCOMPARE(QFile(QString::fromStdString((copy / "user_lea" / "Maths" / "cours.txt").string())).size(),
+                 9);
         QVERIFY(computer.home.read("users.json").contains("bob"));
     }
 };

@@ -8,9 +8,9 @@
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QTest>
 #include <QTextEdit>
-#include <QSet>
 #include <algorithm>
 #include <functional>
 
@@ -289,8 +289,7 @@ private slots:
     }
 
     void return_in_a_tile_name_renames_and_the_row_is_named_after_the_new_name() {
-        SignedInPupil pupil({{"user_lea/config.json",
-                              "[" + tile_json("Maths", 1, 0) + "]"}});
+        SignedInPupil pupil({{"user_lea/config.json", "[" + tile_json("Maths", 1, 0) + "]"}});
         Plumora& w = *pupil.w;
         activate(w);
         BACK_TO("dashboard.settings");
@@ -314,10 +313,10 @@ private slots:
 
     // Tab goes through a screen as it reads, and comes back round.
     void tab_follows_the_order_the_screens_show() {
-        SignedInPupil pupil({{"user_lea/config.json",
-                              // Listed out of their places on the grid.
-                              "[" + tile_json("B", 1, 1) + ", " + tile_json("C", 2, 0) + ", " +
-                                  tile_json("A", 1, 0) + "]"}});
+        SignedInPupil pupil(
+            {{"user_lea/config.json",
+              // Listed out of their places on the grid.
+              "[" + tile_json("B", 1, 1) + ", " + tile_json("C", 2, 0) + ", " + tile_json("A", 1, 0) + "]"}});
         Plumora& w = *pupil.w;
         activate(w);
         QStringList visited;
@@ -371,9 +370,9 @@ private slots:
     }
 
     void an_action_on_a_row_keeps_the_keyboard_on_the_rows() {
-        SignedInPupil pupil({{"user_lea/agenda.json",
-                              R"([{"date": "20/03/2025", "subject": "Maths", "task": "T1"}, )"
-                              R"({"date": "21/03/2025", "subject": "Arts", "task": "T2"}])"}});
+        SignedInPupil pupil(
+            {{"user_lea/agenda.json", R"([{"date": "20/03/2025", "subject": "Maths", "task": "T1"}, )"
+                                      R"({"date": "21/03/2025", "subject": "Arts", "task": "T2"}])"}});
         Plumora& w = *pupil.w;
         activate(w);
         BACK_TO("dashboard.agenda");
@@ -381,7 +380,8 @@ private slots:
         FOCUS_IS("agenda.add");
         TAB_TO("agenda.task.0.done");
         press(Qt::Key_Return);  // ticked: the row rebuilt under the same key
-        QCOMPARE(*array_in(pupil.home, "user_lea/agenda.json")[0].as_object()->find("done"), json::Value(true));
+        QCOMPARE(*array_in(pupil.home, "user_lea/agenda.json")[0].as_object()->find("done"),
+                 json::Value(true));
         FOCUS_IS("agenda.task.0.done");
         press(Qt::Key_Tab);
         FOCUS_IS("agenda.task.0.delete");

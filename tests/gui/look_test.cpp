@@ -55,23 +55,57 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("elsewhere");
-        QTest::newRow("name field") << "login" << "login.user" << "login.password";
-        QTest::newRow("language menu") << "login" << "login.language" << "login.password";
-        QTest::newRow("eye button") << "login" << "login.eye" << "login.password";
-        QTest::newRow("check box") << "login" << "login.remember" << "login.password";
-        QTest::newRow("sign-in button") << "login" << "login.submit" << "login.password";
-        QTest::newRow("password field") << "create" << "create.password" << "create.user";
-        QTest::newRow("year menu") << "create" << "create.year" << "create.user";
-        QTest::newRow("back button") << "create" << "create.back" << "create.user";
-        QTest::newRow("panel row button") << "admin" << "admin.row.0.delete" << "admin.row.0.files";
-        QTest::newRow("tile name") << "settings" << "settings.name.0" << "settings.ok.0";
-        QTest::newRow("tile rename") << "settings" << "settings.ok.0" << "settings.name.0";
-        QTest::newRow("grade field") << "grade" << "grade.value" << "grade.subject";
-        QTest::newRow("grade button") << "grade" << "grade.add" << "grade.subject";
-        QTest::newRow("activity log") << "activity" << "activity.log" << "activity.message";
-        QTest::newRow("chat messages") << "chat" << "chat.rows" << "chat.entry";
-        QTest::newRow("a long list parked") << "agenda" << "agenda.list" << "agenda.add";
-        QTest::newRow("simulated grades") << "objective" << "objective.simulated.list" << "objective.target";
+        QTest::newRow("name field") << "login"
+                                    << "login.user"
+                                    << "login.password";
+        QTest::newRow("language menu") << "login"
+                                       << "login.language"
+                                       << "login.password";
+        QTest::newRow("eye button") << "login"
+                                    << "login.eye"
+                                    << "login.password";
+        QTest::newRow("check box") << "login"
+                                   << "login.remember"
+                                   << "login.password";
+        QTest::newRow("sign-in button") << "login"
+                                        << "login.submit"
+                                        << "login.password";
+        QTest::newRow("password field") << "create"
+                                        << "create.password"
+                                        << "create.user";
+        QTest::newRow("year menu") << "create"
+                                   << "create.year"
+                                   << "create.user";
+        QTest::newRow("back button") << "create"
+                                     << "create.back"
+                                     << "create.user";
+        QTest::newRow("panel row button") << "admin"
+                                          << "admin.row.0.delete"
+                                          << "admin.row.0.files";
+        QTest::newRow("tile name") << "settings"
+                                   << "settings.name.0"
+                                   << "settings.ok.0";
+        QTest::newRow("tile rename") << "settings"
+                                     << "settings.ok.0"
+                                     << "settings.name.0";
+        QTest::newRow("grade field") << "grade"
+                                     << "grade.value"
+                                     << "grade.subject";
+        QTest::newRow("grade button") << "grade"
+                                      << "grade.add"
+                                      << "grade.subject";
+        QTest::newRow("activity log") << "activity"
+                                      << "activity.log"
+                                      << "activity.message";
+        QTest::newRow("chat messages") << "chat"
+                                       << "chat.rows"
+                                       << "chat.entry";
+        QTest::newRow("a long list parked") << "agenda"
+                                            << "agenda.list"
+                                            << "agenda.add";
+        QTest::newRow("simulated grades") << "objective"
+                                          << "objective.simulated.list"
+                                          << "objective.target";
     }
     void the_control_with_the_keyboard_focus_is_framed() {
         QFETCH(QString, screen);
@@ -80,17 +114,20 @@ private slots:
         TestHome home;
         home.write("settings.json", admin_settings());
         home.write("users.json", one_pupil("lea", "pw", true));
-        home.write("user_lea/config.json", "[{\"name\": \"Maths\", \"color\": \"#333333\", "
-                                           "\"r\": 1, \"c\": 0, \"w\": 1, \"h\": 1}]");
-        home.write("messages.json", "[{\"id\": \"1\", \"user\": \"tom\", \"text\": \"Salut\", "
-                                    "\"timestamp\": \"2025-03-05T14:10:00\"}]");
+        home.write("user_lea/config.json",
+                   "[{\"name\": \"Maths\", \"color\": \"#333333\", "
+                   "\"r\": 1, \"c\": 0, \"w\": 1, \"h\": 1}]");
+        home.write("messages.json",
+                   "[{\"id\": \"1\", \"user\": \"tom\", \"text\": \"Salut\", "
+                   "\"timestamp\": \"2025-03-05T14:10:00\"}]");
         ScriptedPlatform platform;
         Plumora w(platform);
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         const bool administrator = screen == "admin" || screen == "grade" || screen == "activity";
         if (screen == "create") w.show_create_account();
-        if (screen == "settings" || screen == "chat" || screen == "agenda" || screen == "objective" || administrator)
+        if (screen == "settings" || screen == "chat" || screen == "agenda" || screen == "objective" ||
+            administrator)
             sign_in(w, administrator ? "Admin" : "lea", administrator ? "root pw" : "pw");
         if (screen == "settings") w.show_settings();
         if (screen == "grade") w.admin_add_note("lea");
@@ -159,7 +196,8 @@ private slots:
             const QStringList families = look::font(face, 13).families();
             QVERIFY(families.size() >= 2);
             QCOMPARE(families.last(), QString("Noto Color Emoji"));
-            for (const QString& family : families) QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family));
+            for (const QString& family : families)
+                QVERIFY2(QFontDatabase::hasFamily(family), qPrintable(family));
         }
     }
 };

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
 #include <QComboBox>
-#include <QPointer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTest>
 
@@ -72,12 +72,14 @@ private slots:
             const char* scale;
             QString answer;
         } cases[] = {
-            {"Maths", "12", "20", "Il vous faut au moins 14,0/20 au prochain contrôle pour atteindre 12/20 en Maths."},
+            {"Maths", "12", "20",
+             "Il vous faut au moins 14,0/20 au prochain contrôle pour atteindre 12/20 en Maths."},
             {"Maths", "4", "20", "Objectif déjà atteint : même 0/20 vous laisserait à 5,0/20."},
             {"Maths", "16", "20",
              "Objectif hors d'atteinte au prochain contrôle : même 20/20 ne donnerait que 15,0/20. "
              "Il faudrait 2 contrôles à 20/20 d'affilée pour l'atteindre."},
-            {"Maths", "20", "50", "Objectif hors d'atteinte au prochain contrôle : même 50/50 ne donnerait que 15,0/20."},
+            {"Maths", "20", "50",
+             "Objectif hors d'atteinte au prochain contrôle : même 50/50 ne donnerait que 15,0/20."},
             // (10 + 18 + x) / 3 reaches 12.5 from x = 9.5, 4.75 on 10: up to 4.8.
             {"Moyenne générale", "12,5", "10",
              "Il vous faut au moins 4,8/10 au prochain contrôle pour atteindre 12,5/20 en moyenne générale."},
@@ -93,7 +95,8 @@ private slots:
         answer_for(window, "Moyenne générale", "12", "20");
         QTest::mouseClick(widget<QPushButton>(*pupil.w, "gradebook.grade.0.delete"), Qt::LeftButton);
         QCOMPARE(window->findChild<QLabel*>("objective.answer")->text(),
-                 QString("Il vous faut au moins 6,0/20 au prochain contrôle pour atteindre 12/20 en moyenne générale."));
+                 QString("Il vous faut au moins 6,0/20 au prochain contrôle pour atteindre 12/20 en moyenne "
+                         "générale."));
     }
 
     void the_next_test_and_simulated_grades_take_a_coefficient() {
@@ -106,9 +109,11 @@ private slots:
             QString answer;
         } cases[] = {
             // (10 + 13 × 2) / 3 = 12
-            {"2", "Il vous faut au moins 13,0/20 au prochain contrôle (coef. 2) pour atteindre 12/20 en Maths."},
+            {"2",
+             "Il vous faut au moins 13,0/20 au prochain contrôle (coef. 2) pour atteindre 12/20 en Maths."},
             // (10 + 16 × 0.5) / 1.5 = 12
-            {"0,5", "Il vous faut au moins 16,0/20 au prochain contrôle (coef. 0,5) pour atteindre 12/20 en Maths."},
+            {"0,5",
+             "Il vous faut au moins 16,0/20 au prochain contrôle (coef. 0,5) pour atteindre 12/20 en Maths."},
             {"1", "Il vous faut au moins 14,0/20 au prochain contrôle pour atteindre 12/20 en Maths."},
             {"0", "Veuillez entrer un coefficient entre 0,25 et 10."},
             {"deux", "Veuillez entrer un coefficient entre 0,25 et 10."},
@@ -129,7 +134,8 @@ private slots:
         simulated_coef->setText("2");
         simulate(window, "8", "10", "Maths");
         // (10 + 16 × 2) / 3 and (10 + 18 + 32) / 4
-        QCOMPARE(changes(window), QString("Maths : 10,0/20 → 14,0/20\nMoyenne générale : 14,00/20 → 15,00/20"));
+        QCOMPARE(changes(window),
+                 QString("Maths : 10,0/20 → 14,0/20\nMoyenne générale : 14,00/20 → 15,00/20"));
         QWidget* row = window->findChild<QWidget*>("objective.simulated.row");
         QVERIFY(row->findChild<QLabel*>()->text().startsWith("8/10 (coef. 2) en "));
     }
@@ -138,10 +144,12 @@ private slots:
         Pupil pupil;
         const QByteArray stored = pupil.home.read("user_lea/notes.json");
         QWidget* window = pupil.open_objective();
-        QCOMPARE(changes(window), QString("Ajoutez une note simulée pour voir ce qu'elle change à vos moyennes."));
+        QCOMPARE(changes(window),
+                 QString("Ajoutez une note simulée pour voir ce qu'elle change à vos moyennes."));
 
         simulate(window, "5", "20", "Maths");
-        QCOMPARE(changes(window), QString("Maths : 10,0/20 → 7,5/20\nMoyenne générale : 14,00/20 → 11,00/20"));
+        QCOMPARE(changes(window),
+                 QString("Maths : 10,0/20 → 7,5/20\nMoyenne générale : 14,00/20 → 11,00/20"));
         simulate(window, "8,5", "10", "Histoire");
         QCOMPARE(changes(window), QString("Maths : 10,0/20 → 7,5/20\nHistoire : — → 17,0/20\n"
                                           "Moyenne générale : 14,00/20 → 12,50/20"));
@@ -160,8 +168,7 @@ private slots:
         // Taking the first one back leaves the second.
         QTest::mouseClick(window->findChildren<QPushButton*>("objective.simulated.remove").first(),
                           Qt::LeftButton);
-        QCOMPARE(changes(window),
-                 QString("Histoire : — → 17,0/20\nMoyenne générale : 14,00/20 → 15,00/20"));
+        QCOMPARE(changes(window), QString("Histoire : — → 17,0/20\nMoyenne générale : 14,00/20 → 15,00/20"));
         QCOMPARE(pupil.home.read("user_lea/notes.json"), stored);
 
         // Pressing again brings the same window forward; closing it forgets them.
@@ -188,16 +195,22 @@ private slots:
                 if (!focused) return stops << "(nothing)";
                 if (!stops.isEmpty() && focused->objectName() == stops.first()) return stops;
                 stops << focused->objectName();
-                if (focused->accessibleName().isEmpty() || !focused->isVisible() || focused->focusPolicy() == Qt::NoFocus)
+                if (focused->accessibleName().isEmpty() || !focused->isVisible() ||
+                    focused->focusPolicy() == Qt::NoFocus)
                     return stops << "(unnamed or unseen)";
                 QTest::keyClick(focused, Qt::Key_Tab);
             }
             return stops << "(no way round)";
         };
-        const QStringList controls{"objective.target", "objective.scale", "objective.coef",
-                                   "objective.simulated.value", "objective.simulated.scale",
-                                   "objective.simulated.coef", "objective.simulated.subject",
-                                   "objective.simulated.add", "objective.subject"};
+        const QStringList controls{"objective.target",
+                                   "objective.scale",
+                                   "objective.coef",
+                                   "objective.simulated.value",
+                                   "objective.simulated.scale",
+                                   "objective.simulated.coef",
+                                   "objective.simulated.subject",
+                                   "objective.simulated.add",
+                                   "objective.subject"};
         QCOMPARE(tab_round(), controls);
 
         simulate(window, "12", "20", "Maths");

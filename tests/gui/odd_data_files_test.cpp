@@ -27,14 +27,17 @@ private slots:
         QTest::addColumn<QString>("button");  // clicked on the dashboard; none: sign-in reads it
         QTest::addColumn<bool>("dashboard");  // whether the pupil reaches the dashboard
         QTest::addColumn<QString>("box");     // a part of the box's text; none: no box
-        QTest::newRow("config.json") << "user_lea/config.json" << "" << false << "« config.json »";
-        QTest::newRow("notes.json") << "user_lea/notes.json" << "" << false << "« notes.json »";
-        QTest::newRow("agenda.json") << "user_lea/agenda.json" << "dashboard.agenda" << true
-                                     << "« agenda.json » du dossier";
-        QTest::newRow("messages.json") << "messages.json" << "dashboard.chat" << true
-                                       << "« messages.json » du dossier";
+        QTest::newRow("config.json") << "user_lea/config.json"
+                                     << "" << false << "« config.json »";
+        QTest::newRow("notes.json") << "user_lea/notes.json"
+                                    << "" << false << "« notes.json »";
+        QTest::newRow("agenda.json") << "user_lea/agenda.json"
+                                     << "dashboard.agenda" << true << "« agenda.json » du dossier";
+        QTest::newRow("messages.json") << "messages.json"
+                                       << "dashboard.chat" << true << "« messages.json » du dossier";
         // The log only serves the administrator's review: the pupil is not stopped over it.
-        QTest::newRow("activity.json") << "user_lea/activity.json" << "dashboard.agenda" << true << "";
+        QTest::newRow("activity.json") << "user_lea/activity.json"
+                                       << "dashboard.agenda" << true << "";
     }
 
     void a_pipe_in_place_of_a_data_file_is_refused_with_a_box() {
@@ -51,14 +54,16 @@ private slots:
         Plumora w(platform);
         sign_in(w, "lea", "pw");
         QCOMPARE(w.findChild<QLabel*>("dashboard.title") != nullptr, dashboard);
-        if (!button.isEmpty()) QTest::mouseClick(widget<QPushButton>(w, button.toUtf8().constData()), Qt::LeftButton);
+        if (!button.isEmpty())
+            QTest::mouseClick(widget<QPushButton>(w, button.toUtf8().constData()), Qt::LeftButton);
         if (box.isEmpty()) {
             QVERIFY(platform.boxes.isEmpty());
         } else {
             QCOMPARE(platform.boxes.size(), 1);
             QCOMPARE(platform.boxes[0].kind, Platform::BoxKind::Error);
             QVERIFY2(platform.boxes[0].text.contains(box), qPrintable(platform.boxes[0].text));
-            QVERIFY2(platform.boxes[0].text.contains("fichier ordinaire"), qPrintable(platform.boxes[0].text));
+            QVERIFY2(platform.boxes[0].text.contains("fichier ordinaire"),
+                     qPrintable(platform.boxes[0].text));
         }
         struct stat info {};
         QCOMPARE(::lstat((home.data() / file.toStdString()).c_str(), &info), 0);

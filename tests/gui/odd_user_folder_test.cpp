@@ -3,10 +3,9 @@
 #include <QLineEdit>
 #include <QMap>
 #include <QTest>
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 #include "admin_fixture.h"
 #include "app/plumora.h"
@@ -57,8 +56,10 @@ struct OddFolder {
             fs::create_directories(file.parent_path());
             std::ofstream(file, std::ios::binary) << content;
         };
-        put(outside / "config.json", R"([{"name": "Secret", "color": "#008a00", "r": 1, "c": 0, "w": 1, "h": 1}])");
-        put(outside / "notes.json", R"([{"date": "01/03/2025", "value": 3.0, "scale": 20, "subject": "Secret"}])");
+        put(outside / "config.json",
+            R"([{"name": "Secret", "color": "#008a00", "r": 1, "c": 0, "w": 1, "h": 1}])");
+        put(outside / "notes.json",
+            R"([{"date": "01/03/2025", "value": 3.0, "scale": 20, "subject": "Secret"}])");
         put(outside / "activity.json", R"([{"section": "Secret", "timestamp": "2025-03-01T08:00:00"}])");
         put(outside / "Secret" / "journal.txt", "à ne pas lire");
         switch (odd) {
@@ -84,7 +85,8 @@ struct OddFolder {
         for (const ScriptedPlatform::Box& box : platform.boxes) {
             QCOMPARE(box.kind, Platform::BoxKind::Error);
             QCOMPARE(box.title, QString("Erreur"));
-            QVERIFY2(box.text.contains("« " + QString::fromStdString(entry.string()) + " »"), qPrintable(box.text));
+            QVERIFY2(box.text.contains("« " + QString::fromStdString(entry.string()) + " »"),
+                     qPrintable(box.text));
             QVERIFY2(box.text.contains("rien n'a été modifié"), qPrintable(box.text));
         }
         QCOMPARE(tree(home.data()), data_before);
@@ -178,7 +180,8 @@ private slots:
         Plumora w(platform);
         create_account(w, "lea", "motdepasse");
 
-        QVERIFY2(platform.boxes.isEmpty(), platform.boxes.isEmpty() ? "" : qPrintable(platform.boxes[0].text));
+        QVERIFY2(platform.boxes.isEmpty(),
+                 platform.boxes.isEmpty() ? "" : qPrintable(platform.boxes[0].text));
         QCOMPARE(w.current_user, std::optional<QString>("lea"));
         QVERIFY(fs::is_directory(fs::symlink_status(folder.entry)));
         QVERIFY(folder.home.exists("user_lea/config.json"));

@@ -62,8 +62,8 @@ std::string json_text(const QString& text) { return json::quote(text.toStdString
 QByteArray one_tile_config(const QString& name) {
     return QString::fromStdString(
                "[{\"name\": \"Plumie\", \"color\": \"#333333\", \"r\": 1, \"c\": 0, \"w\": 1, \"h\": 1},"
-               " {\"name\": " + json_text(name) +
-               ", \"color\": \"#0078d7\", \"r\": 1, \"c\": 1, \"w\": 1, \"h\": 1}]")
+               " {\"name\": " +
+               json_text(name) + ", \"color\": \"#0078d7\", \"r\": 1, \"c\": 1, \"w\": 1, \"h\": 1}]")
         .toUtf8();
 }
 
@@ -85,18 +85,19 @@ private slots:
         const std::string quoted = json_text(text);
         SignedInPupil pupil({
             {"user_lea/config.json", one_tile_config(text)},
-            {"user_lea/notes.json",
-             QByteArray::fromStdString("[{\"date\": " + quoted + ", \"value\": 12.5, \"scale\": 20,"
-                                       " \"subject\": " + quoted + "}]")},
-            {"user_lea/agenda.json",
-             QByteArray::fromStdString("[{\"date\": " + quoted + ", \"subject\": " + quoted +
-                                       ", \"task\": " + quoted + "}]")},
+            {"user_lea/notes.json", QByteArray::fromStdString("[{\"date\": " + quoted +
+                                                              ", \"value\": 12.5, \"scale\": 20,"
+                                                              " \"subject\": " +
+                                                              quoted + "}]")},
+            {"user_lea/agenda.json", QByteArray::fromStdString("[{\"date\": " + quoted + ", \"subject\": " +
+                                                               quoted + ", \"task\": " + quoted + "}]")},
             {"messages.json",
-             QByteArray::fromStdString("[{\"id\": \"1\", \"user\": " + quoted + ", \"text\": " +
-                                       quoted + ", \"timestamp\": \"2025-03-05T14:00:00\"}]")},
+             QByteArray::fromStdString("[{\"id\": \"1\", \"user\": " + quoted + ", \"text\": " + quoted +
+                                       ", \"timestamp\": \"2025-03-05T14:00:00\"}]")},
             {"user_lea/timetable.json",
              QByteArray::fromStdString("{\"lessons\": [{\"day\": 3, \"start\": \"08:00\", \"end\": \"09:00\","
-                                       " \"subject\": " + quoted + ", \"room\": " + quoted + "}]}")},
+                                       " \"subject\": " +
+                                       quoted + ", \"room\": " + quoted + "}]}")},
         });
         Plumora& w = *pupil.w;
         QVERIFY(w.current_user);
@@ -109,8 +110,7 @@ private slots:
         // The subject screen's heading, and a file of that name in a subject.
         const bool names_a_folder = is_path_safe(text.toStdString());
         if (names_a_folder) {
-            pupil.home.write(std::filesystem::path("user_lea") / text.toStdString() /
-                                 text.toStdString(),
+            pupil.home.write(std::filesystem::path("user_lea") / text.toStdString() / text.toStdString(),
                              "x");
             QTest::mouseClick(tile, Qt::LeftButton);
             QCOMPARE(label_shows(widget<QLabel>(w, "subject.title")), text);
@@ -189,10 +189,12 @@ private slots:
     void the_administrators_screens_show_stored_names_as_they_are() {
         QFETCH(QString, text);
         TestHome home;
-        home.write("users.json", QByteArray::fromStdString(
-                                     "{" + json_text(text) + ": {\"password_hash\": \"x\", \"birth_year\": 2010}}"));
+        home.write("users.json",
+                   QByteArray::fromStdString("{" + json_text(text) +
+                                             ": {\"password_hash\": \"x\", \"birth_year\": 2010}}"));
         const bool has_folder = is_path_safe(text.toStdString());
-        if (has_folder) home.write(std::filesystem::path("user_" + text.toStdString()) / "activity.json", "[]");
+        if (has_folder)
+            home.write(std::filesystem::path("user_" + text.toStdString()) / "activity.json", "[]");
         ScriptedPlatform platform;
         Plumora w(platform);
         w.show_admin_panel();
@@ -230,10 +232,11 @@ private slots:
     void the_administrators_notice_is_shown_as_written() {
         QFETCH(QString, text);
         TestHome home;
-        home.write("users.json",
-                   one_pupil("lea", "pw", true,
-                             QString::fromStdString(", \"admin_popup\": {\"message\": " + json_text(text) +
-                                                    ", \"sent_at\": \"2025-03-05T14:07:00\", \"read\": false}")));
+        home.write(
+            "users.json",
+            one_pupil("lea", "pw", true,
+                      QString::fromStdString(", \"admin_popup\": {\"message\": " + json_text(text) +
+                                             ", \"sent_at\": \"2025-03-05T14:07:00\", \"read\": false}")));
         ScriptedPlatform platform;
         Plumora w(platform);
         sign_in(w, "lea", "pw");

@@ -84,8 +84,9 @@ private slots:
         QList<double> figures;
         for (const QPointF& point : overall->points()) figures << point.y();
         QCOMPARE(figures, QList<double>({12, 10.5, 12, 13}));
-        QCOMPARE(left_out(window),
-                 QString("3 notes non affichées : date illisible, barème de 0 ou moins, ou valeur non finie."));
+        QCOMPARE(
+            left_out(window),
+            QString("3 notes non affichées : date illisible, barème de 0 ou moins, ou valeur non finie."));
         QVERIFY(!window->findChild<QLabel*>("progress.empty")->isVisibleTo(window));
         // Pressing again brings the same window forward.
         QCOMPARE(pupil.open_chart(), window);
@@ -109,8 +110,8 @@ private slots:
                                              {"Moyenne générale", "#dce4ee", true, 2}}));
 
         QTest::mouseClick(widget<QPushButton>(*pupil.w, "gradebook.grade.0.delete"), Qt::LeftButton);
-        QCOMPARE(lines(window), QList<Line>({{"Français", "#a20021", false, 1},
-                                             {"Moyenne générale", "#dce4ee", true, 1}}));
+        QCOMPARE(lines(window),
+                 QList<Line>({{"Français", "#a20021", false, 1}, {"Moyenne générale", "#dce4ee", true, 1}}));
 
         pupil.w->logout();
         QTRY_VERIFY(!window);
@@ -131,7 +132,8 @@ private slots:
         Pupil pupil(grades);
         QWidget* window = pupil.open_chart();
         auto* save = window->findChild<QPushButton*>("progress.save");
-        const QString inside = QString::fromStdString((pupil.home.data() / "user_lea" / "notes.png").string());
+        const QString inside =
+            QString::fromStdString((pupil.home.data() / "user_lea" / "notes.png").string());
         const QString outside = QString::fromStdString((pupil.home.path() / "notes.png").string());
         pupil.platform.saves.enqueue(inside);
         pupil.platform.saves.enqueue(outside);

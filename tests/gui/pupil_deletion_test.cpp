@@ -1,16 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QDateTime>
 #include <QPushButton>
+#include <QTest>
 #include <fcntl.h>
+#include <filesystem>
+#include <functional>
 #include <linux/fs.h>
+#include <memory>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-#include <QDateTime>
-#include <QTest>
-#include <filesystem>
-#include <functional>
-#include <memory>
 
 #include "admin_fixture.h"
 #include "app/plumora.h"
@@ -127,17 +126,18 @@ private slots:
             const char* after;
             Then then;
         };
-        for (const Stop stop : {Stop{"the folder set aside", Then::Nothing},
-                                Stop{"the account change", Then::AccountGone},
-                                Stop{"the folder set aside, the account then deleted and made again",
-                                     Then::AccountMadeAgain}}) {
+        for (const Stop stop :
+             {Stop{"the folder set aside", Then::Nothing}, Stop{"the account change", Then::AccountGone},
+              Stop{"the folder set aside, the account then deleted and made again",
+                   Then::AccountMadeAgain}}) {
             TestHome home;
             write_old_pupil(home);
             // The steps the panel takes, up to where a kill stopped them.
             const json::Object account = account_on_disk(home, "lea");
             QCOMPARE(set_user_folder_aside(home.data(), "lea", &account).status, SetAside::Status::Moved);
             if (stop.then != Then::Nothing) home.write("users.json", "{}");
-            if (stop.then == Then::AccountMadeAgain) home.write("users.json", one_pupil("lea", "new-pw", true));
+            if (stop.then == Then::AccountMadeAgain)
+                home.write("users.json", one_pupil("lea", "new-pw", true));
             QVERIFY2(!home.exists("user_lea"), stop.after);
 
             ScriptedPlatform platform;

@@ -13,9 +13,9 @@
 #include <utility>
 
 #include "app/plumora.h"
+#include "scripted_platform.h"
 #include "store/json.h"
 #include "store/passwords.h"
-#include "scripted_platform.h"
 #include "test_home.h"
 #include "widgets.h"
 

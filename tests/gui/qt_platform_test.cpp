@@ -22,11 +22,11 @@
 
 #include "admin_fixture.h"
 #include "app/plumora.h"
+#include "desktop/toolkit_french.h"
 #include "hostile_texts.h"
 #include "pupil_fixture.h"
 #include "test_home.h"
 #include "ui/qt_platform.h"
-#include "desktop/toolkit_french.h"
 #include "widgets.h"
 
 namespace {
@@ -204,7 +204,8 @@ private slots:
                 if (button->text() == choices[1]) second = button;
             }
             if (key) QTest::keyClick(box, Qt::Key(key));
-            else if (second) QTest::mouseClick(second, Qt::LeftButton);
+            else if (second)
+                QTest::mouseClick(second, Qt::LeftButton);
         });
         const int answer = QtPlatform().ask_choice(nullptr, "Importer (.ics)", text, choices, default_choice);
         QCOMPARE(answer, expected);

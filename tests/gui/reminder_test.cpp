@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QDBusPendingCall>
-#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -12,10 +12,10 @@
 #include <QVariantMap>
 
 #include "app/plumora.h"
+#include "desktop/desktop_notification.h"
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
 #include "test_home.h"
-#include "desktop/desktop_notification.h"
 #include "widgets.h"
 
 namespace {
@@ -140,7 +140,8 @@ private slots:
     void initTestCase() { QVERIFY2(!bus_.address().isEmpty(), "dbus-daemon did not start"); }
 
     void the_first_dashboard_of_the_day_sends_one_notification() {
-        Connection service_side(bus_.address(), connection_name()), app_side(bus_.address(), connection_name());
+        Connection service_side(bus_.address(), connection_name()),
+            app_side(bus_.address(), connection_name());
         NotificationService service;
         QVERIFY(service_side.serve(service));
 
@@ -160,7 +161,8 @@ private slots:
         QTRY_COMPARE(service.received.size(), 1);
         QCOMPARE(service.received[0].app_name, QString("Plumora"));
         QCOMPARE(service.received[0].summary, QString("Plumora — à faire"));
-        QCOMPARE(service.received[0].body, QString("Aujourd'hui : Maths : Exercice 3\nDemain : Arts : Dessin"));
+        QCOMPARE(service.received[0].body,
+                 QString("Aujourd'hui : Maths : Exercice 3\nDemain : Arts : Dessin"));
 
         // Later dashboards of the day, a sign-out and a sign-in again: no more.
         to_agenda_and_back(w);
@@ -209,16 +211,19 @@ private slots:
         QTest::addColumn<QString>("body");
         QTest::newRow("plain bodies") << QStringList{"body"} << QString("Aujourd'hui : Maths : <b>5 & 6</b>");
         QTest::newRow("bodies read as markup")
-            << QStringList{"body", "body-markup"} << QString("Aujourd'hui : Maths : &lt;b&gt;5 &amp; 6&lt;/b&gt;");
+            << QStringList{"body", "body-markup"}
+            << QString("Aujourd'hui : Maths : &lt;b&gt;5 &amp; 6&lt;/b&gt;");
     }
     void a_pupil_s_text_reaches_the_notification_as_typed() {
         QFETCH(QStringList, capabilities);
         QFETCH(QString, body);
-        Connection service_side(bus_.address(), connection_name()), app_side(bus_.address(), connection_name());
+        Connection service_side(bus_.address(), connection_name()),
+            app_side(bus_.address(), connection_name());
         NotificationService service;
         service.capabilities = capabilities;
         QVERIFY(service_side.serve(service));
-        send_desktop_notification(app_side.bus(), "Plumora — à faire", {"Aujourd'hui : Maths : <b>5 & 6</b>"});
+        send_desktop_notification(app_side.bus(), "Plumora — à faire",
+                                  {"Aujourd'hui : Maths : <b>5 & 6</b>"});
         QTRY_COMPARE(service.received.size(), 1);
         QCOMPARE(service.received[0].body, body);
     }
@@ -230,7 +235,8 @@ private slots:
     }
     void without_a_notification_service_nothing_is_shown() {
         QFETCH(bool, on_a_bus);
-        Connection app_side(on_a_bus ? bus_.address() : "unix:path=/nonexistent/plumora-bus", connection_name());
+        Connection app_side(on_a_bus ? bus_.address() : "unix:path=/nonexistent/plumora-bus",
+                            connection_name());
         QCOMPARE(app_side.bus().isConnected(), on_a_bus);
         TestHome home;
         write_pupil(home, "[" + task_json("05/03/2025", "Maths", "Exercice 3") + "]");

@@ -35,10 +35,10 @@ private slots:
         QCoreApplication::processEvents();
         const QRect area = w.screen()->availableGeometry();
         QVERIFY2(area.contains(w.frameGeometry()), qPrintable(QString("%1x%2 at %3,%4")
-                                                              .arg(w.frameGeometry().width())
-                                                              .arg(w.frameGeometry().height())
-                                                              .arg(w.frameGeometry().x())
-                                                              .arg(w.frameGeometry().y())));
+                                                                  .arg(w.frameGeometry().width())
+                                                                  .arg(w.frameGeometry().height())
+                                                                  .arg(w.frameGeometry().x())
+                                                                  .arg(w.frameGeometry().y())));
         QCOMPARE(w.width(), 900);
         auto* sign_out = widget<QPushButton>(w, "dashboard.logout");
         QVERIFY(w.rect().contains(QRect(sign_out->mapTo(&w, QPoint()), sign_out->size())));

@@ -4,8 +4,8 @@
 // hidden password never reaches it. This platform has no accessibility
 // bridge, so the program's events are heard through its listener, and the
 // toolkit's are handed to the program's filter as the toolkit makes them.
-#include <QAccessible>
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QColorDialog>
 #include <QComboBox>
@@ -159,7 +159,8 @@ private slots:
         opener->setFocus();
         if (opener_goes) QTimer::singleShot(0, opener, &QObject::deleteLater);
         // The save dialog is given a new name: replacing a file asks first.
-        close_next_dialog(accept, QString::fromStdString((home.data() / (dialog == 3 ? "new.txt" : "chosen.txt")).string()));
+        close_next_dialog(accept, QString::fromStdString(
+                                      (home.data() / (dialog == 3 ? "new.txt" : "chosen.txt")).string()));
         QtPlatform platform;
         switch (dialog) {
         case 0: platform.information(opener, "Info", "Bonjour"); break;
@@ -181,12 +182,24 @@ private slots:
         QTest::addColumn<QString>("screen");
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("window");
-        QTest::addRow("agenda's add") << "dashboard.agenda" << "agenda.add" << "agenda.add_window";
-        QTest::addRow("gradebook's add") << "dashboard.gradebook" << "gradebook.add" << "gradebook.add_window";
-        QTest::addRow("chart") << "dashboard.gradebook" << "gradebook.progress" << "progress.window";
-        QTest::addRow("objective") << "dashboard.gradebook" << "gradebook.objective" << "objective.window";
-        QTest::addRow("tile settings") << "" << "dashboard.settings" << "settings.window";
-        QTest::addRow("import chooser") << "" << "dashboard.import" << "import.chooser";
+        QTest::addRow("agenda's add") << "dashboard.agenda"
+                                      << "agenda.add"
+                                      << "agenda.add_window";
+        QTest::addRow("gradebook's add") << "dashboard.gradebook"
+                                         << "gradebook.add"
+                                         << "gradebook.add_window";
+        QTest::addRow("chart") << "dashboard.gradebook"
+                               << "gradebook.progress"
+                               << "progress.window";
+        QTest::addRow("objective") << "dashboard.gradebook"
+                                   << "gradebook.objective"
+                                   << "objective.window";
+        QTest::addRow("tile settings") << ""
+                                       << "dashboard.settings"
+                                       << "settings.window";
+        QTest::addRow("import chooser") << ""
+                                        << "dashboard.import"
+                                        << "import.chooser";
     }
     void every_secondary_window_gives_the_keyboard_back() {
         QFETCH(QString, screen);
@@ -214,8 +227,9 @@ private slots:
 
     // What is said after an action, in the program's words.
     void the_results_of_actions_are_spoken() {
-        SignedInPupil pupil({{"user_lea/agenda.json",
-                              R"([{"date": "20/03/2025", "subject": "Maths", "task": "Exercices page 12"}])"}});
+        SignedInPupil pupil(
+            {{"user_lea/agenda.json",
+              R"([{"date": "20/03/2025", "subject": "Maths", "task": "Exercices page 12"}])"}});
         Plumora& w = *pupil.w;
         activate(w);
 
@@ -227,7 +241,8 @@ private slots:
         const QString subject = add->findChild<QComboBox*>("agenda.add.subject")->currentText();
         heard.clear();
         QTest::mouseClick(add->findChild<QPushButton*>("agenda.add.save"), Qt::LeftButton);
-        QCOMPARE(notices(), QStringList{"Tâche ajoutée : Lire le chapitre 3, " + subject + ", pour le 05/03/2025"});
+        QCOMPARE(notices(),
+                 QStringList{"Tâche ajoutée : Lire le chapitre 3, " + subject + ", pour le 05/03/2025"});
 
         heard.clear();
         QTest::mouseClick(widget<QPushButton>(w, "agenda.task.0.delete"), Qt::LeftButton);
@@ -266,13 +281,22 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("row");
         QTest::addColumn<QString>("read");
-        QTest::addRow("agenda, the last of many") << "agenda" << "01/01/2099" << "Lire" << "agenda.task.200"
-                                                 << "Tâche 201 sur 201 : Lire, Maths, pour le 01/01/2099";
+        QTest::addRow("agenda, the last of many") << "agenda"
+                                                  << "01/01/2099"
+                                                  << "Lire"
+                                                  << "agenda.task.200"
+                                                  << "Tâche 201 sur 201 : Lire, Maths, pour le 01/01/2099";
         QTest::addRow("agenda, the same as one there")
-            << "agenda" << "14/06/2025" << "Tâche 100" << "agenda.task.101"
+            << "agenda"
+            << "14/06/2025"
+            << "Tâche 100"
+            << "agenda.task.101"
             << "Tâche 102 sur 201 : Tâche 100, Maths, pour le 14/06/2025";
         QTest::addRow("gradebook, in the first of two groups")
-            << "gradebook" << "05/03/2025" << "15" << "gradebook.grade.200"
+            << "gradebook"
+            << "05/03/2025"
+            << "15"
+            << "gradebook.grade.200"
             << "Note 151 sur 201 : 15.0/20 en Maths, le 05/03/2025";
     }
     void the_keyboard_goes_to_the_row_just_saved() {
@@ -281,8 +305,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, row);
         QFETCH(QString, read);
-        SignedInPupil pupil({{"user_lea/agenda.json", many_tasks(200)},
-                             {"user_lea/notes.json", many_grades(150, 50)}});
+        SignedInPupil pupil(
+            {{"user_lea/agenda.json", many_tasks(200)}, {"user_lea/notes.json", many_grades(150, 50)}});
         Plumora& w = *pupil.w;
         w.resize(1000, 700);
         activate(w);
@@ -301,7 +325,8 @@ private slots:
         QVERIFY2(accessible_name(focused).startsWith(read), qPrintable(accessible_name(focused)));
         // What was done is read after the row, until the keyboard moves on.
         QAccessibleInterface* row_read = QAccessible::queryAccessibleInterface(focused);
-        QCOMPARE(row_read->text(QAccessible::Description), screen == "agenda" ? "Tâche ajoutée." : "Note ajoutée.");
+        QCOMPARE(row_read->text(QAccessible::Description),
+                 screen == "agenda" ? "Tâche ajoutée." : "Note ajoutée.");
         auto* list = widget<QScrollArea>(w, qPrintable(screen + ".list"));
         QTRY_VERIFY(list->viewport()->rect().contains(
             QRect(focused->mapTo(list->viewport(), QPoint(0, 0)), focused->size())));
@@ -383,7 +408,8 @@ private slots:
         Plumora& w = *pupil.w;
         activate(w);
         w.open_subject("Maths");
-        pupil.platform.trash = disk_has_trash ? Platform::TrashResult::Trashed : Platform::TrashResult::NoTrash;
+        pupil.platform.trash =
+            disk_has_trash ? Platform::TrashResult::Trashed : Platform::TrashResult::NoTrash;
         pupil.platform.answers.enqueue(true);
         heard.clear();
         QTest::mouseClick(widget<QPushButton>(w, "subject.remove.0"), Qt::LeftButton);
@@ -395,7 +421,8 @@ private slots:
     // send is confirmed, and a pupil reading older messages hears a short notice.
     void chat_messages_are_spoken() {
         const auto message = [](const char* user, const char* text, int minute) {
-            return QString(R"({"id": "1741181400.%3", "user": "%1", "text": "%2", "timestamp": "2025-03-05T14:%3:00"})")
+            return QString(
+                       R"({"id": "1741181400.%3", "user": "%1", "text": "%2", "timestamp": "2025-03-05T14:%3:00"})")
                 .arg(user, text)
                 .arg(minute, 2, 10, QChar('0'))
                 .toUtf8();
@@ -464,7 +491,8 @@ private slots:
         Plumora& w = *pupil.w;
         const auto name = [&] {
             QAccessibleInterface* pane = QAccessible::queryAccessibleInterface(w.main_container);
-            return pane->role() == QAccessible::Grouping ? pane->text(QAccessible::Name) : QString("(pas un panneau)");
+            return pane->role() == QAccessible::Grouping ? pane->text(QAccessible::Name)
+                                                         : QString("(pas un panneau)");
         };
         QCOMPARE(name(), QString("Menu principal"));
         w.open_subject("Maths");

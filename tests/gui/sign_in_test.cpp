@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QCheckBox>
-#include <QScreen>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <sodium.h>
 
@@ -37,9 +37,7 @@ json::Object read_object(const TestHome& home, const char* file) {
     return *json::parse(home.read(file).toStdString())->as_object();
 }
 
-bool on_sign_in_screen(Plumora& w) {
-    return w.findChild<QLineEdit*>("login.user") != nullptr;
-}
+bool on_sign_in_screen(Plumora& w) { return w.findChild<QLineEdit*>("login.user") != nullptr; }
 
 }  // namespace
 
@@ -72,8 +70,7 @@ private slots:
         QCOMPARE(platform.boxes.size(), 1);
         QCOMPARE(platform.boxes[0].kind, Kind::Information);
         QCOMPARE(platform.boxes[0].title, QString("Info"));
-        QCOMPARE(platform.boxes[0].text,
-                 QString("Aucun compte existant. Veuillez créer un compte d'abord."));
+        QCOMPARE(platform.boxes[0].text, QString("Aucun compte existant. Veuillez créer un compte d'abord."));
         QVERIFY(widget<QLineEdit>(w, "login.user")->property("border_color") != "#ff0000");
     }
 
@@ -215,19 +212,23 @@ private slots:
         QTest::addColumn<QString>("until");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("dated") << "2025-03-06T09:05:00" << "Compte suspendu"
+        QTest::newRow("dated") << "2025-03-06T09:05:00"
+                               << "Compte suspendu"
                                << "Ce compte est banni jusqu'au :\n06/03/2025 à 09:05\n\n"
                                   "Raison: triche";
         QTest::newRow("any day of 2099") << "2099-01-01T00:00:00.000001"
                                          << "Compte banni définitivement"
                                          << "Ce compte est BANNI DÉFINITIVEMENT.\n\nRaison: triche";
-        QTest::newRow("after 2099") << "2100-01-01T00:00:00" << "Compte suspendu"
+        QTest::newRow("after 2099") << "2100-01-01T00:00:00"
+                                    << "Compte suspendu"
                                     << "Ce compte est banni jusqu'au :\n01/01/2100 à 00:00\n\n"
                                        "Raison: triche";
-        QTest::newRow("unreadable end") << "demain" << "Compte suspendu"
+        QTest::newRow("unreadable end") << "demain"
+                                        << "Compte suspendu"
                                         << "Ce compte est banni jusqu'au :\ndemain\n\n"
                                            "Raison: triche";
-        QTest::newRow("end with a zone") << "2025-03-06T09:05:00+01:00" << "Compte suspendu"
+        QTest::newRow("end with a zone") << "2025-03-06T09:05:00+01:00"
+                                         << "Compte suspendu"
                                          << "Ce compte est banni jusqu'au :\n"
                                             "2025-03-06T09:05:00+01:00\n\nRaison: triche";
     }
@@ -237,8 +238,8 @@ private slots:
         QFETCH(QString, text);
         TestHome home;
         const QByteArray users = users_with(
-            "lea", QString(R"(, "banned_until": "%1", "ban_reason": "triche", "app_banned": true)")
-                       .arg(until),
+            "lea",
+            QString(R"(, "banned_until": "%1", "ban_reason": "triche", "app_banned": true)").arg(until),
             "pw");
         home.write("users.json", users);
         ScriptedPlatform platform;
@@ -256,8 +257,8 @@ private slots:
 
     void an_ended_ban_is_removed_and_a_wrong_password_never_reveals_a_ban() {
         TestHome home;
-        const QByteArray users = users_with(
-            "lea", R"(, "banned_until": "2025-03-05T14:30:00", "ban_reason": "x", "k": 1)", "pw");
+        const QByteArray users =
+            users_with("lea", R"(, "banned_until": "2025-03-05T14:30:00", "ban_reason": "x", "k": 1)", "pw");
         home.write("users.json", users);
         ScriptedPlatform platform;
         Plumora w(platform);
@@ -292,10 +293,9 @@ private slots:
     void only_exact_admin_with_a_configured_hash_opens_the_panel() {
         TestHome home;
         home.write("users.json", users_with("admin", "", "pw"));
-        home.write("settings.json",
-                   QString(R"({"admin_password_hash": "%1"})")
-                       .arg(QString::fromStdString(*hash_password("root pw")))
-                       .toUtf8());
+        home.write("settings.json", QString(R"({"admin_password_hash": "%1"})")
+                                        .arg(QString::fromStdString(*hash_password("root pw")))
+                                        .toUtf8());
         ScriptedPlatform platform;
         Plumora w(platform);
         type_and_submit(w, "Admin", "wrong");

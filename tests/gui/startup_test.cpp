@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QLabel>
 #include <QLineEdit>
-#include <sys/resource.h>
-
-#include <csignal>
-#include <fstream>
 #include <QPushButton>
 #include <QTest>
+#include <csignal>
+#include <fstream>
+#include <sys/resource.h>
 
-#include "context/data_files.h"
 #include "app/plumora.h"
+#include "context/data_files.h"
 #include "scripted_platform.h"
 #include "store/passwords.h"
 #include "test_home.h"
@@ -40,14 +39,10 @@ private slots:
         QTest::addColumn<QByteArray>("settings");
         QTest::addColumn<bool>("resumed");
         QTest::newRow("true") << QByteArray(R"({"remember_me": true, "saved_user": "lea"})") << true;
-        QTest::newRow("any truthy value") << QByteArray(R"({"remember_me": 1, "saved_user": "lea"})")
-                                          << true;
-        QTest::newRow("remember off") << QByteArray(R"({"remember_me": 0, "saved_user": "lea"})")
-                                      << false;
-        QTest::newRow("no saved user") << QByteArray(R"({"remember_me": true, "saved_user": null})")
-                                       << false;
-        QTest::newRow("account gone") << QByteArray(R"({"remember_me": true, "saved_user": "bob"})")
-                                      << false;
+        QTest::newRow("any truthy value") << QByteArray(R"({"remember_me": 1, "saved_user": "lea"})") << true;
+        QTest::newRow("remember off") << QByteArray(R"({"remember_me": 0, "saved_user": "lea"})") << false;
+        QTest::newRow("no saved user") << QByteArray(R"({"remember_me": true, "saved_user": null})") << false;
+        QTest::newRow("account gone") << QByteArray(R"({"remember_me": true, "saved_user": "bob"})") << false;
     }
     void a_remembered_pupil_resumes_on_the_dashboard() {
         QFETCH(QByteArray, settings);
@@ -118,15 +113,14 @@ private slots:
         QTest::addColumn<QByteArray>("content");
         QTest::newRow("settings not JSON") << "settings.json" << QByteArray("{\"language\": ");
         QTest::newRow("settings not an object") << "settings.json" << QByteArray("[]");
-        QTest::newRow("settings language not text") << "settings.json"
-                                                    << QByteArray(R"({"language": 3})");
+        QTest::newRow("settings language not text") << "settings.json" << QByteArray(R"({"language": 3})");
         QTest::newRow("users not JSON") << "users.json" << QByteArray("nope");
-        QTest::newRow("users record not an object") << "users.json"
-                                                    << QByteArray(R"({"lea": "pw"})");
-        QTest::newRow("users hash not text") << "users.json"
-                                             << QByteArray(R"({"lea": {"password_hash": 5}})");
+        QTest::newRow("users record not an object") << "users.json" << QByteArray(R"({"lea": "pw"})");
+        QTest::newRow("users hash not text")
+            << "users.json" << QByteArray(R"({"lea": {"password_hash": 5}})");
         QTest::newRow("users nested too deep")
-            << "users.json" << "{\"lea\": " + QByteArray(600, '[') + QByteArray(600, ']') + "}";
+            << "users.json"
+            << "{\"lea\": " + QByteArray(600, '[') + QByteArray(600, ']') + "}";
         // Valid JSON, but past the 64 MB the reader accepts.
         QByteArray huge(64 << 20, ' ');
         huge.front() = '{';

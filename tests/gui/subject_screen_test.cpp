@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,21 +14,19 @@
 #include <QTest>
 #include <QTimer>
 #include <QUrl>
-#include <QDir>
 #include <atomic>
 #include <functional>
-#include <vector>
 #include <thread>
-
 #include <unistd.h>
+#include <vector>
 
 #include "../store/ended_process.h"
 #include "app/plumora.h"
 #include "pupil_fixture.h"
 #include "scripted_platform.h"
+#include "store/subject_files.h"
 #include "test_home.h"
 #include "widgets.h"
-#include "store/subject_files.h"
 #include "workspace/copy_progress.h"
 
 namespace fs = std::filesystem;
@@ -137,8 +136,8 @@ private slots:
 
         click(w, "dashboard.tile.0");
         QCOMPARE(widget<QLabel>(w, "subject.title")->text(), QString("Maths"));
-        QCOMPARE(shown_entries(w), QStringList({"<b>gras<b>", "bad\uFFFD.txt", "chapitre", "cours.pdf", "lien",
-                                                "ligne\u240Acoupée.txt"}));
+        QCOMPARE(shown_entries(w), QStringList({"<b>gras<b>", "bad\uFFFD.txt", "chapitre", "cours.pdf",
+                                                "lien", "ligne\u240Acoupée.txt"}));
         QCOMPARE(logged(pupil.home, "Matière: Maths"), 1);
 
         click(w, QString("subject.open.%1").arg(row_of(w, "chapitre")));
@@ -180,7 +179,8 @@ private slots:
     void a_long_listing_shows_the_right_entries_wherever_it_is_scrolled() {
         Pupil pupil;
         Plumora& w = *pupil.window;
-        for (int i = 0; i < 300; ++i) pupil.home.write(QString("user_lea/Maths/f%1.txt").arg(i).toStdString(), "x");
+        for (int i = 0; i < 300; ++i)
+            pupil.home.write(QString("user_lea/Maths/f%1.txt").arg(i).toStdString(), "x");
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         click(w, "dashboard.tile.0");
@@ -262,7 +262,8 @@ private slots:
         pupil.platform.files.enqueue(outside.filePath("absent.txt"));
         click(w, "subject.import");
         QCOMPARE(pupil.platform.boxes.size(), 2);
-        QVERIFY(pupil.platform.boxes.last().text.startsWith("« absent.txt » n'a pas été importé dans « Maths »"));
+        QVERIFY(
+            pupil.platform.boxes.last().text.startsWith("« absent.txt » n'a pas été importé dans « Maths »"));
         QCOMPARE(folder_entries(pupil.maths()), QStringList({"devoir.txt"}));
     }
 
@@ -311,8 +312,8 @@ private slots:
         QTemporaryDir outside;
         pupil.home.write("user_lea/Maths/a.txt", "old");
         click(w, "dashboard.tile.0");
-        const Dropped drop =
-            drop_on_entries(w, {write_outside(outside, "a.txt", "new"), write_outside(outside, "b.txt", "b")});
+        const Dropped drop = drop_on_entries(
+            w, {write_outside(outside, "a.txt", "new"), write_outside(outside, "b.txt", "b")});
         QVERIFY(drop.entered);
         QVERIFY(drop.dropped);
 
@@ -339,8 +340,8 @@ private slots:
         QCOMPARE(chooser->windowTitle(), QString("Importer vers..."));
         QStringList offered;
         for (auto* button : chooser->findChildren<QPushButton*>()) offered << button->text();
-        QCOMPARE(offered, QStringList({"Math", "French", "English", "History", "Geography",
-                                       "Technology", "Arts", "Music", "Option"}));
+        QCOMPARE(offered, QStringList({"Math", "French", "English", "History", "Geography", "Technology",
+                                       "Arts", "Music", "Option"}));
 
         QTest::mouseClick(widget<QPushButton>(w, "import.subject.0"), Qt::LeftButton);
         QCOMPARE(pupil.home.read("user_lea/Maths/devoir.txt"), QByteArray("work"));
@@ -355,9 +356,11 @@ private slots:
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("line");
         QTest::newRow("24") << 24 << QString();
-        QTest::newRow("2000") << 2000
-                              << QString("1976 autres tuiles ne sont pas affichées : cette fenêtre en montre 24 au "
-                                         "plus.");
+        QTest::newRow("2000")
+            << 2000
+            << QString(
+                   "1976 autres tuiles ne sont pas affichées : cette fenêtre en montre 24 au "
+                   "plus.");
     }
 
     void a_long_list_offers_its_first_tiles_and_says_how_many_are_left_out() {
@@ -471,13 +474,15 @@ private slots:
                 if (!dialog || !dialog->isVisible() || shown_after >= 0) return;
                 shown_after = clock.elapsed();
                 cancel(dialog);
-                shown_while_stopping = dialog->isVisible() && dialog->labelText() == "Annulation de la copie…";
+                shown_while_stopping =
+                    dialog->isVisible() && dialog->labelText() == "Annulation de la copie…";
             });
             watcher.start(10);
             std::atomic<int> chunks = 0;
             bool stopped = false;
             run_with_progress(
-                &parent, {"Copie", "%p %"}, [&](const plumora::CopyProgress& progress) {
+                &parent, {"Copie", "%p %"},
+                [&](const plumora::CopyProgress& progress) {
                     // Bounded, so that a cancel that does not arrive fails rather than hangs.
                     while (progress(++chunks, 1000000) && chunks < 10000)
                         std::this_thread::sleep_for(std::chrono::milliseconds(1));

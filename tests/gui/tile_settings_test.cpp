@@ -190,7 +190,8 @@ private slots:
         fs::remove(defaults.folder("Arts"));
         QTest::mouseClick(widget<QPushButton>(*defaults.open_settings(), "settings.add"), Qt::LeftButton);
         const json::Value added = (*read_json(defaults.home, "user_lea/config.json").as_array())[10];
-        QCOMPARE(added, *json::parse(R"({"name": "Nouveau", "color": "#333333", "r": 6, "c": 0, "w": 1, "h": 1})"));
+        QCOMPARE(added,
+                 *json::parse(R"({"name": "Nouveau", "color": "#333333", "r": 6, "c": 0, "w": 1, "h": 1})"));
         QVERIFY(fs::is_directory(defaults.folder("Nouveau")));
         QVERIFY(fs::is_directory(defaults.folder("Arts")));  // missing folders come back too
         QCOMPARE(tile_text(*defaults.window, 10), QString("Nouveau"));
@@ -215,10 +216,14 @@ private slots:
         QTest::addColumn<int>("stored");
         QTest::addColumn<QString>("line");
         QTest::newRow("24") << 24 << QString();
-        QTest::newRow("25") << 25 << QString("1 autre tuile n'est pas affichée : cette fenêtre en montre 24 au plus.");
-        QTest::newRow("2000") << 2000
-                              << QString("1976 autres tuiles ne sont pas affichées : cette fenêtre en montre 24 au "
-                                         "plus.");
+        QTest::newRow("25") << 25
+                            << QString(
+                                   "1 autre tuile n'est pas affichée : cette fenêtre en montre 24 au plus.");
+        QTest::newRow("2000")
+            << 2000
+            << QString(
+                   "1976 autres tuiles ne sont pas affichées : cette fenêtre en montre 24 au "
+                   "plus.");
     }
 
     void a_long_list_has_rows_for_its_first_tiles_and_says_how_many_are_left_out() {
@@ -239,8 +244,10 @@ private slots:
     void a_tile_beyond_the_rows_keeps_its_folder_tasks_and_grades() {
         Pupil pupil(tiles_of(30));
         pupil.home.write("user_lea/T27/cours.pdf", "cours");
-        pupil.home.write("user_lea/agenda.json", R"([{"date": "06/03/2025", "subject": "T27", "task": "Lire"}])");
-        pupil.home.write("user_lea/notes.json", R"([{"date": "01/03/2025", "value": 12.0, "scale": 20, "subject": "T27"}])");
+        pupil.home.write("user_lea/agenda.json",
+                         R"([{"date": "06/03/2025", "subject": "T27", "task": "Lire"}])");
+        pupil.home.write("user_lea/notes.json",
+                         R"([{"date": "01/03/2025", "value": 12.0, "scale": 20, "subject": "T27"}])");
         const QByteArray agenda = pupil.home.read("user_lea/agenda.json");
         const QByteArray notes = pupil.home.read("user_lea/notes.json");
         const json::Value beyond = (*read_json(pupil.home, "user_lea/config.json").as_array())[27];
@@ -315,8 +322,9 @@ private slots:
         QTest::mouseClick(widget<QPushButton>(*pupil.open_settings(), "settings.add"), Qt::LeftButton);
         rename(pupil.open_settings(), 10, "Latin");
         QCOMPARE(pupil.home.read("user_lea/Nouveau/exposé.odt"), QByteArray("odt"));
-        QCOMPARE(*(*read_json(pupil.home, "user_lea/config.json").as_array())[11].as_object()->find_string("name"),
-                 std::string("Nouveau"));
+        QCOMPARE(
+            *(*read_json(pupil.home, "user_lea/config.json").as_array())[11].as_object()->find_string("name"),
+            std::string("Nouveau"));
 
         // The last tile of that name takes its folder to the trash.
         pupil.platform.answers.enqueue(true);
@@ -341,7 +349,8 @@ private slots:
             QVERIFY(fs::is_directory(pupil.folder("Maths")));
         }
 
-        // A list written elsewhere with such a tile: its grades stay readable and its deletion trashes nothing.
+        // A list written elsewhere with such a tile: its grades stay readable and its deletion trashes
+        // nothing.
         Pupil stored(stored_tile_named_notes);
         QVERIFY(!fs::exists(stored.folder("notes.json")));
         stored.home.write("user_lea/notes.json", one_grade);

@@ -4,9 +4,8 @@
 #include <QScrollBar>
 #include <QTest>
 
-#include "ui/elided_text.h"
-
 #include "timetable_fixture.h"
+#include "ui/elided_text.h"
 
 using namespace plumora;
 
@@ -124,15 +123,17 @@ private slots:
         const auto in_sight = [&](QWidget* part) {
             return part->isVisible() && w.rect().contains(QRect(part->mapTo(&w, QPoint()), part->size()));
         };
-        for (const char* name : {"timetable.back", "timetable.add", "timetable.import", "timetable.export",
-                                 "timetable.week_a", "timetable.previous", "timetable.this_week", "timetable.next"})
+        for (const char* name :
+             {"timetable.back", "timetable.add", "timetable.import", "timetable.export", "timetable.week_a",
+              "timetable.previous", "timetable.this_week", "timetable.next"})
             QVERIFY2(in_sight(widget<QPushButton>(w, name)), name);
         QVERIFY(in_sight(widget<QLabel>(w, "timetable.day.5")));
         QVERIFY(in_sight(block(w, 5)));  // Musique, until 17:30
         auto* area = widget<QScrollArea>(w, "timetable.scroll");
         QCOMPARE(area->verticalScrollBar()->maximum(), 0);
         QCOMPARE(area->horizontalScrollBar()->maximum(), 0);
-        QCOMPARE(widget<QLabel>(w, "timetable.week")->text(), QString("Semaine du 6 au 11 octobre 2025 · semaine B"));
+        QCOMPARE(widget<QLabel>(w, "timetable.week")->text(),
+                 QString("Semaine du 6 au 11 octobre 2025 · semaine B"));
         QCOMPARE(static_cast<look::ElidedLabel*>(widget<QLabel>(w, "timetable.week"))->shown_text(),
                  QString("Semaine du 6 au 11 octobre 2025 · semaine B"));  // not cut
     }

@@ -51,18 +51,24 @@ private slots:
                                                 "¡Vamos!"}
                                  << "Bienvenido a tu nueva herramienta de trabajo llamada Plumora, "
                                     "desarrollada por Orvanel, Inc."
-                                 << "Siguiente" << "Omitir" << "Finish";
+                                 << "Siguiente"
+                                 << "Omitir"
+                                 << "Finish";
         QTest::newRow("English") << "English"
                                  << QStringList{"Welcome to Plumora", "Your Everyday Tools", "Let's Go!"}
                                  << "Welcome to your new work tool called Plumora, brought to you by "
                                     "Orvanel, Inc."
-                                 << "Next" << "Skip" << "Finish";
+                                 << "Next"
+                                 << "Skip"
+                                 << "Finish";
         QTest::newRow("Deutsch") << "Deutsch"
                                  << QStringList{"Willkommen bei Plumora", "Deine täglichen Werkzeuge",
                                                 "Los geht's!"}
                                  << "Willkommen bei deinem neuen Arbeitstool namens Plumora, entwickelt "
                                     "von Orvanel, Inc."
-                                 << "Weiter" << "Überspringen" << "Finish";
+                                 << "Weiter"
+                                 << "Überspringen"
+                                 << "Finish";
     }
     void three_pages_in_each_language_then_the_dashboard() {
         QFETCH(QString, language);

@@ -16,9 +16,7 @@ using namespace plumora;
 
 namespace {
 
-void skip_tutorial(Plumora& w) {
-    QTest::mouseClick(widget<QPushButton>(w, "tutorial.skip"), Qt::LeftButton);
-}
+void skip_tutorial(Plumora& w) { QTest::mouseClick(widget<QPushButton>(w, "tutorial.skip"), Qt::LeftButton); }
 
 // The settings window `w` opens now.
 QWidget* open_settings(Plumora& w) {
@@ -150,10 +148,10 @@ private slots:
         rename_row(b, 2, "English");
         QVERIFY2(platform.boxes.size() == 1, "only the delete question");
 
-        const QStringList expected = {
-            "Algèbre #008a00", "Français #303030", "English #0050ef", "Histoire-Géo #7f00ff",
-            "Géographie #60a917", "Techno #202020", "Arts #101010", "Latin #1ba1e2",
-            "Plumie #fa6800", "Nouveau #333333", "Nouveau #333333"};
+        const QStringList expected = {"Algèbre #008a00",      "Français #303030",   "English #0050ef",
+                                      "Histoire-Géo #7f00ff", "Géographie #60a917", "Techno #202020",
+                                      "Arts #101010",         "Latin #1ba1e2",      "Plumie #fa6800",
+                                      "Nouveau #333333",      "Nouveau #333333"};
         QCOMPARE(tiles_on_disk(home, "lea"), expected);
         // Every renamed folder is the folder of a tile, with its files.
         QCOMPARE(home.read("user_lea/Algèbre/cours.pdf"), QByteArray("cours"));
@@ -173,8 +171,12 @@ private slots:
         const std::function<void(Plumora&, QWidget*)> next_actions[] = {
             [](Plumora&, QWidget* settings) { rename_row(settings, 0, "Algèbre"); },
             [](Plumora&, QWidget* settings) { click_in(settings, "settings.add"); },
-            [](Plumora& w, QWidget*) { QTest::mouseClick(widget<QPushButton>(w, "dashboard.tile.0"), Qt::LeftButton); },
-            [](Plumora& w, QWidget*) { QTest::mouseClick(widget<QPushButton>(w, "dashboard.agenda"), Qt::LeftButton); },
+            [](Plumora& w, QWidget*) {
+                QTest::mouseClick(widget<QPushButton>(w, "dashboard.tile.0"), Qt::LeftButton);
+            },
+            [](Plumora& w, QWidget*) {
+                QTest::mouseClick(widget<QPushButton>(w, "dashboard.agenda"), Qt::LeftButton);
+            },
         };
         for (const auto& next_action : next_actions) {
             TestHome home;

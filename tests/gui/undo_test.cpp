@@ -304,8 +304,9 @@ private slots:
         QByteArray file = pupil.home.read("user_lea/notes.json");
         file.chop(2);
         pupil.home.write("user_lea/notes.json",
-                         file + ",\n  {\n    \"date\": \"04/03/2025\",\n    \"value\": 9,\n    \"scale\": 10,\n"
-                                "    \"subject\": \"Maths\"\n  }\n]");
+                         file +
+                             ",\n  {\n    \"date\": \"04/03/2025\",\n    \"value\": 9,\n    \"scale\": 10,\n"
+                             "    \"subject\": \"Maths\"\n  }\n]");
         click(w, "gradebook.undo");
         QCOMPARE(grade_dates_on_disk(pupil.home),
                  QStringList({"02/03/2025", "03/03/2025", "04/03/2025", "01/03/2025"}));

@@ -57,12 +57,12 @@ private slots:
         QTest::newRow("dashboard on 1366x768") << QSize(900, 900) << titled << laptop << QSize(900, 738);
         QTest::newRow("sign-in fits as it is") << QSize(450, 600) << titled << laptop << QSize(450, 600);
         QTest::newRow("panel: 750 + frame > 768") << QSize(750, 750) << titled << laptop << QSize(750, 738);
-        QTest::newRow("under a top panel") << QSize(900, 700) << titled << QRect(0, 32, 1366, 736)
-                                           << QSize(900, 700);
-        QTest::newRow("2560x1600 at scale 2, a bottom panel") << QSize(900, 900) << titled
-                                                              << QRect(0, 0, 1280, 776) << QSize(900, 746);
-        QTest::newRow("too narrow too") << QSize(900, 900) << titled << QRect(0, 0, 800, 600)
-                                        << QSize(798, 570);
+        QTest::newRow("under a top panel")
+            << QSize(900, 700) << titled << QRect(0, 32, 1366, 736) << QSize(900, 700);
+        QTest::newRow("2560x1600 at scale 2, a bottom panel")
+            << QSize(900, 900) << titled << QRect(0, 0, 1280, 776) << QSize(900, 746);
+        QTest::newRow("too narrow too")
+            << QSize(900, 900) << titled << QRect(0, 0, 800, 600) << QSize(798, 570);
         QTest::newRow("never nothing") << QSize(900, 900) << titled << QRect(0, 0, 10, 10) << QSize(8, 1);
     }
     void the_fitting_rule() {

@@ -5,9 +5,9 @@
 #include <QApplication>
 #include <QDialog>
 #include <QImage>
-#include <QPainter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -100,9 +100,12 @@ private slots:
     void secondary_windows_open_over_the_main_window_data() {
         QTest::addColumn<QString>("opener");
         QTest::addColumn<QString>("window");
-        QTest::newRow("import chooser") << "dashboard.import" << "import.chooser";
-        QTest::newRow("tile settings") << "dashboard.settings" << "settings.window";
-        QTest::newRow("grade add window") << "gradebook.add" << "gradebook.add_window";
+        QTest::newRow("import chooser") << "dashboard.import"
+                                        << "import.chooser";
+        QTest::newRow("tile settings") << "dashboard.settings"
+                                       << "settings.window";
+        QTest::newRow("grade add window") << "gradebook.add"
+                                          << "gradebook.add_window";
     }
     void secondary_windows_open_over_the_main_window() {
         QFETCH(QString, opener);
@@ -127,8 +130,8 @@ private slots:
                                               "banned_until": "2099-01-01T00:00:00"},
           "Léa": {"password_hash": "x", "birth_year": 2012}
         })");
-        for (const char* folder : {"user_Marie-Charlotte Dubois-Lefebvre",
-                                   "user_Jean-Baptiste de la Roche-Aymon", "user_Léa"})
+        for (const char* folder :
+             {"user_Marie-Charlotte Dubois-Lefebvre", "user_Jean-Baptiste de la Roche-Aymon", "user_Léa"})
             home.write(std::filesystem::path(folder) / "config.json", "[]");
         ScriptedPlatform platform;
         Plumora w(platform);
@@ -163,7 +166,8 @@ private slots:
         const QString task = QString("Une tâche très longue ").repeated(10).trimmed();
         ShownPupil pupil({{"user_lea/agenda.json",
                            QByteArray::fromStdString("[{\"date\": \"05/03/2025\", \"subject\": \"Maths\", "
-                                                     "\"task\": \"" + task.toStdString() + "\"}]")}});
+                                                     "\"task\": \"" +
+                                                     task.toStdString() + "\"}]")}});
         Plumora& w = *pupil.w;
         pupil.home.write(std::filesystem::path("user_lea") / "Maths" / file_name.toStdString(), "x");
         w.open_subject("Maths");
@@ -190,7 +194,8 @@ private slots:
     void a_cut_file_name_keeps_its_whole_extension_inside_the_label() {
         const QFont font = look::font(look::Face::Regular, 13);
         for (const QString extension : {".pdf", ".docx", ".jpeg"}) {
-            const QString name = "Compte rendu du TP de physique sur la chute libre des corps, version finale" + extension;
+            const QString name =
+                "Compte rendu du TP de physique sur la chute libre des corps, version finale" + extension;
             for (int width = 70; width < 500; ++width) {
                 look::ElidedLabel label(name, Qt::ElideMiddle, nullptr);
                 label.setFont(font);

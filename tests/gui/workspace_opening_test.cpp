@@ -33,16 +33,14 @@ private slots:
         QTest::addColumn<QByteArray>("grades");  // empty: no notes.json
         QTest::addColumn<QString>("named");
         QTest::newRow("tiles not JSON") << QByteArray("[{") << QByteArray() << "config.json";
-        QTest::newRow("tiles not a list") << QByteArray(R"({"name": "Maths"})") << good_grades
-                                          << "config.json";
+        QTest::newRow("tiles not a list")
+            << QByteArray(R"({"name": "Maths"})") << good_grades << "config.json";
         QTest::newRow("tile without colour")
             << QByteArray(R"([{"name": "Maths", "r": 1, "c": 0, "w": 2, "h": 2}])") << QByteArray()
             << "config.json";
-        QTest::newRow("grades not JSON, tiles missing") << QByteArray() << QByteArray("nope")
-                                                        << "notes.json";
+        QTest::newRow("grades not JSON, tiles missing") << QByteArray() << QByteArray("nope") << "notes.json";
         QTest::newRow("grade with a text value")
-            << good_tiles
-            << QByteArray(R"([{"date": "d", "value": "15", "scale": 20, "subject": "Maths"}])")
+            << good_tiles << QByteArray(R"([{"date": "d", "value": "15", "scale": 20, "subject": "Maths"}])")
             << "notes.json";
     }
     void a_damaged_list_keeps_the_pupil_out_with_nothing_written() {
@@ -103,7 +101,8 @@ private slots:
         sign_in(w, "lea", "pw");
 
         QVERIFY(platform.boxes.isEmpty());
-        QVERIFY(json::Value(plumora::record::write_list(w.subjects_data)) == *json::parse(tiles.toStdString()));
+        QVERIFY(json::Value(plumora::record::write_list(w.subjects_data)) ==
+                *json::parse(tiles.toStdString()));
         QCOMPARE(w.notes_data.size(), std::size_t(1));
         QCOMPARE(home.read("user_lea/config.json"), tiles);
         QCOMPARE(home.read("user_lea/notes.json"), good_grades);

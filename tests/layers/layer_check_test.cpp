@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iostream>
 #include <map>
 #include <set>
@@ -155,15 +154,18 @@ TEST(Layers, EveryFolderLinksExactlyTheFoldersItIncludes) {
     for (const auto& [folder, linked] : tree().links) {
         const std::set<std::string>& wanted = included[folder];
         for (const std::string& to : wanted)
-            if (!linked.contains(to)) findings.push_back(folder + " includes " + to + " but its library does not link it");
+            if (!linked.contains(to))
+                findings.push_back(folder + " includes " + to + " but its library does not link it");
         for (const std::string& to : linked)
-            if (!wanted.contains(to)) findings.push_back(folder + " links " + to + " but includes nothing of it");
+            if (!wanted.contains(to))
+                findings.push_back(folder + " links " + to + " but includes nothing of it");
         checked += wanted.size();
     }
     EXPECT_TRUE(findings.empty()) << lines(findings);
     if (findings.empty())
         std::cout << tree().links.size() << " folder libraries, " << tree().includes.size()
-                  << " includes between folders, " << checked << " uses of one folder by another, each linked\n";
+                  << " includes between folders, " << checked
+                  << " uses of one folder by another, each linked\n";
 }
 
 }  // namespace

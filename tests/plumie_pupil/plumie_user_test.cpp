@@ -2,9 +2,8 @@
 // The terminal's Plumie signed in as a pupil: the window's answers, the
 // sign-in's checks and texts, and nothing written.
 #include <gtest/gtest.h>
-#include <time.h>
-
 #include <sstream>
+#include <time.h>
 
 #include "../store/folder_snapshot.h"
 #include "../store/program_run.h"
@@ -27,8 +26,8 @@ plumora::DateTime system_today() {
 }
 
 std::string account(const std::string& members) {
-    return R"({"password_hash": ")" + *plumora::hash_password("pw") + R"(", "birth_year": 2010, "tutorial_done": true)" +
-           members + "}";
+    return R"({"password_hash": ")" + *plumora::hash_password("pw") +
+           R"(", "birth_year": 2010, "tutorial_done": true)" + members + "}";
 }
 
 class PlumieUser : public testing::Test {
@@ -85,7 +84,8 @@ TEST_F(PlumieUser, ADamagedAgendaIsTheAnswerAndStaysAsItWas) {
     std::string agenda, average;
     std::getline(lines, agenda);
     std::getline(lines, average);
-    const std::string said = quote("Plumie: Je ne peux pas lire votre agenda : le fichier « agenda.json » est endommagé (");
+    const std::string said =
+        quote("Plumie: Je ne peux pas lire votre agenda : le fichier « agenda.json » est endommagé (");
     EXPECT_TRUE(agenda.starts_with(said.substr(0, said.size() - 1))) << agenda;
     EXPECT_EQ(average, quote("Plumie: Votre moyenne générale est de 14.43/20."));
     EXPECT_EQ(snapshot(home.path()), before);
@@ -110,23 +110,27 @@ TEST_F(PlumieUser, SignsInAsTheWindowDoesWithoutWriting) {
         {"", "lea", "pw", 1, "plumie : Aucun compte existant. Veuillez créer un compte d'abord.\n"},
         {R"({"lea": )" + account(R"(, "app_banned": true)") + "}", "lea", "pw", 1,
          "plumie : Application bloquée\nVotre accès a été bloqué par l'administration.\n"},
-        {R"({"lea": )" + account(R"(, "banned_until": "2098-06-30T08:05:00", "ban_reason": "triche")") + "}", "lea",
-         "pw", 1, "plumie : Compte suspendu\nCe compte est banni jusqu'au :\n30/06/2098 à 08:05\n\nRaison: triche\n"},
+        {R"({"lea": )" + account(R"(, "banned_until": "2098-06-30T08:05:00", "ban_reason": "triche")") + "}",
+         "lea", "pw", 1,
+         "plumie : Compte suspendu\nCe compte est banni jusqu'au :\n30/06/2098 à 08:05\n\nRaison: triche\n"},
         {R"({"lea": )" + account(R"(, "banned_until": "2099-01-01T00:00:00")") + "}", "lea", "pw", 1,
-         "plumie : Compte banni définitivement\nCe compte est BANNI DÉFINITIVEMENT.\n\nRaison: Raison inconnue\n"},
+         "plumie : Compte banni définitivement\nCe compte est BANNI DÉFINITIVEMENT.\n\nRaison: Raison "
+         "inconnue\n"},
         {R"({"lea": {"password_hash": "pas une empreinte"}})", "lea", "pw", 1,
          "plumie : Le mot de passe enregistré pour ce compte est illisible : la connexion est refusée.\n\n"
          "Signalez-le à l'administrateur.\n"},
         {"{\"lea\": ", "lea", "pw", 1, ""},
-        {R"({"lea": )" + account(R"(, "banned_until": "2001-01-01T00:00:00", "ban_reason": "fini")") + "}", "lea",
-         "pw", 0, ""},
+        {R"({"lea": )" + account(R"(, "banned_until": "2001-01-01T00:00:00", "ban_reason": "fini")") + "}",
+         "lea", "pw", 0, ""},
         {R"({"lea": {"password": "pw", "tutorial_done": true}})", "lea", "pw", 0, ""},
         {R"({"lea": )" + account("") + "}", "Admin", "pw", 1,
-         "plumie : « Admin » est l'administrateur, qui n'a ni agenda ni notes : --user attend le nom d'un élève.\n"},
+         "plumie : « Admin » est l'administrateur, qui n'a ni agenda ni notes : --user attend le nom d'un "
+         "élève.\n"},
     };
     for (const Case& c : cases) {
         if (c.users.empty()) fs::remove(data / "users.json");
-        else write_users(c.users);
+        else
+            write_users(c.users);
         const FolderSnapshot before = snapshot(home.path());
         const ProgramRun run = plumie({"--user", c.user}, c.password + "\nma moyenne\n");
         EXPECT_EQ(run.exit_code, c.exit_code) << c.users;
@@ -135,7 +139,8 @@ TEST_F(PlumieUser, SignsInAsTheWindowDoesWithoutWriting) {
         } else {
             EXPECT_EQ(run.out, "") << c.users;
             if (!c.err.empty()) EXPECT_EQ(run.err, c.err) << c.users;
-            else EXPECT_TRUE(run.err.starts_with("plumie : « ")) << run.err;
+            else
+                EXPECT_TRUE(run.err.starts_with("plumie : « ")) << run.err;
         }
         EXPECT_EQ(snapshot(home.path()), before) << c.users;
     }
@@ -143,7 +148,8 @@ TEST_F(PlumieUser, SignsInAsTheWindowDoesWithoutWriting) {
 
 // A workspace the window would not open is not read for Plumie either.
 TEST_F(PlumieUser, RefusesAWorkspaceTheWindowWouldNotOpen) {
-    write_file(folder / "notes.json", R"([{"date": "10/02/2025", "value": "huit", "scale": 10, "subject": "Maths"}])");
+    write_file(folder / "notes.json",
+               R"([{"date": "10/02/2025", "value": "huit", "scale": 10, "subject": "Maths"}])");
     const ProgramRun run = plumie({"--user", "lea"}, "pw\nma moyenne\n");
     EXPECT_EQ(run.exit_code, 1);
     EXPECT_EQ(run.out, "");
@@ -156,7 +162,8 @@ TEST_F(PlumieUser, WithoutAPupilTheQuestionsAreRefused) {
     const ProgramRun run = plumie({"--jsonl"}, "ma moyenne\nmes devoirs pour demain\nconvertir 5 km en m\n");
     EXPECT_EQ(run.exit_code, 0);
     const std::string refused = quote(std::string(plumora::plumie::signed_out_answer)) + "\n";
-    EXPECT_EQ(run.out, refused + refused + quote(plumora::bot::compute_response("convertir 5 km en m")) + "\n");
+    EXPECT_EQ(run.out,
+              refused + refused + quote(plumora::bot::compute_response("convertir 5 km en m")) + "\n");
     EXPECT_EQ(plumie({"combien", "j'ai", "en", "anglais"}, "").out,
               std::string(plumora::plumie::signed_out_answer) + "\n");
 }

@@ -1,17 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Plumie's answers from a pupil's own files, through the whole cascade.
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "../store/folder_snapshot.h"
 #include "bot/cascade.h"
 #include "bot/topic_sheets.h"
+#include "bot/unicode_text.h"
+#include "plumie_pupil/folded_text.h"
 #include "plumie_pupil/period.h"
 #include "plumie_pupil/pupil_question.h"
 #include "plumie_pupil/pupil_rule.h"
-#include "plumie_pupil/folded_text.h"
-#include "bot/unicode_text.h"
 #include "pupil_fixture.h"
 #include "workspace/rules/subject_names.h"
 
@@ -68,7 +67,8 @@ TEST(PupilAnswers, TheTableOnAWednesday) {
 // task is then left out.
 TEST(PupilAnswers, TasksComeInTheAgendasOrder) {
     std::string agenda = pupil_fixture::agenda;
-    const std::string free_text = "  {\"date\": \"après les vacances\", \"subject\": \"Français\", \"task\": \"Lecture du roman\"},\n";
+    const std::string free_text =
+        "  {\"date\": \"après les vacances\", \"subject\": \"Français\", \"task\": \"Lecture du roman\"},\n";
     ASSERT_NE(agenda.find(free_text), std::string::npos);
     agenda.erase(agenda.find(free_text), free_text.size());
     const PupilFolder files(agenda);
@@ -101,7 +101,8 @@ TEST(PupilAnswers, ADamagedAgendaIsSaidAndLeftAlone) {
         const Asker ask(files.folder);
         const std::string answer = ask("mes devoirs pour demain");
         EXPECT_TRUE(answer.starts_with(c.answer)) << answer;
-        EXPECT_TRUE(answer.ends_with("). Je n'y ai rien changé ; l'Agenda le mettra de côté à sa prochaine ouverture."))
+        EXPECT_TRUE(answer.ends_with(
+            "). Je n'y ai rien changé ; l'Agenda le mettra de côté à sa prochaine ouverture."))
             << answer;
         EXPECT_EQ(ask("ma moyenne"), "Plumie: Votre moyenne générale est de 14.43/20.");
         EXPECT_EQ(snapshot(files.home.path()), before) << c.content;
@@ -147,7 +148,9 @@ TEST(PupilAnswers, PeriodsFromAnyDay) {
         {new_years_eve, "pour le 29/2", "29/02/2028", "29/02/2028", "le 29/02/2028"},
         {new_years_eve, "le 3/1/2025", "03/01/2025", "03/01/2025", "le 03/01/2025"},
     };
-    const auto shown = [](long day) { return day_text(minus_days(DateTime{1970, 1, 1}, static_cast<int>(-day))); };
+    const auto shown = [](long day) {
+        return day_text(minus_days(DateTime{1970, 1, 1}, static_cast<int>(-day)));
+    };
     for (const Case& c : cases) {
         const PeriodReading reading = period_in(c.words, {c.today.year, c.today.month, c.today.day});
         ASSERT_TRUE(reading.period) << c.words;
@@ -172,7 +175,8 @@ TEST(PupilAnswers, MarksWeighTheirCoefficients) {
     const Asker ask(folder);
     EXPECT_EQ(ask("ma moyenne"), "Plumie: Votre moyenne générale est de 14.00/20.");
     EXPECT_EQ(ask("mes notes de maths"),
-              "Plumie: Maths  (Moy: 14.0/20)\n  10/02/2025 | Note: 10.0/20\n  17/02/2025 | Note: 16.0/20 (coef. 2)");
+              "Plumie: Maths  (Moy: 14.0/20)\n  10/02/2025 | Note: 10.0/20\n  17/02/2025 | Note: 16.0/20 "
+              "(coef. 2)");
     EXPECT_EQ(ask("quelle note il me faut pour avoir 15 en maths"),
               "Plumie: Il vous faut au moins 18.0/20 au prochain contrôle pour atteindre 15.0/20 en Maths.");
 }
@@ -208,8 +212,8 @@ TEST(PupilAnswers, OtherRulesKeepTheirAnswers) {
 TEST(PupilAnswers, OtherQuestionsGoOn) {
     const PupilFolder files;
     const Asker ask(files.folder);
-    for (const char* question : {"je vais bien", "ma maison", "mesure de la note de musique", "les devoirs de Paul",
-                                 "convertir 5 km en m", "monde", "j'aime les notes"})
+    for (const char* question : {"je vais bien", "ma maison", "mesure de la note de musique",
+                                 "les devoirs de Paul", "convertir 5 km en m", "monde", "j'aime les notes"})
         EXPECT_EQ(ask(question), bot::compute_response(question, first_of)) << question;
 }
 
@@ -219,7 +223,8 @@ TEST(PupilAnswers, SignedOutTheSameQuestionsAreRefused) {
     };
     for (const pupil_fixture::Question& q : pupil_fixture::questions)
         EXPECT_EQ(signed_out(dated(q.question, wednesday)), signed_out_answer) << q.question;
-    for (const char* question : {"j'ai un exposé sur la photosynthèse", "convertir 5 km en m", "je vais bien"})
+    for (const char* question :
+         {"j'ai un exposé sur la photosynthèse", "convertir 5 km en m", "je vais bien"})
         EXPECT_EQ(signed_out(question), bot::compute_response(question, first_of)) << question;
 }
 

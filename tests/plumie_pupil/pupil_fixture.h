@@ -88,7 +88,8 @@ inline const std::vector<Question> questions = {
     {"QU'EST CE QUE J'AI A FAIRE DEMAIN",
      "Plumie: À faire pour demain :\n  %+1% | Maths | Exercices 4 à 7 page 52 — 🔥 Dans 1j" + unread},
     {"mes devoirs pour aujourd'hui",
-     "Plumie: À faire pour aujourd'hui :\n  %0% | Anglais | Vocabulaire unité 5 — ⚠️ Aujourd'hui !" + unread},
+     "Plumie: À faire pour aujourd'hui :\n  %0% | Anglais | Vocabulaire unité 5 — ⚠️ Aujourd'hui !" +
+         unread},
     {"j'ai quoi pour après-demain ?",
      "Plumie: À faire pour après-demain :\n  %+2% | Histoire | Exposé sur Louis XIV — 🔥 Dans 2j" + unread},
     {"mes devoirs pour le %+40:dm%",
@@ -100,18 +101,21 @@ inline const std::vector<Question> questions = {
      "  %0% | Anglais | Vocabulaire unité 5 — ⚠️ Aujourd'hui !\n"
      "  %+2% | Histoire | Exposé sur Louis XIV — 🔥 Dans 2j\n"
      "  %+3% | Physique | Compte rendu de TP — 🔥 Dans 3j\n"
-     "  %+4% | Physique | Fiche sur les circuits — 📅 Dans 4j" + unread,
+     "  %+4% | Physique | Fiche sur les circuits — 📅 Dans 4j" +
+         unread,
      true},
     {"mes devoirs pour la semaine prochaine",
      "Plumie: À faire pour la semaine prochaine :\n"
      "  %+5% | Maths | Contrôle de géométrie — 📅 Dans 5j\n"
      "  %+9% | Anglais | Interro de verbes irréguliers — 📅 Dans 9j\n"
-     "  %+6% | Français | Poésie à apprendre — 📅 Dans 6j" + unread,
+     "  %+6% | Français | Poésie à apprendre — 📅 Dans 6j" +
+         unread,
      true},
     {"qu'est-ce que j'ai à faire ce week-end ?",
      "Plumie: À faire pour ce week-end :\n"
      "  %+3% | Physique | Compte rendu de TP — 🔥 Dans 3j\n"
-     "  %+4% | Physique | Fiche sur les circuits — 📅 Dans 4j" + unread,
+     "  %+4% | Physique | Fiche sur les circuits — 📅 Dans 4j" +
+         unread,
      true},
     {"mes devoirs pour lundi",
      "Plumie: À faire pour lundi :\n  %+5% | Maths | Contrôle de géométrie — 📅 Dans 5j" + unread, true},
@@ -131,7 +135,8 @@ inline const std::vector<Question> questions = {
      "  %+9% | Anglais | Interro de verbes irréguliers — 📅 Dans 9j\n"
      "  %+40% | Maths | Devoir maison n°3 — 📅 Dans 40j\n"
      "  %+4% | Physique | Fiche sur les circuits — 📅 Dans 4j\n"
-     "… et 1 autre." + unread},
+     "… et 1 autre." +
+         unread},
     {"mes devoirs de maths",
      "Plumie: À faire en Maths :\n"
      "  %+1% | Maths | Exercices 4 à 7 page 52 — 🔥 Dans 1j\n"
@@ -171,11 +176,13 @@ inline const std::vector<Question> questions = {
      "Plumie: En Physique, objectif hors d'atteinte au prochain contrôle : même 20/20 ne donnerait que "
      "14.3/20. Il faudrait 7 contrôles à 20/20 d'affilée pour l'atteindre."},
     {"quelle note il me faut pour avoir 15 de moyenne générale",
-     "Plumie: Il vous faut au moins 19.0/20 au prochain contrôle pour atteindre 15.0/20 en moyenne générale."},
+     "Plumie: Il vous faut au moins 19.0/20 au prochain contrôle pour atteindre 15.0/20 en moyenne "
+     "générale."},
     // Marks by their value out of 20, whatever their scale.
     {"ma meilleure note", "Plumie: Votre meilleure note :\n  Anglais : 26/02/2025 | Note: 9.0/10"},
     {"ma pire note", "Plumie: Votre note la plus basse :\n  Physique : 24/02/2025 | Note: 11.0/20"},
-    {"ma meilleure note en maths", "Plumie: Votre meilleure note en Maths :\n  Maths : 10/02/2025 | Note: 8.0/10"},
+    {"ma meilleure note en maths",
+     "Plumie: Votre meilleure note en Maths :\n  Maths : 10/02/2025 | Note: 8.0/10"},
     {"ma meilleure note en maths et en anglais",
      "Plumie: Votre meilleure note en Maths et en Anglais :\n  Anglais : 26/02/2025 | Note: 9.0/10"},
     {"mes dernières notes",

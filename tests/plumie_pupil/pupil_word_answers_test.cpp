@@ -5,9 +5,8 @@
 // (fixtures/bot/make_recorded_answers.py --pupil). None got the fallback or
 // a help text, so each keeps its answer: with the fixture pupil's rule, and
 // with a rule that would take whatever it is asked.
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 
 #include "../store/temp_folder.h"
@@ -36,7 +35,8 @@ std::vector<Recorded> recorded() {
     std::vector<Recorded> out;
     for (const json::Value& entry : *root->as_object()->find("questions")->as_array()) {
         const json::Array& fields = *entry.as_array();
-        out.push_back({*fields[0].as_string(), *answers[static_cast<std::size_t>(*fields[1].as_int64())].as_string()});
+        out.push_back(
+            {*fields[0].as_string(), *answers[static_cast<std::size_t>(*fields[1].as_int64())].as_string()});
     }
     return out;
 }
@@ -60,7 +60,8 @@ TEST(PupilWordAnswers, AreKeptWithThePupilsRule) {
     ASSERT_FALSE(questions.empty()) << "no question read from the fixture";
     std::vector<std::string> faults;
     for (const Recorded& r : questions) {
-        if (bot::compute_response(r.question, first_of) != r.answer) faults.push_back(r.question + " (without the rule)");
+        if (bot::compute_response(r.question, first_of) != r.answer)
+            faults.push_back(r.question + " (without the rule)");
         for (const bot::PupilRule& rule : rules)
             if (bot::compute_response(r.question, first_of, rule) != r.answer) faults.push_back(r.question);
     }

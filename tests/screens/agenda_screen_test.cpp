@@ -52,7 +52,8 @@ private slots:
         QCOMPARE(agenda_on_disk(context.home), before);
 
         click(context.window(), "agenda.back");
-        QCOMPARE(context.sent_to, (QList<std::pair<Destination, QString>>{{Destination::Dashboard, QString()}}));
+        QCOMPARE(context.sent_to,
+                 (QList<std::pair<Destination, QString>>{{Destination::Dashboard, QString()}}));
         QVERIFY(context.scripted.boxes.isEmpty());
     }
 };

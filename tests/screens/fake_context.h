@@ -31,8 +31,8 @@ public:
 
     TestHome home;
     ScriptedPlatform scripted;
-    QStringList logged;                                 // sections, in order
-    QList<std::pair<Destination, QString>> sent_to;     // every go()
+    QStringList logged;                              // sections, in order
+    QList<std::pair<Destination, QString>> sent_to;  // every go()
 
     DataFiles& files() override { return files_; }
     plumora::json::Object& settings() override { return settings_; }

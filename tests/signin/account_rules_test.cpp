@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "signin/rules/account_rules.h"
-
+#include <cctype>
 #include <gtest/gtest.h>
 
-#include <cctype>
+#include "signin/rules/account_rules.h"
 
 using namespace plumora;
 
@@ -74,8 +73,7 @@ TEST_P(AccountRefusal, FollowsTheChecksInOrder) {
     const Case& c = GetParam();
     json::Object users;
     users.set("lea", json::Object());
-    const std::optional<std::string> refusal =
-        account_refusal({c.name, c.password, c.year}, users, 2025);
+    const std::optional<std::string> refusal = account_refusal({c.name, c.password, c.year}, users, 2025);
     if (!c.refusal) {
         EXPECT_EQ(refusal, std::nullopt);
     } else if (std::string_view(c.refusal) == not_a_folder_name) {

@@ -125,8 +125,8 @@ TEST_F(ActivityLog, TheRecorderWritesEveryVisitInOrderBeforeItEnds) {
             recorder.record(other, {std::string("Tom ") + section, now});
         }
     }  // ending it writes what is still pending
-    EXPECT_EQ(sections_of(log_in(user)), (std::vector<std::string>{"Menu Principal", "Agenda", "Carnet de Notes",
-                                                                   "Plumie", "PlumChat"}));
+    EXPECT_EQ(sections_of(log_in(user)), (std::vector<std::string>{"Menu Principal", "Agenda",
+                                                                   "Carnet de Notes", "Plumie", "PlumChat"}));
     EXPECT_EQ(sections_of(log_in(other)).back(), "Tom PlumChat");
 }
 

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <fstream>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <fstream>
-#include <random>
 
 #include "folder_snapshot.h"
 #include "store/backup_archive.h"
@@ -39,9 +38,12 @@ void put(const fs::path& file, const std::string& content, mode_t mode) {
 void fill_pupil_folder(const fs::path& folder) {
     fs::create_directories(folder / "Maths" / "Chapitre 1");
     fs::create_directories(folder / "Anglais");
-    put(folder / "config.json", R"([{"name": "Maths", "color": "#3b8ed0", "r": 1, "c": 0, "w": 2, "h": 2}])", 0600);
-    put(folder / "notes.json", R"([{"date": "01/09/2026", "value": 14.5, "scale": 20, "subject": "Maths"}])", 0600);
-    put(folder / "agenda.json", R"([{"date": "02/09/2026", "subject": "Maths", "task": "DM à rendre"}])", 0600);
+    put(folder / "config.json", R"([{"name": "Maths", "color": "#3b8ed0", "r": 1, "c": 0, "w": 2, "h": 2}])",
+        0600);
+    put(folder / "notes.json", R"([{"date": "01/09/2026", "value": 14.5, "scale": 20, "subject": "Maths"}])",
+        0600);
+    put(folder / "agenda.json", R"([{"date": "02/09/2026", "subject": "Maths", "task": "DM à rendre"}])",
+        0600);
     put(folder / "activity.json", "[]", 0600);
     put(folder / "Maths" / "cours.pdf", random_bytes(300000, 1), 0644);
     put(folder / "Maths" / "script.sh", "#!/bin/sh\necho ok\n", 0755);
@@ -79,7 +81,8 @@ protected:
     // The whole restore of a pupil's archive, as the workspace runs it.
     RestoreOutcome restore(const fs::path& archive) {
         const ArchiveReading check = check_backup_archive(archive, free_space_of(data));
-        if (check.status != ArchiveReading::Status::Checked) return {RestoreOutcome::Status::Refused, check.error};
+        if (check.status != ArchiveReading::Status::Checked)
+            return {RestoreOutcome::Status::Refused, check.error};
         if (auto why = backup_owner_refusal(check.manifest, BackupScope::Pupil, "bob"))
             return {RestoreOutcome::Status::Refused, *why};
         return restore_backup(archive, check.manifest, pupil, trash.discard());
@@ -191,8 +194,10 @@ TEST_F(BackupTest, FailedOrCancelledBackupLeavesNoFile) {
 // hand-made archive may: the way a FIFO or a device gets into a ZIP file.
 void set_central_mode(const fs::path& file, std::string_view member, std::uint16_t mode) {
     std::string bytes = read_file(file);
-    for (std::size_t at = bytes.find("PK\x01\x02"); at != std::string::npos; at = bytes.find("PK\x01\x02", at + 4)) {
-        const auto length = static_cast<unsigned char>(bytes[at + 28]) | static_cast<unsigned char>(bytes[at + 29]) << 8;
+    for (std::size_t at = bytes.find("PK\x01\x02"); at != std::string::npos;
+         at = bytes.find("PK\x01\x02", at + 4)) {
+        const auto length =
+            static_cast<unsigned char>(bytes[at + 28]) | static_cast<unsigned char>(bytes[at + 29]) << 8;
         if (bytes.compare(at + 46, length, member) != 0) continue;
         bytes[at + 40] = static_cast<char>(mode & 0xFF);
         bytes[at + 41] = static_cast<char>(mode >> 8);
@@ -236,24 +241,67 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, HostileArchiveTest,
     ::testing::Values(
         HostileArchive{"parent", {{"../evil", AE_IFREG, "x", {}, 0}, manifest_member("bob", 1, 1)}, "« .. »"},
-        HostileArchive{"parent_inside", {{"Maths/../../evil", AE_IFREG, "x", {}, 0}, manifest_member("bob", 1, 1)}, "« .. »"},
-        HostileArchive{"long_parent", {{std::string(3000, 'a') + "/../evil", AE_IFREG, "x", {}, 0}, manifest_member("bob", 1, 1)}, "a… »"},
-        HostileArchive{"absolute", {{"/tmp/evil", AE_IFREG, "x", {}, 0}, manifest_member("bob", 1, 1)}, "chemin absolu"},
-        HostileArchive{"symbolic_link", {{"Maths", AE_IFLNK, {}, "/etc", 0}, manifest_member("bob", 0, 0)}, "est un lien"},
-        HostileArchive{"device", {{"disque", AE_IFREG, {}, {}, 0}, manifest_member("bob", 1, 0)}, "périphérique", 0x21A4},
+        HostileArchive{"parent_inside",
+                       {{"Maths/../../evil", AE_IFREG, "x", {}, 0}, manifest_member("bob", 1, 1)},
+                       "« .. »"},
+        HostileArchive{
+            "long_parent",
+            {{std::string(3000, 'a') + "/../evil", AE_IFREG, "x", {}, 0}, manifest_member("bob", 1, 1)},
+            "a… »"},
+        HostileArchive{
+            "absolute", {{"/tmp/evil", AE_IFREG, "x", {}, 0}, manifest_member("bob", 1, 1)}, "chemin absolu"},
+        HostileArchive{"symbolic_link",
+                       {{"Maths", AE_IFLNK, {}, "/etc", 0}, manifest_member("bob", 0, 0)},
+                       "est un lien"},
+        HostileArchive{"device",
+                       {{"disque", AE_IFREG, {}, {}, 0}, manifest_member("bob", 1, 0)},
+                       "périphérique",
+                       0x21A4},
         HostileArchive{"other_pupil", {one_file, manifest_member("alice", 1, 2)}, "« alice »"},
-        HostileArchive{"whole_data_folder", {one_file, manifest_member("", 1, 2, BackupScope::DataFolder)}, "administrateur"},
+        HostileArchive{"whole_data_folder",
+                       {one_file, manifest_member("", 1, 2, BackupScope::DataFolder)},
+                       "administrateur"},
         HostileArchive{"no_manifest", {one_file}, "pas de description"},
-        HostileArchive{"manifest_undercounts", {one_file, {"b", AE_IFREG, "more", {}, 0}, manifest_member("bob", 1, 2)}, "(2 fichiers de 6 octets au lieu de 1 fichier de 2 octets)"},
+        HostileArchive{"manifest_undercounts",
+                       {one_file, {"b", AE_IFREG, "more", {}, 0}, manifest_member("bob", 1, 2)},
+                       "(2 fichiers de 6 octets au lieu de 1 fichier de 2 octets)"},
         HostileArchive{"duplicate", {one_file, one_file, manifest_member("bob", 2, 4)}, "deux fois"},
-        HostileArchive{"file_under_file", {one_file, {"notes.json/x", AE_IFREG, "x", {}, 0}, manifest_member("bob", 2, 3)}, "sous un fichier"},
-        HostileArchive{"bomb", {{"zeros.bin", AE_IFREG, {}, {}, std::uint64_t{200} << 20}, manifest_member("bob", 1, std::uint64_t{200} << 20)}, "bombe"},
-        HostileArchive{"data_file_not_json", {{"notes.json", AE_IFREG, "[{\"date\": ", {}, 0}, manifest_member("bob", 1, 10)}, "« notes.json » ne pourrait pas être ouvert par Plumora : JSON invalide"},
-        HostileArchive{"data_file_of_another_shape", {{"config.json", AE_IFREG, "{}", {}, 0}, manifest_member("bob", 1, 2)}, "« config.json » ne pourrait pas être ouvert par Plumora : le fichier ne contient pas une liste JSON"},
-        HostileArchive{"data_file_is_a_folder", {{"notes.json", AE_IFDIR, {}, {}, 0}, {"notes.json/a.txt", AE_IFREG, "x", {}, 0}, manifest_member("bob", 1, 1)}, "« notes.json » est un dossier"},
-        HostileArchive{"data_file_past_the_bound", {{"notes.json", AE_IFREG, random_bytes(79 << 20, 3), {}, 0}, manifest_member("bob", 1, 79 << 20)}, "« notes.json » ne pourrait pas être ouvert par Plumora : fichier trop volumineux (plus de 64 Mo)"},
-        HostileArchive{"encrypted", {{"cours.pdf", AE_IFREG, "secret", {}, 0}, manifest_member("bob", 1, 6)}, "« cours.pdf » est chiffré", 0, false, "mot de passe"},
-        HostileArchive{"truncated", {{"cours.pdf", AE_IFREG, random_bytes(200000, 2), {}, 0}, manifest_member("bob", 1, 200000)}, "endommagée", 0, true}),
+        HostileArchive{"file_under_file",
+                       {one_file, {"notes.json/x", AE_IFREG, "x", {}, 0}, manifest_member("bob", 2, 3)},
+                       "sous un fichier"},
+        HostileArchive{"bomb",
+                       {{"zeros.bin", AE_IFREG, {}, {}, std::uint64_t{200} << 20},
+                        manifest_member("bob", 1, std::uint64_t{200} << 20)},
+                       "bombe"},
+        HostileArchive{"data_file_not_json",
+                       {{"notes.json", AE_IFREG, "[{\"date\": ", {}, 0}, manifest_member("bob", 1, 10)},
+                       "« notes.json » ne pourrait pas être ouvert par Plumora : JSON invalide"},
+        HostileArchive{"data_file_of_another_shape",
+                       {{"config.json", AE_IFREG, "{}", {}, 0}, manifest_member("bob", 1, 2)},
+                       "« config.json » ne pourrait pas être ouvert par Plumora : le fichier ne contient pas "
+                       "une liste JSON"},
+        HostileArchive{"data_file_is_a_folder",
+                       {{"notes.json", AE_IFDIR, {}, {}, 0},
+                        {"notes.json/a.txt", AE_IFREG, "x", {}, 0},
+                        manifest_member("bob", 1, 1)},
+                       "« notes.json » est un dossier"},
+        HostileArchive{
+            "data_file_past_the_bound",
+            {{"notes.json", AE_IFREG, random_bytes(79 << 20, 3), {}, 0}, manifest_member("bob", 1, 79 << 20)},
+            "« notes.json » ne pourrait pas être ouvert par Plumora : fichier trop volumineux (plus de 64 "
+            "Mo)"},
+        HostileArchive{"encrypted",
+                       {{"cours.pdf", AE_IFREG, "secret", {}, 0}, manifest_member("bob", 1, 6)},
+                       "« cours.pdf » est chiffré",
+                       0,
+                       false,
+                       "mot de passe"},
+        HostileArchive{
+            "truncated",
+            {{"cours.pdf", AE_IFREG, random_bytes(200000, 2), {}, 0}, manifest_member("bob", 1, 200000)},
+            "endommagée",
+            0,
+            true}),
     [](const auto& info) { return std::string(info.param.what); });
 
 // libarchive's ZIP reader hands a member marked as a FIFO over as a regular
@@ -315,10 +363,11 @@ TEST_F(BackupTest, ATrashThatRefusesLeavesEverythingAsItWas) {
     put(pupil / "config.json", "[]", 0600);
     const FolderSnapshot before = snapshot(pupil);
     const ArchiveReading check = check_backup_archive(archive, free_space_of(data));
-    const RestoreOutcome outcome = restore_backup(archive, check.manifest, pupil, [](const fs::path&, std::string& why) {
-        why = "corbeille pleine";
-        return false;
-    });
+    const RestoreOutcome outcome =
+        restore_backup(archive, check.manifest, pupil, [](const fs::path&, std::string& why) {
+            why = "corbeille pleine";
+            return false;
+        });
     EXPECT_EQ(outcome.status, RestoreOutcome::Status::Failed);
     EXPECT_EQ(outcome.error, "corbeille pleine");
     EXPECT_EQ(snapshot(pupil), before);

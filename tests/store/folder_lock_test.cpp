@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cerrno>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <cerrno>
-#include <csignal>
 
 #include "store/folder_lock.h"
 #include "store/shared_file.h"
@@ -105,7 +104,8 @@ TEST_P(NetworkHome, TwoProcessesChangingOneFileExcludeEachOther) {
         content.as_object()->set("remember_me", true);
         return plumora::ChangeVerdict::write();
     };
-    EXPECT_EQ(plumora::change_shared_file(settings, add_remember, short_wait).status, ChangeResult::Status::Busy);
+    EXPECT_EQ(plumora::change_shared_file(settings, add_remember, short_wait).status,
+              ChangeResult::Status::Busy);
     ASSERT_EQ(::write(release[1], &byte, 1), 1);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
@@ -136,8 +136,8 @@ protected:
 };
 
 TEST_P(AgainstARelocker, EveryWaiterGetsTheLock) {
-    const plumora::SharedFile counter{temp.path() / "compteur.json", json::Value(json::Array()), {},
-                                      plumora::WhenDamaged::Refuse};
+    const plumora::SharedFile counter{
+        temp.path() / "compteur.json", json::Value(json::Array()), {}, plumora::WhenDamaged::Refuse};
     int started[2];
     ASSERT_EQ(::pipe(started), 0);
     const pid_t relocker = ::fork();

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <sys/stat.h>
-
 #include <filesystem>
 #include <map>
 #include <string>
+#include <sys/stat.h>
 
 #include "temp_folder.h"
 
@@ -35,7 +34,6 @@ inline FolderSnapshot snapshot(const std::filesystem::path& root) {
 // The same entries as a restore gives them back: each the owner's alone,
 // folders 0700, files 0600, or 0700 when their owner could run them.
 inline FolderSnapshot as_restored(FolderSnapshot entries) {
-    for (auto& [name, entry] : entries)
-        entry.mode = entry.folder || (entry.mode & S_IXUSR) ? 0700 : 0600;
+    for (auto& [name, entry] : entries) entry.mode = entry.folder || (entry.mode & S_IXUSR) ? 0700 : 0600;
     return entries;
 }

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <csignal>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-
-#include "store/json_file.h"
 #include "ended_process.h"
+#include "store/json_file.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -69,8 +68,8 @@ TEST(JsonFile, SaveRemovesTheStaleTemporariesOfItsFileOnly) {
     const std::string dead = std::to_string(ended_process());
     const std::string running = std::to_string(::getppid());
     const std::vector<std::string> kept = {
-        "data.json.tmp." + running + ".4",        // its process may still rename it
-        "other.json.tmp." + dead + ".0",          // another file's
+        "data.json.tmp." + running + ".4",             // its process may still rename it
+        "other.json.tmp." + dead + ".0",               // another file's
         "data.json.tmp.x.0", "data.json.tmp." + dead,  // not of the temporaries' form
     };
     for (const std::string& name : kept) write_file(temp.path() / name, "kept");
@@ -96,7 +95,8 @@ TEST(JsonFile, AFilePastTheBoundIsDamagedUnread) {
 TEST(JsonFile, SaveIntoAFolderThatCannotHoldFilesFails) {
     TempFolder temp;
     write_file(temp.path() / "plain", "x");
-    for (const fs::path& file : {temp.path() / "plain" / "data.json", temp.path() / "missing" / "data.json"}) {
+    for (const fs::path& file :
+         {temp.path() / "plain" / "data.json", temp.path() / "missing" / "data.json"}) {
         std::string error;
         EXPECT_FALSE(plumora::save_json_file(file, sample(), &error)) << file;
         EXPECT_NE(error.find("dossier"), std::string::npos) << error;

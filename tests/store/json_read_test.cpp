@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <cmath>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 
 #include "store/json.h"
@@ -65,8 +64,12 @@ TEST(Read, LoneSurrogatesBecomeReplacementCharacters) {
     } cases[] = {
         {R"("\ud800")", "\xEF\xBF\xBD"},
         {R"("\udc00x")", "\xEF\xBF\xBDx"},
-        {R"("\ud800\u0041")", "\xEF\xBF\xBD" "A"},
-        {R"("\ud800\ud83d\ude00")", "\xEF\xBF\xBD" "😀"},
+        {R"("\ud800\u0041")",
+         "\xEF\xBF\xBD"
+         "A"},
+        {R"("\ud800\ud83d\ude00")",
+         "\xEF\xBF\xBD"
+         "😀"},
     };
     for (const auto& c : cases) {
         const auto value = json::parse(c.text);

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <cctype>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "store/json.h"
@@ -37,10 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
         LayoutCase{"flags", json::Array{true, false}, "[\n  true,\n  false\n]"},
         LayoutCase{"whole numbers", json::Array{0, -17, json::Integer{"123456789012345678901234567890"}},
                    "[\n  0,\n  -17,\n  123456789012345678901234567890\n]"},
-        LayoutCase{"reals", json::Array{15.0, 0.5, 1e-05, -0.0},
-                   "[\n  15.0,\n  0.5,\n  1e-05,\n  -0.0\n]"},
-        LayoutCase{"non-finite reals",
-                   json::Array{std::numeric_limits<double>::quiet_NaN(), inf, -inf},
+        LayoutCase{"reals", json::Array{15.0, 0.5, 1e-05, -0.0}, "[\n  15.0,\n  0.5,\n  1e-05,\n  -0.0\n]"},
+        LayoutCase{"non-finite reals", json::Array{std::numeric_limits<double>::quiet_NaN(), inf, -inf},
                    "[\n  NaN,\n  Infinity,\n  -Infinity\n]"},
         LayoutCase{"empty containers", object_of({{"a", json::Object{}}, {"b", json::Array{}}}),
                    "{\n  \"a\": {},\n  \"b\": []\n}"},
@@ -83,9 +80,9 @@ TEST(Quote, ReplacesBytesThatAreNotUtf8) {
 
 TEST(Write, KeepsMemberOrderThroughReplaceAndReAdd) {
     json::Object object = object_of({{"a", 1}, {"b", 2}, {"c", 3}});
-    object.set("a", 10);     // replaced: keeps its place
+    object.set("a", 10);  // replaced: keeps its place
     object.erase("b");
-    object.set("b", 20);     // removed then added: goes to the end
+    object.set("b", 20);  // removed then added: goes to the end
     EXPECT_EQ(json::write(object), "{\n  \"a\": 10,\n  \"c\": 3,\n  \"b\": 20\n}");
 }
 

@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <charconv>
+#include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "ended_process.h"
@@ -40,8 +39,8 @@ TEST(LeftoverSweep, OnlyTheLeftoversOfEndedProcessesAreCleanedUp) {
     const std::string dead = std::to_string(ended_process());
     const std::vector<std::string> kept = {
         "left." + std::to_string(::getpid()),  // this process runs
-        "left.x" + dead,                        // no process can be read from it
-        "other." + dead,                        // not a leftover at all
+        "left.x" + dead,                       // no process can be read from it
+        "other." + dead,                       // not a leftover at all
     };
     for (const std::string& name : kept) write_file(temp.path() / name, "kept");
     write_file(temp.path() / ("left." + dead), "stale");

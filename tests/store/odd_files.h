@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <string>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/un.h>
 #include <unistd.h>
-
-#include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <string>
 
 // What may stand where a data file should be: each must be refused unread,
 // and none may make a reader wait.
@@ -28,7 +27,7 @@ inline const char* odd_file_name(OddFile kind) {
     return "";
 }
 
-inline constexpr OddFile all_odd_files[] = {OddFile::Fifo,   OddFile::Socket,     OddFile::LinkToFile,
+inline constexpr OddFile all_odd_files[] = {OddFile::Fifo,         OddFile::Socket, OddFile::LinkToFile,
                                             OddFile::DanglingLink, OddFile::Device, OddFile::HugeSparse,
                                             OddFile::Directory};
 
@@ -38,10 +37,9 @@ inline constexpr OddFile all_odd_files[] = {OddFile::Fifo,   OddFile::Socket,   
 inline std::string make_odd_file(OddFile kind, const std::filesystem::path& place,
                                  const std::filesystem::path& link_target, const std::string& valid_content) {
     switch (kind) {
-    case OddFile::Fifo:
-        return ::mkfifo(place.c_str(), 0600) == 0 ? "" : "mkfifo refused";
+    case OddFile::Fifo: return ::mkfifo(place.c_str(), 0600) == 0 ? "" : "mkfifo refused";
     case OddFile::Socket: {
-        sockaddr_un address {};
+        sockaddr_un address{};
         address.sun_family = AF_UNIX;
         if (place.native().size() >= sizeof address.sun_path) return "socket path too long";
         std::strcpy(address.sun_path, place.c_str());
@@ -66,9 +64,7 @@ inline std::string make_odd_file(OddFile kind, const std::filesystem::path& plac
         std::ofstream(place, std::ios::binary) << valid_content;
         std::filesystem::resize_file(place, std::uintmax_t{3} << 30);  // no block written
         return "";
-    case OddFile::Directory:
-        std::filesystem::create_directory(place);
-        return "";
+    case OddFile::Directory: std::filesystem::create_directory(place); return "";
     }
     return "unknown kind";
 }

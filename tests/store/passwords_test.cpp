@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cstring>
 #include <gtest/gtest.h>
 #include <sodium.h>
-
-#include <cstring>
 
 #include "store/json.h"
 #include "store/passwords.h"
@@ -84,11 +83,13 @@ TEST(Passwords, AccountCheck) {
     } cases[] = {
         {"hash", record_of({{"password_hash", hash}}), "nouveau", PasswordCheck::Accepted},
         {"wrong password", record_of({{"password_hash", hash}}), "Nouveau", PasswordCheck::Rejected},
-        {"hash alone counts",
-         record_of({{"password_hash", hash}, {"password", "ancien"}}), "ancien", PasswordCheck::Rejected},
+        {"hash alone counts", record_of({{"password_hash", hash}, {"password", "ancien"}}), "ancien",
+         PasswordCheck::Rejected},
         {"legacy", record_of({{"password", "Ancien Mot"}}), "Ancien Mot", PasswordCheck::AcceptedOutdated},
-        {"legacy, other case", record_of({{"password", "Ancien Mot"}}), "ancien mot", PasswordCheck::Rejected},
-        {"legacy, extra space", record_of({{"password", "Ancien Mot"}}), "Ancien Mot ", PasswordCheck::Rejected},
+        {"legacy, other case", record_of({{"password", "Ancien Mot"}}), "ancien mot",
+         PasswordCheck::Rejected},
+        {"legacy, extra space", record_of({{"password", "Ancien Mot"}}), "Ancien Mot ",
+         PasswordCheck::Rejected},
         {"empty legacy", record_of({{"password", ""}}), "", PasswordCheck::AcceptedOutdated},
         {"no password at all", record_of({{"birth_year", 2010}}), "", PasswordCheck::Rejected},
         {"unknown name", std::nullopt, "nouveau", PasswordCheck::Rejected},
@@ -108,14 +109,17 @@ TEST(Passwords, AccountCheck) {
 
 TEST(Passwords, ReplacingTheCheckedCredential) {
     using plumora::Account;
-    const auto legacy = Account::read(record_of({{"password", "Ancien"}, {"birth_year", 2010}, {"tutorial_done", true}}));
+    const auto legacy =
+        Account::read(record_of({{"password", "Ancien"}, {"birth_year", 2010}, {"tutorial_done", true}}));
     auto account = legacy;
     ASSERT_TRUE(plumora::replace_checked_credential(account, legacy, *plumora::hash_password("Ancien")));
-    EXPECT_EQ(keys_of(account.write()), (std::vector<std::string>{"birth_year", "tutorial_done", "password_hash"}));
+    EXPECT_EQ(keys_of(account.write()),
+              (std::vector<std::string>{"birth_year", "tutorial_done", "password_hash"}));
     EXPECT_EQ(plumora::check_account_password(&account, "Ancien"), PasswordCheck::Accepted);
 
     // A rehash keeps the field's place.
-    const auto weak = Account::read(record_of({{"password_hash", hash_with("pw", 1, 8 << 20)}, {"birth_year", 2010}}));
+    const auto weak =
+        Account::read(record_of({{"password_hash", hash_with("pw", 1, 8 << 20)}, {"birth_year", 2010}}));
     account = weak;
     ASSERT_TRUE(plumora::replace_checked_credential(account, weak, *plumora::hash_password("pw")));
     EXPECT_EQ(keys_of(account.write()), (std::vector<std::string>{"password_hash", "birth_year"}));

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 #include "store/paths.h"
 #include "temp_folder.h"
@@ -13,9 +12,13 @@ TEST(Paths, PathSafeNames) {
         std::string name;
         bool safe;
     } cases[] = {
-        {"Maths", true},     {"Géographie", true}, {"a.b", true},   {"...", true},  {" ", true},
-        {".hidden", true},   {"", false},          {".", false},    {"..", false},  {"a/b", false},
-        {"/", false},        {"a\\b", false},      {"..\\x", false}, {std::string("..\0x", 4), false},
+        {"Maths", true},  {"Géographie", true},
+        {"a.b", true},    {"...", true},
+        {" ", true},      {".hidden", true},
+        {"", false},      {".", false},
+        {"..", false},    {"a/b", false},
+        {"/", false},     {"a\\b", false},
+        {"..\\x", false}, {std::string("..\0x", 4), false},
     };
     for (const auto& c : cases) EXPECT_EQ(plumora::is_path_safe(c.name), c.safe) << c.name;
 }

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <csignal>
+#include <cstdio>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <csignal>
-#include <cstdio>
-
-#include "store/json.h"
 #include "program_run.h"
+#include "store/json.h"
 #include "store/passwords.h"
 #include "temp_folder.h"
 
@@ -81,8 +80,8 @@ TEST_F(PlumoraPasswd, ReplacingKeepsEveryOtherMemberInPlace) {
     const json::Object written = settings_object();
     EXPECT_EQ(keys_of(written),
               (std::vector<std::string>{"language", "admin_password_hash", "remember_me", "window", "big"}));
-    EXPECT_TRUE(plumora::verify_password_hash(*written.find("admin_password_hash")->as_string(),
-                                              "  neu mit CRLF  "));
+    EXPECT_TRUE(
+        plumora::verify_password_hash(*written.find("admin_password_hash")->as_string(), "  neu mit CRLF  "));
     EXPECT_EQ(*written.find("big"), json::Integer{"123456789012345678901234567890"});
 }
 
@@ -113,8 +112,7 @@ TEST_F(PlumoraPasswd, RefusalsChangeNothing) {
         const ToolRun result = run(c.arguments, c.input);
         EXPECT_NE(result.exit_code, 0) << result.output;
         EXPECT_NE(result.output.find(c.hint), std::string::npos) << result.output;
-        if (c.settings)
-            EXPECT_EQ(read_file(settings), c.settings);
+        if (c.settings) EXPECT_EQ(read_file(settings), c.settings);
         else
             EXPECT_FALSE(fs::exists(home.path() / "Documents"));
     }

@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstring>
+#include <fcntl.h>
 #include <filesystem>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 #include <vector>
 
 #include "temp_folder.h"
@@ -30,7 +29,8 @@ inline ProgramRun run_program(const std::filesystem::path& program, const std::v
     std::vector<std::string> environment{"HOME=" + home.string()};
     for (char** variable = environ; *variable; ++variable) {
         const std::string_view entry = *variable;
-        if (!entry.starts_with("HOME=") && !entry.starts_with("DISPLAY=") && !entry.starts_with("WAYLAND_DISPLAY="))
+        if (!entry.starts_with("HOME=") && !entry.starts_with("DISPLAY=") &&
+            !entry.starts_with("WAYLAND_DISPLAY="))
             environment.emplace_back(entry);
     }
     std::vector<char*> envp, argv{const_cast<char*>(program.c_str())};

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -18,9 +17,7 @@ using namespace plumora;
 
 namespace {
 
-std::string fixture(const std::string& name) {
-    return read_file(PLUMORA_FIXTURES "/store/records/" + name);
-}
+std::string fixture(const std::string& name) { return read_file(PLUMORA_FIXTURES "/store/records/" + name); }
 
 json::Array list_of(const std::string& text) { return *json::parse(text)->as_array(); }
 
@@ -32,8 +29,7 @@ std::string list_round_trip(const std::string& text) {
 std::string accounts_round_trip(const std::string& text) {
     const json::Object stored = *json::parse(text)->as_object();
     json::Object users;
-    for (const auto& [name, record] : stored)
-        users.set(name, Account::read(*record.as_object()).write());
+    for (const auto& [name, record] : stored) users.set(name, Account::read(*record.as_object()).write());
     return json::write(users);
 }
 
@@ -52,10 +48,8 @@ TEST(Records, ReadAndWrittenBackUnchangedAreByteForByteTheFile) {
         const char* file;
         std::string (*round_trip)(const std::string&);
     } files[] = {
-        {"notes.json", list_round_trip<Grade>},
-        {"config.json", list_round_trip<Tile>},
-        {"agenda.json", list_round_trip<Task>},
-        {"messages.json", list_round_trip<Message>},
+        {"notes.json", list_round_trip<Grade>}, {"config.json", list_round_trip<Tile>},
+        {"agenda.json", list_round_trip<Task>}, {"messages.json", list_round_trip<Message>},
         {"users.json", accounts_round_trip},
     };
     for (const auto& f : files) {
@@ -77,7 +71,8 @@ TEST(Records, AChangedMemberKeepsItsPlaceAndANewOneGoesWhereTheFileWantsIt) {
     tasks[1].done = true;
     EXPECT_EQ(keys_of(tasks[0].write()), (std::vector<std::string>{"date", "subject", "task", "rappel"}));
     EXPECT_EQ(tasks[1].write(), *json::parse(R"({"date": "31/02/2025", "subject": "Histoire",
-                                                "task": "Fiche", "done": true})")->as_object());
+                                                "task": "Fiche", "done": true})")
+                                     ->as_object());
 
     const json::Object users = *json::parse(fixture("users.json"))->as_object();
     Account tom = Account::read(*users.find("tom")->as_object());
@@ -97,17 +92,20 @@ TEST(Records, AChangedMemberKeepsItsPlaceAndANewOneGoesWhereTheFileWantsIt) {
 
 TEST(Records, NewRecordsHaveTheDescribedMembersInOrder) {
     EXPECT_EQ(json::write(Grade{"05/03/2025", 15, 20, "Maths", {}}.write()),
-              json::write(*json::parse(R"({"date": "05/03/2025", "value": 15.0, "scale": 20, "subject": "Maths"})")));
+              json::write(
+                  *json::parse(R"({"date": "05/03/2025", "value": 15.0, "scale": 20, "subject": "Maths"})")));
     EXPECT_EQ(keys_of(Tile{"A", "#000000", 6, 0, 1, 1, {}}.write()),
               (std::vector<std::string>{"name", "color", "r", "c", "w", "h"}));
-    EXPECT_EQ(keys_of(Task{"d", "s", "t", false, {}}.write()), (std::vector<std::string>{"date", "subject", "task"}));
+    EXPECT_EQ(keys_of(Task{"d", "s", "t", false, {}}.write()),
+              (std::vector<std::string>{"date", "subject", "task"}));
     EXPECT_EQ(keys_of(Message{"1.5", "léa", "x", "2025-03-05T14:30:00", {}}.write()),
               (std::vector<std::string>{"id", "user", "text", "timestamp"}));
     Account account;
     account.password_hash = "h";
     account.birth_year = json::Integer{"2010"};
     account.tutorial_done = false;
-    EXPECT_EQ(keys_of(account.write()), (std::vector<std::string>{"password_hash", "birth_year", "tutorial_done"}));
+    EXPECT_EQ(keys_of(account.write()),
+              (std::vector<std::string>{"password_hash", "birth_year", "tutorial_done"}));
 }
 
 // A pupil who never sets a coefficient keeps the file she would have without

@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
+#include <chrono>
+#include <csignal>
 #include <fcntl.h>
+#include <gtest/gtest.h>
+#include <set>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
-
-#include <chrono>
-#include <csignal>
-#include <set>
 
 #include "store/shared_file.h"
 #include "temp_folder.h"
@@ -81,8 +80,8 @@ TEST(SharedFile, AChangeIsAppliedToTheFileAsItIsNowAndWrittenInTheLayout) {
 TEST(SharedFile, VerdictsThatDoNotWriteLeaveTheFileAlone) {
     TempFolder temp;
     const auto file = temp.path() / "list.json";
-    const ChangeResult kept = plumora::change_shared_file(
-        list_file(file), [](json::Value&) { return ChangeVerdict::keep(); });
+    const ChangeResult kept =
+        plumora::change_shared_file(list_file(file), [](json::Value&) { return ChangeVerdict::keep(); });
     EXPECT_EQ(kept.status, Status::Kept);
     EXPECT_EQ(kept.value, json::Value(json::Array()));
     EXPECT_FALSE(fs::exists(file));  // a missing file stays missing
@@ -107,8 +106,7 @@ TEST(SharedFile, ADamagedFileIsRefusedOrMovedAsideNeverOverwritten) {
         TempFolder temp;
         const auto file = temp.path() / "list.json";
         write_file(file, c.content);
-        const ChangeResult result =
-            plumora::change_shared_file(list_file(file, c.when_damaged), append(7));
+        const ChangeResult result = plumora::change_shared_file(list_file(file, c.when_damaged), append(7));
         if (c.when_damaged == WhenDamaged::Refuse) {
             EXPECT_EQ(result.status, Status::Damaged);
             EXPECT_FALSE(result.error.empty());

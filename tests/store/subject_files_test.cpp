@@ -1,15 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <algorithm>
 #include <dirent.h>
+#include <functional>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <functional>
-
-#include "store/subject_files.h"
 #include "ended_process.h"
+#include "store/subject_files.h"
 #include "temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -45,7 +43,8 @@ TEST(ListFolder, GivesEveryEntryAsTheFileSystemOrdersIt) {
     TempFolder temp;
     const fs::path folder = temp.path() / "Maths";
     fs::create_directory(folder);
-    const std::vector<std::string> names = {"b.pdf", "-rf", "a\nb", "..x", "bad\xff\xfe", "Z", std::string(255, 'n')};
+    const std::vector<std::string> names = {
+        "b.pdf", "-rf", "a\nb", "..x", "bad\xff\xfe", "Z", std::string(255, 'n')};
     for (const std::string& name : names) write_file(folder / name, "x");
     fs::create_directory(folder / "sub");
     fs::create_symlink("/nowhere", folder / "dangling");
@@ -71,57 +70,78 @@ TEST(CopyIntoFolder, ReplacesOnlyWithAWholeCopyAndNeverOntoItself) {
         return home / "work.txt";
     };
     const CopyCase cases[] = {
-        {"into an empty folder", [&](auto& home, auto& folder) { fs::create_directory(folder); return outside(home, folder); },
+        {"into an empty folder",
+         [&](auto& home, auto& folder) {
+             fs::create_directory(folder);
+             return outside(home, folder);
+         },
          CopyResult::Status::Copied, "new content"},
-        {"over a file of that name", [&](auto& home, auto& folder) {
+        {"over a file of that name",
+         [&](auto& home, auto& folder) {
              fs::create_directory(folder);
              write_file(folder / "work.txt", "old");
              return outside(home, folder);
-         }, CopyResult::Status::Copied, "new content"},
-        {"over a link of that name, replacing the link", [&](auto& home, auto& folder) {
+         },
+         CopyResult::Status::Copied, "new content"},
+        {"over a link of that name, replacing the link",
+         [&](auto& home, auto& folder) {
              fs::create_directory(folder);
              write_file(home / "linked.txt", "linked");
              fs::create_symlink(home / "linked.txt", folder / "work.txt");
              return outside(home, folder);
-         }, CopyResult::Status::Copied, "new content"},
+         },
+         CopyResult::Status::Copied, "new content"},
         {"a folder that is not there yet", outside, CopyResult::Status::Copied, "new content"},
-        {"the file itself", [](auto&, auto& folder) {
+        {"the file itself",
+         [](auto&, auto& folder) {
              fs::create_directory(folder);
              write_file(folder / "work.txt", "mine");
              return folder / "work.txt";
-         }, CopyResult::Status::SameFile, "mine"},
-        {"a hard link to the file", [](auto& home, auto& folder) {
+         },
+         CopyResult::Status::SameFile, "mine"},
+        {"a hard link to the file",
+         [](auto& home, auto& folder) {
              fs::create_directory(folder);
              write_file(folder / "work.txt", "mine");
              fs::create_hard_link(folder / "work.txt", home / "work.txt");
              return home / "work.txt";
-         }, CopyResult::Status::SameFile, "mine"},
-        {"onto a folder of that name", [&](auto& home, auto& folder) {
+         },
+         CopyResult::Status::SameFile, "mine"},
+        {"onto a folder of that name",
+         [&](auto& home, auto& folder) {
              fs::create_directories(folder / "work.txt");
              return outside(home, folder);
-         }, CopyResult::Status::Failed, nullptr},
-        {"a source that is missing", [](auto& home, auto& folder) {
+         },
+         CopyResult::Status::Failed, nullptr},
+        {"a source that is missing",
+         [](auto& home, auto& folder) {
              fs::create_directory(folder);
              write_file(folder / "work.txt", "old");
              return home / "work.txt";
-         }, CopyResult::Status::Failed, "old"},
-        {"a source that is a folder", [](auto& home, auto& folder) {
+         },
+         CopyResult::Status::Failed, "old"},
+        {"a source that is a folder",
+         [](auto& home, auto& folder) {
              fs::create_directory(folder);
              fs::create_directory(home / "work.txt");
              return home / "work.txt";
-         }, CopyResult::Status::Failed, nullptr},
-        {"a source that is a named pipe", [](auto& home, auto& folder) {
+         },
+         CopyResult::Status::Failed, nullptr},
+        {"a source that is a named pipe",
+         [](auto& home, auto& folder) {
              fs::create_directory(folder);
              ::mkfifo((home / "work.txt").c_str(), 0600);
              return home / "work.txt";
-         }, CopyResult::Status::Failed, nullptr},
+         },
+         CopyResult::Status::Failed, nullptr},
     };
     for (const CopyCase& c : cases) {
         SCOPED_TRACE(c.what);
         TempFolder temp;
         const fs::path folder = temp.path() / "Maths";
         const fs::path source = c.arrange(temp.path(), folder);
-        const std::vector<fs::path> before = fs::exists(folder) ? sorted(readdir_order(folder)) : std::vector<fs::path>{};
+        const std::vector<fs::path> before =
+            fs::exists(folder) ? sorted(readdir_order(folder)) : std::vector<fs::path>{};
 
         const CopyResult result = plumora::copy_into_folder(source, folder);
         EXPECT_EQ(result.status, c.status) << result.error;
@@ -133,7 +153,8 @@ TEST(CopyIntoFolder, ReplacesOnlyWithAWholeCopyAndNeverOntoItself) {
             EXPECT_FALSE(fs::is_regular_file(fs::symlink_status(target)));
         }
         std::vector<fs::path> expected = before;
-        if (c.status == CopyResult::Status::Copied && std::find(before.begin(), before.end(), "work.txt") == before.end())
+        if (c.status == CopyResult::Status::Copied &&
+            std::find(before.begin(), before.end(), "work.txt") == before.end())
             expected = sorted({"work.txt"});
         EXPECT_EQ(sorted(readdir_order(folder)), expected);  // no temporary left behind
     }
@@ -164,8 +185,9 @@ TEST(CopyIntoFolder, ACancelledCopyLeavesTheEarlierFile) {
     fs::create_directory(temp.path() / "Maths");
     write_file(temp.path() / "Maths" / "big.bin", "earlier");
     int calls = 0;
-    const CopyResult result = plumora::copy_into_folder(temp.path() / "big.bin", temp.path() / "Maths",
-                                                        [&](std::uint64_t, std::uint64_t) { return ++calls < 2; });
+    const CopyResult result =
+        plumora::copy_into_folder(temp.path() / "big.bin", temp.path() / "Maths",
+                                  [&](std::uint64_t, std::uint64_t) { return ++calls < 2; });
     EXPECT_EQ(result.status, CopyResult::Status::Cancelled);
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(read_file(temp.path() / "Maths" / "big.bin"), "earlier");
@@ -209,8 +231,8 @@ TEST(CopyBatchIntoFolder, CopiesTheFilesAndNamesWhatItSkips) {
     sources.push_back(from / "absent.txt");
 
     std::vector<std::uint64_t> counted;
-    const plumora::BatchResult batch = plumora::copy_batch_into_folder(
-        sources, maths, [&](std::uint64_t done, std::uint64_t total) {
+    const plumora::BatchResult batch =
+        plumora::copy_batch_into_folder(sources, maths, [&](std::uint64_t done, std::uint64_t total) {
             EXPECT_EQ(total, sources.size());
             counted.push_back(done);
             return true;
@@ -223,7 +245,8 @@ TEST(CopyBatchIntoFolder, CopiesTheFilesAndNamesWhatItSkips) {
         skipped.push_back(file.name.string());
         EXPECT_NE(file.reason.find("« " + file.name.string() + " »"), std::string::npos) << file.reason;
     }
-    EXPECT_EQ(skipped, (std::vector<std::string>{"un dossier", "tube", "déjà.txt", "dossier.pdf", "absent.txt"}));
+    EXPECT_EQ(skipped,
+              (std::vector<std::string>{"un dossier", "tube", "déjà.txt", "dossier.pdf", "absent.txt"}));
     ASSERT_EQ(counted.size(), sources.size());
     EXPECT_EQ(counted.back(), sources.size());
     EXPECT_EQ(read_file(maths / "fiche 249.txt"), "fiche 249");
@@ -240,16 +263,16 @@ TEST(CopyBatchIntoFolder, StopsAfterTheFileInProgressOrWhenTheFolderFails) {
         sources.push_back(temp.path() / name);
         write_file(sources.back(), name);
     }
-    const plumora::BatchResult cancelled =
-        plumora::copy_batch_into_folder(sources, maths, [](std::uint64_t done, std::uint64_t) { return done < 2; });
+    const plumora::BatchResult cancelled = plumora::copy_batch_into_folder(
+        sources, maths, [](std::uint64_t done, std::uint64_t) { return done < 2; });
     EXPECT_TRUE(cancelled.cancelled);
     EXPECT_EQ(cancelled.copied, 2u);
     EXPECT_EQ(sorted(readdir_order(maths)), (std::vector<fs::path>{"a.txt", "b.txt"}));
 
     // Refusing the last file's report cancels nothing: the batch is done.
     fs::remove_all(maths);
-    const plumora::BatchResult whole =
-        plumora::copy_batch_into_folder(sources, maths, [](std::uint64_t done, std::uint64_t) { return done < 3; });
+    const plumora::BatchResult whole = plumora::copy_batch_into_folder(
+        sources, maths, [](std::uint64_t done, std::uint64_t) { return done < 3; });
     EXPECT_FALSE(whole.cancelled);
     EXPECT_EQ(whole.copied, 3u);
 
@@ -304,8 +327,8 @@ struct RenameCase {
 TEST(RenameFolder, MovesTheContentOrRefusesAndTouchesNothing) {
     const RenameCase cases[] = {
         {"Maths", "Mathématiques", RenameResult::Status::Renamed},
-        {"Maths", "Arts", RenameResult::Status::Refused},      // a folder of that name
-        {"Maths", "notes.txt", RenameResult::Status::Refused}, // a file of that name
+        {"Maths", "Arts", RenameResult::Status::Refused},       // a folder of that name
+        {"Maths", "notes.txt", RenameResult::Status::Refused},  // a file of that name
         {"Maths", "", RenameResult::Status::Refused},
         {"Maths", "..", RenameResult::Status::Refused},
         {"Maths", ".", RenameResult::Status::Refused},

@@ -94,8 +94,10 @@ TEST(TimetableFile, ALessonTurnedFromWeeklyToDatedKeepsNoWeeklyMember) {
     Timetable timetable = fixture_timetable();
     timetable = Timetable::read(timetable.write());
     timetable.lessons[0].date = DateTime{2025, 11, 3};
-    const json::Object lesson = *timetable.write().as_object()->find("lessons")->as_array()->at(0).as_object();
-    for (const char* gone : {"day", "weeks", "from", "until", "cancelled"}) EXPECT_FALSE(lesson.contains(gone)) << gone;
+    const json::Object lesson =
+        *timetable.write().as_object()->find("lessons")->as_array()->at(0).as_object();
+    for (const char* gone : {"day", "weeks", "from", "until", "cancelled"})
+        EXPECT_FALSE(lesson.contains(gone)) << gone;
     EXPECT_EQ(*lesson.find_string("date"), "03/11/2025");
 
     timetable = Timetable::read(timetable.write());
@@ -117,7 +119,8 @@ TEST(TimetableFile, ShapeCheckSaysWhatIsWrong) {
     const Case cases[] = {
         {"{}", std::nullopt},
         {R"({"week_a": null, "lessons": []})", std::nullopt},
-        {with(R"("day": 6, )" + lesson + R"(, "room": null, "weeks": "B", "cancelled": ["1/9/2025"])"), std::nullopt},
+        {with(R"("day": 6, )" + lesson + R"(, "room": null, "weeks": "B", "cancelled": ["1/9/2025"])"),
+         std::nullopt},
         {with(R"("date": "04/10/2025", )" + lesson), std::nullopt},
         {"[]", "le fichier ne contient pas un objet JSON"},
         {R"({"week_a": "2025-09-01"})", "« week_a » doit être une date JJ/MM/AAAA"},
@@ -130,19 +133,26 @@ TEST(TimetableFile, ShapeCheckSaysWhatIsWrong) {
          "le cours n° 1 : « end » doit être une heure HH:MM"},
         {with(R"("day": 1, "start": "09:00", "end": "09:00", "subject": "Maths")"),
          "le cours n° 1 : il ne finit pas après avoir commencé"},
-        {with(R"("day": 1, "start": "08:00", "end": "09:00")"), "le cours n° 1 : « subject » doit être un texte"},
-        {with(R"("day": 7, )" + lesson), "le cours n° 1 : « day » doit être un jour de 1 (lundi) à 6 (samedi)"},
-        {with(R"("day": 1.0, )" + lesson), "le cours n° 1 : « day » doit être un jour de 1 (lundi) à 6 (samedi)"},
+        {with(R"("day": 1, "start": "08:00", "end": "09:00")"),
+         "le cours n° 1 : « subject » doit être un texte"},
+        {with(R"("day": 7, )" + lesson),
+         "le cours n° 1 : « day » doit être un jour de 1 (lundi) à 6 (samedi)"},
+        {with(R"("day": 1.0, )" + lesson),
+         "le cours n° 1 : « day » doit être un jour de 1 (lundi) à 6 (samedi)"},
         {with(lesson), "le cours n° 1 : « day » doit être un jour de 1 (lundi) à 6 (samedi)"},
-        {with(R"("day": 1, "weeks": "C", )" + lesson), "le cours n° 1 : « weeks » doit être « all », « A » ou « B »"},
+        {with(R"("day": 1, "weeks": "C", )" + lesson),
+         "le cours n° 1 : « weeks » doit être « all », « A » ou « B »"},
         {with(R"("day": 1, "room": 12, )" + lesson), "le cours n° 1 : « room » doit être un texte"},
-        {with(R"("day": 1, "until": "31/02/2026", )" + lesson), "le cours n° 1 : « until » doit être une date JJ/MM/AAAA"},
-        {with(R"("day": 1, "cancelled": "01/09/2025", )" + lesson), "le cours n° 1 : « cancelled » doit être une liste de dates"},
+        {with(R"("day": 1, "until": "31/02/2026", )" + lesson),
+         "le cours n° 1 : « until » doit être une date JJ/MM/AAAA"},
+        {with(R"("day": 1, "cancelled": "01/09/2025", )" + lesson),
+         "le cours n° 1 : « cancelled » doit être une liste de dates"},
         {with(R"("day": 1, "cancelled": [1], )" + lesson),
          "le cours n° 1 : « cancelled » doit être une liste de dates JJ/MM/AAAA"},
         {with(R"("date": "05/10/2025", )" + lesson), "le cours n° 1 : il tombe un dimanche"},
     };
-    for (const Case& c : cases) EXPECT_EQ(plumora::timetable_shape_error(parsed(c.text.c_str())), c.error) << c.text;
+    for (const Case& c : cases)
+        EXPECT_EQ(plumora::timetable_shape_error(parsed(c.text.c_str())), c.error) << c.text;
 }
 
 TEST(TimetableFile, AMissingFileIsAnEmptyTimetableAndADamagedOneIsRefusedAsItIs) {

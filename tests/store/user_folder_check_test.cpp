@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <functional>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-
-#include <functional>
 
 #include "folder_snapshot.h"
 #include "store/user_folder_check.h"
@@ -25,7 +24,8 @@ class UserFolderCheckTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(UserFolderCheckTest, TellsWhatStandsThereWithoutFollowingIt) {
     TempFolder temp;
-    const fs::path data = temp.path() / "Plumora", outside = temp.path() / "ailleurs", entry = data / "user_lea";
+    const fs::path data = temp.path() / "Plumora", outside = temp.path() / "ailleurs",
+                   entry = data / "user_lea";
     fs::create_directories(data);
     fs::create_directories(outside / "Maths");
     write_file(outside / "config.json", "[]");
@@ -45,10 +45,14 @@ INSTANTIATE_TEST_SUITE_P(
              UserFolderCheck::Status::Folder, ""},
         Case{"Nothing", [](const fs::path&, const fs::path&) {}, UserFolderCheck::Status::Missing, ""},
         Case{"LinkToAFolderOutside",
-             [](const fs::path& entry, const fs::path& outside) { fs::create_directory_symlink(outside, entry); },
+             [](const fs::path& entry, const fs::path& outside) {
+                 fs::create_directory_symlink(outside, entry);
+             },
              UserFolderCheck::Status::Refused, "lien symbolique"},
         Case{"DanglingLink",
-             [](const fs::path& entry, const fs::path& outside) { fs::create_symlink(outside / "personne", entry); },
+             [](const fs::path& entry, const fs::path& outside) {
+                 fs::create_symlink(outside / "personne", entry);
+             },
              UserFolderCheck::Status::Refused, "lien symbolique"},
         Case{"RegularFile", [](const fs::path& entry, const fs::path&) { write_file(entry, "x"); },
              UserFolderCheck::Status::Refused, "pas un dossier"},

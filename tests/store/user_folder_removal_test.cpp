@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <chrono>
+#include <gtest/gtest.h>
 
 #include "store/json.h"
 #include "store/paths.h"
@@ -45,8 +44,12 @@ TEST(UserFolderRemoval, AnOddEntryIsMovedAndRemovedAsItself) {
         const char* what;
         Make make;
     } cases[] = {
-        {"link to a folder outside", [](const fs::path& entry, const fs::path& outside) { fs::create_directory_symlink(outside, entry); }},
-        {"dangling link", [](const fs::path& entry, const fs::path& outside) { fs::create_symlink(outside / "personne", entry); }},
+        {"link to a folder outside",
+         [](const fs::path& entry, const fs::path& outside) {
+             fs::create_directory_symlink(outside, entry);
+         }},
+        {"dangling link", [](const fs::path& entry,
+                             const fs::path& outside) { fs::create_symlink(outside / "personne", entry); }},
         {"regular file", [](const fs::path& entry, const fs::path&) { write_file(entry, "pas un dossier"); }},
     };
     for (const auto& odd : cases) {
@@ -124,9 +127,9 @@ TEST(UserFolderRemoval, ALeftoverGoesBackToTheAccountItWasSetAsideForAlone) {
     const std::string new_lea = R"({"lea": {"password_hash": "$argon2id$autre-sel"}})";
     const struct {
         const char* what;
-        bool for_the_account;     // set aside by the account's deletion, else for no account
+        bool for_the_account;       // set aside by the account's deletion, else for no account
         std::string accounts_then;  // users.json at the next start
-        bool name_taken;          // a user_lea made again meanwhile
+        bool name_taken;            // a user_lea made again meanwhile
         bool back, kept;
     } cases[] = {
         {"the account stands", true, lea, false, true, true},

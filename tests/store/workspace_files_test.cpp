@@ -80,14 +80,16 @@ TEST(Grades, ShapeCheckOfTheCoefficient) {
         const char* coef;
         bool usable;
     } cases[] = {
-        {"0.25", true}, {"10", true},     {"10.0", true},   {"2", true},      {"2.5", true},
-        {"0.75", true}, {"1.0", true},    {"0", false},     {"0.2", false},   {"0.24999", false},
-        {"10.25", false}, {"11", false},  {"2.3", false},   {"-1", false},    {"-0.25", false},
-        {"NaN", false}, {"Infinity", false}, {"\"2\"", false}, {"null", false}, {"true", false},
+        {"0.25", true},   {"10", true},        {"10.0", true},   {"2", true},     {"2.5", true},
+        {"0.75", true},   {"1.0", true},       {"0", false},     {"0.2", false},  {"0.24999", false},
+        {"10.25", false}, {"11", false},       {"2.3", false},   {"-1", false},   {"-0.25", false},
+        {"NaN", false},   {"Infinity", false}, {"\"2\"", false}, {"null", false}, {"true", false},
     };
     for (const auto& c : cases) {
-        const std::string text = std::string(R"([{"date": "x", "value": 15.0, "scale": 20, "subject": "Maths"},
-            {"date": "x", "value": 15.0, "scale": 20, "subject": "Maths", "coef": )") + c.coef + "}]";
+        const std::string text =
+            std::string(R"([{"date": "x", "value": 15.0, "scale": 20, "subject": "Maths"},
+            {"date": "x", "value": 15.0, "scale": 20, "subject": "Maths", "coef": )") +
+            c.coef + "}]";
         const auto error = plumora::grades_shape_error(*json::parse(text));
         EXPECT_EQ(!error, c.usable) << c.coef;
         if (error) {
@@ -135,7 +137,8 @@ TEST(SubjectFolders, LeaveWhatExistsAndSkipUnsafeNames) {
 TEST(SubjectFolders, ReportFailuresWithoutStopping) {
     TempFolder temp;
     write_file(temp.path() / "user_Zoé", "not a folder");
-    const auto failures = plumora::setup_subject_folders(temp.path() / "user_Zoé", tiles_named({"Maths", "Arts"}));
+    const auto failures =
+        plumora::setup_subject_folders(temp.path() / "user_Zoé", tiles_named({"Maths", "Arts"}));
     ASSERT_EQ(failures.size(), 2u);
     EXPECT_NE(failures[0].find("Maths"), std::string::npos);
     EXPECT_NE(failures[1].find("Arts"), std::string::npos);
@@ -150,11 +153,11 @@ TEST(SubjectFolders, NamesOfTheUserFoldersOwnFilesNeverBecomeFolders) {
         const char* name;
         bool own_file;
     } cases[] = {
-        {"notes.json", true},         {"config.json", true},           {"agenda.json", true},
-        {"activity.json", true},      {"notes.json.damaged", true},    {"agenda.json.damaged.3", true},
-        {"timetable.json", true},
-        {"config.json.tmp.12.0", true}, {"notes", false},               {"notes.jsonx", false},
-        {"Notes.json", false},        {"mes notes.json", false},       {"Maths", false},
+        {"notes.json", true},     {"config.json", true},          {"agenda.json", true},
+        {"activity.json", true},  {"notes.json.damaged", true},   {"agenda.json.damaged.3", true},
+        {"timetable.json", true}, {"config.json.tmp.12.0", true}, {"notes", false},
+        {"notes.jsonx", false},   {"Notes.json", false},          {"mes notes.json", false},
+        {"Maths", false},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(plumora::is_user_folder_file_name(c.name), c.own_file) << c.name;
@@ -167,7 +170,8 @@ TEST(SubjectFolders, NamesOfTheUserFoldersOwnFilesNeverBecomeFolders) {
     TempFolder temp;
     const auto user = temp.path() / "user_Zoé";
     fs::create_directory(user);
-    EXPECT_TRUE(plumora::setup_subject_folders(user, tiles_named({"notes.json", "agenda.json", "Maths"})).empty());
+    EXPECT_TRUE(
+        plumora::setup_subject_folders(user, tiles_named({"notes.json", "agenda.json", "Maths"})).empty());
     EXPECT_FALSE(fs::exists(user / "notes.json"));
     EXPECT_FALSE(fs::exists(user / "agenda.json"));
     EXPECT_TRUE(fs::is_directory(user / "Maths"));

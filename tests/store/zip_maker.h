@@ -2,7 +2,6 @@
 #pragma once
 #include <archive.h>
 #include <archive_entry.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -15,8 +14,8 @@
 struct ZipMember {
     std::string name;
     unsigned type = AE_IFREG;
-    std::string content;   // a file's bytes
-    std::string link;      // a symbolic link's target, or a hard link's member
+    std::string content;      // a file's bytes
+    std::string link;         // a symbolic link's target, or a hard link's member
     std::uint64_t zeros = 0;  // a file of this many zero bytes instead of `content`
     mode_t mode = 0644;       // the permission bits the archive gives it
 };

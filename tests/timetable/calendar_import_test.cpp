@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-#include <sys/stat.h>
-
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "../store/temp_folder.h"
 #include "lesson_text.h"
@@ -20,8 +19,8 @@ using plumora::timetable::import_calendar_file;
 
 namespace {
 
-const std::vector<std::string> tiles = {"Maths",      "Français", "Anglais", "Histoire", "Géographie",
-                                        "Techno",     "Arts",     "Musique", "Option",   "Plumie"};
+const std::vector<std::string> tiles = {"Maths",  "Français", "Anglais", "Histoire", "Géographie",
+                                        "Techno", "Arts",     "Musique", "Option",   "Plumie"};
 
 // The pupil's computer is in Paris.
 class CalendarImportTest : public ::testing::Test {
@@ -41,22 +40,24 @@ protected:
 
 TEST_F(CalendarImportTest, WeeklyRulesBecomeWeeklyLessonsFromTheirFirstToTheirLastDay) {
     const CalendarImport result = imported("weekly.ics");
-    EXPECT_EQ(lesson_texts(result.lessons), (std::vector<std::string>{
-        "Mon 08:00-09:00 Maths @B12 01/09/2025..15/12/2025 imported",
-        "Mon 10:00-11:30 Français @C3 01/09/2025..15/09/2025 imported",
-        // A series without an end has none in the timetable either.
-        "Tue 14:00-15:00 Anglais 02/09/2025.. imported",
-        "Thu 10:00-11:30 Français @C3 04/09/2025..18/09/2025 imported",
-    }));
+    EXPECT_EQ(lesson_texts(result.lessons),
+              (std::vector<std::string>{
+                  "Mon 08:00-09:00 Maths @B12 01/09/2025..15/12/2025 imported",
+                  "Mon 10:00-11:30 Français @C3 01/09/2025..15/09/2025 imported",
+                  // A series without an end has none in the timetable either.
+                  "Tue 14:00-15:00 Anglais 02/09/2025.. imported",
+                  "Thu 10:00-11:30 Français @C3 04/09/2025..18/09/2025 imported",
+              }));
     EXPECT_TRUE(result.unmatched.empty());
     EXPECT_EQ(result.left_out, 1u);  // the first day of school, all day long
 }
 
 TEST_F(CalendarImportTest, EveryOtherWeekIsWeekAOrBByTheFirstDay) {
-    EXPECT_EQ(lesson_texts(imported("every_other_week.ics").lessons), (std::vector<std::string>{
-        "Wed 09:00-10:00 Musique A 03/09/2025.. imported",
-        "Wed 14:00-16:00 Techno @T1 B 10/09/2025..17/12/2025 imported",
-    }));
+    EXPECT_EQ(lesson_texts(imported("every_other_week.ics").lessons),
+              (std::vector<std::string>{
+                  "Wed 09:00-10:00 Musique A 03/09/2025.. imported",
+                  "Wed 14:00-16:00 Techno @T1 B 10/09/2025..17/12/2025 imported",
+              }));
     // Weeks A and B as the pupil set them.
     EXPECT_EQ(lesson_texts(imported("every_other_week.ics", DateTime{2025, 9, 8}).lessons),
               (std::vector<std::string>{
@@ -69,49 +70,55 @@ TEST_F(CalendarImportTest, TimesOfAnotherZoneAreConvertedToLocalTime) {
     // Paris leaves summer time a week before New York: that Monday the 2:00
     // lesson in New York is at 7:00 in Paris, not 8:00. 20:00 on a Friday in
     // New York is Saturday night in Paris.
-    EXPECT_EQ(lesson_texts(imported("other_zone.ics").lessons), (std::vector<std::string>{
-        "Mon 08:00-09:00 Histoire @H1 15/09/2025..15/12/2025 -27/10/2025 imported",
-        "16/09/2025 14:00-15:00 Géographie imported",
-        "20/09/2025 02:00-03:00 Arts imported",
-        "27/10/2025 07:00-08:00 Histoire @H1 imported",
-    }));
+    EXPECT_EQ(lesson_texts(imported("other_zone.ics").lessons),
+              (std::vector<std::string>{
+                  "Mon 08:00-09:00 Histoire @H1 15/09/2025..15/12/2025 -27/10/2025 imported",
+                  "16/09/2025 14:00-15:00 Géographie imported",
+                  "20/09/2025 02:00-03:00 Arts imported",
+                  "27/10/2025 07:00-08:00 Histoire @H1 imported",
+              }));
 }
 
 TEST_F(CalendarImportTest, ExcludedDatesAndCancelledEventsAreHonoured) {
     const CalendarImport result = imported("exdate.ics");
-    EXPECT_EQ(lesson_texts(result.lessons), (std::vector<std::string>{
-        "Thu 10:00-11:00 Histoire @Salle 1 04/09/2025..18/12/2025 -23/10/2025 -30/10/2025 -13/11/2025 "
-        "-20/11/2025 imported",
-        // The lesson moved that week.
-        "20/11/2025 14:00-15:00 Histoire @Salle 2 imported",
-    }));
+    EXPECT_EQ(
+        lesson_texts(result.lessons),
+        (std::vector<std::string>{
+            "Thu 10:00-11:00 Histoire @Salle 1 04/09/2025..18/12/2025 -23/10/2025 -30/10/2025 -13/11/2025 "
+            "-20/11/2025 imported",
+            // The lesson moved that week.
+            "20/11/2025 14:00-15:00 Histoire @Salle 2 imported",
+        }));
     EXPECT_EQ(result.left_out, 0u);
 }
 
 TEST_F(CalendarImportTest, SingleEventsThatComeBackGroupIntoWeeklyLessons) {
     const CalendarImport result = imported("single_events.ics");
-    EXPECT_EQ(lesson_texts(result.lessons), (std::vector<std::string>{
-        // The week it took place in another room is that room's lesson.
-        "Mon 08:00-09:00 Maths @B12 01/09/2025..13/10/2025 -22/09/2025 imported",
-        "Wed 10:00-12:00 Arts @Atelier A 03/09/2025..15/10/2025 imported",
-        // Twice, eight weeks apart: no weekly lesson.
-        "04/09/2025 13:00-14:00 Techno imported",
-        "12/09/2025 15:00-16:00 Musique imported",
-        "22/09/2025 08:00-09:00 Maths @C1 imported",
-        "30/10/2025 13:00-14:00 Techno imported",
-    }));
+    EXPECT_EQ(lesson_texts(result.lessons),
+              (std::vector<std::string>{
+                  // The week it took place in another room is that room's lesson.
+                  "Mon 08:00-09:00 Maths @B12 01/09/2025..13/10/2025 -22/09/2025 imported",
+                  "Wed 10:00-12:00 Arts @Atelier A 03/09/2025..15/10/2025 imported",
+                  // Twice, eight weeks apart: no weekly lesson.
+                  "04/09/2025 13:00-14:00 Techno imported",
+                  "12/09/2025 15:00-16:00 Musique imported",
+                  "22/09/2025 08:00-09:00 Maths @C1 imported",
+                  "30/10/2025 13:00-14:00 Techno imported",
+              }));
     EXPECT_EQ(result.left_out, 2u);  // on a Sunday, over midnight
 }
 
 TEST_F(CalendarImportTest, SubjectsNoTileNamesAreSetApartUnderTheNameOfTheirNewTile) {
     const CalendarImport result = imported("unknown_subjects.ics");
-    EXPECT_EQ(lesson_texts(result.lessons), (std::vector<std::string>{"01/09/2025 08:00-09:00 Maths imported"}));
+    EXPECT_EQ(lesson_texts(result.lessons),
+              (std::vector<std::string>{"01/09/2025 08:00-09:00 Maths imported"}));
     EXPECT_EQ(result.new_subjects, (std::vector<std::string>{"PHYSIQUE-CHIMIE", "Sciences de la vie"}));
-    EXPECT_EQ(lesson_texts(result.unmatched), (std::vector<std::string>{
-        "Tue 08:00-09:00 PHYSIQUE-CHIMIE 02/09/2025..23/09/2025 imported",
-        "Wed 08:00-09:00 Sciences de la vie 03/09/2025..17/09/2025 imported",
-        "12/09/2025 08:00-09:00 Sciences de la vie imported",
-    }));
+    EXPECT_EQ(lesson_texts(result.unmatched),
+              (std::vector<std::string>{
+                  "Tue 08:00-09:00 PHYSIQUE-CHIMIE 02/09/2025..23/09/2025 imported",
+                  "Wed 08:00-09:00 Sciences de la vie 03/09/2025..17/09/2025 imported",
+                  "12/09/2025 08:00-09:00 Sciences de la vie imported",
+              }));
     // "Plumie" is the bot's tile and "Arts/Design" can name no folder.
     EXPECT_EQ(result.left_out, 2u);
 }
@@ -119,7 +126,8 @@ TEST_F(CalendarImportTest, SubjectsNoTileNamesAreSetApartUnderTheNameOfTheirNewT
 TEST_F(CalendarImportTest, WhatIsNoCalendarOrHoldsNoLessonIsRefusedWithAReason) {
     const std::string not_calendar = "ce n'est pas un calendrier iCalendar (.ics)";
     const std::string no_event = "le calendrier ne contient aucun événement";
-    const std::string no_lesson = "aucun événement du calendrier n'est un cours à heure fixe du lundi au samedi";
+    const std::string no_lesson =
+        "aucun événement du calendrier n'est un cours à heure fixe du lundi au samedi";
     const struct {
         std::string text;
         std::string refusal;
@@ -130,7 +138,8 @@ TEST_F(CalendarImportTest, WhatIsNoCalendarOrHoldsNoLessonIsRefusedWithAReason) 
         {std::string("BEGIN:VCALENDAR\r\n\0\r\nEND:VCALENDAR\r\n", 35), not_calendar},
         {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\nEND:VCALENDAR\r\n", no_event},
         {"\xEF\xBB\xBF\r\nbegin:vcalendar\nBEGIN:VTODO\nSUMMARY:Maths\nEND:VTODO\nend:vcalendar\n", no_event},
-        {"BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:20250901\nSUMMARY:Maths\nEND:VEVENT\nEND:VCALENDAR\n",
+        {"BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART;VALUE=DATE:20250901\nSUMMARY:Maths\nEND:VEVENT\nEND:"
+         "VCALENDAR\n",
          no_lesson},
         {"BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20250901T080000\nDTEND:20250901T090000\nSTATUS:CANCELLED\n"
          "SUMMARY:Maths\nEND:VEVENT\nEND:VCALENDAR\n",
@@ -148,8 +157,9 @@ TEST_F(CalendarImportTest, WhatIsNoCalendarOrHoldsNoLessonIsRefusedWithAReason) 
         EXPECT_EQ(result.refusal, c.refusal) << c.text;
         EXPECT_TRUE(result.lessons.empty() && result.unmatched.empty() && result.new_subjects.empty());
     }
-    EXPECT_EQ(import_calendar_file(PLUMORA_FIXTURES "/timetable/not_calendar.txt", tiles, std::nullopt).refusal,
-              not_calendar);
+    EXPECT_EQ(
+        import_calendar_file(PLUMORA_FIXTURES "/timetable/not_calendar.txt", tiles, std::nullopt).refusal,
+        not_calendar);
 }
 
 TEST_F(CalendarImportTest, OnlyARegularFileWithinTheReadBoundIsRead) {

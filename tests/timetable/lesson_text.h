@@ -4,7 +4,6 @@
 // reads timetable.json, and told as one line each so that a failing test
 // shows the whole lesson.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -23,7 +22,8 @@ inline plumora::Timetable fixture_timetable(const std::string& name) {
 inline std::string lesson_text(const plumora::Lesson& lesson) {
     static const char* const days[] = {"", "Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
     std::string text = lesson.date ? plumora::day_text(*lesson.date) : days[lesson.day];
-    text += " " + plumora::clock_text(lesson.start) + "-" + plumora::clock_text(lesson.end) + " " + lesson.subject;
+    text += " " + plumora::clock_text(lesson.start) + "-" + plumora::clock_text(lesson.end) + " " +
+            lesson.subject;
     if (!lesson.room.empty()) text += " @" + lesson.room;
     if (!lesson.date) {
         if (lesson.weeks != plumora::Weeks::All) text += " " + std::string(plumora::weeks_text(lesson.weeks));

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
-
 #include <map>
 
 #include "lesson_text.h"
@@ -28,33 +27,33 @@ void expect_next(const Timetable& timetable, const std::vector<Case>& cases) {
 TEST(NextLesson, IsTheFirstDayAfterTodayThatHasOne) {
     const Timetable timetable = fixture_timetable("week.json");
     expect_next(timetable, {
-        // Over the weekend, and never today even before the lesson's hour.
-        {"Maths", {2025, 10, 10, 7, 0}, DateTime{2025, 10, 13}},
-        {"Maths", {2025, 10, 11}, DateTime{2025, 10, 13}},
-        {"Techno", {2025, 10, 10}, DateTime{2025, 10, 17}},
-        // Anglais is on Mondays of weeks A: the 20th is a week B.
-        {"Anglais", {2025, 10, 14}, DateTime{2025, 10, 27}},
-        {"Français", {2025, 10, 11}, DateTime{2025, 10, 20}},
-        // Arts does not take place on the 14th.
-        {"Arts", {2025, 10, 13}, DateTime{2025, 10, 21}},
-        {"Musique", {2025, 10, 7}, DateTime{2025, 10, 8}},
-        {"Musique", {2025, 10, 8}, std::nullopt},
-        // Option ends on Friday 19 December; it starts on 1 September.
-        {"Option", {2025, 12, 6}, DateTime{2025, 12, 13}},
-        {"Option", {2025, 12, 13}, std::nullopt},
-        {"Option", {2025, 6, 2}, DateTime{2025, 9, 6}},
-        {"Plumie", {2025, 10, 8}, std::nullopt},
-        {"maths", {2025, 10, 8}, std::nullopt},
-    });
+                               // Over the weekend, and never today even before the lesson's hour.
+                               {"Maths", {2025, 10, 10, 7, 0}, DateTime{2025, 10, 13}},
+                               {"Maths", {2025, 10, 11}, DateTime{2025, 10, 13}},
+                               {"Techno", {2025, 10, 10}, DateTime{2025, 10, 17}},
+                               // Anglais is on Mondays of weeks A: the 20th is a week B.
+                               {"Anglais", {2025, 10, 14}, DateTime{2025, 10, 27}},
+                               {"Français", {2025, 10, 11}, DateTime{2025, 10, 20}},
+                               // Arts does not take place on the 14th.
+                               {"Arts", {2025, 10, 13}, DateTime{2025, 10, 21}},
+                               {"Musique", {2025, 10, 7}, DateTime{2025, 10, 8}},
+                               {"Musique", {2025, 10, 8}, std::nullopt},
+                               // Option ends on Friday 19 December; it starts on 1 September.
+                               {"Option", {2025, 12, 6}, DateTime{2025, 12, 13}},
+                               {"Option", {2025, 12, 13}, std::nullopt},
+                               {"Option", {2025, 6, 2}, DateTime{2025, 9, 6}},
+                               {"Plumie", {2025, 10, 8}, std::nullopt},
+                               {"maths", {2025, 10, 8}, std::nullopt},
+                           });
 }
 
 TEST(NextLesson, FollowsThePupilsWeekA) {
     Timetable timetable = fixture_timetable("week.json");
     timetable.week_a = DateTime{2025, 9, 8};
     expect_next(timetable, {
-        {"Anglais", {2025, 10, 14}, DateTime{2025, 10, 20}},
-        {"Français", {2025, 10, 11}, DateTime{2025, 10, 13}},
-    });
+                               {"Anglais", {2025, 10, 14}, DateTime{2025, 10, 20}},
+                               {"Français", {2025, 10, 11}, DateTime{2025, 10, 13}},
+                           });
 }
 
 TEST(NextLesson, ADatedLessonComesBeforeTheNextWeeklyOne) {

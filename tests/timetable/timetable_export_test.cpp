@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <cstdlib>
 #include <ctime>
+#include <gtest/gtest.h>
 #include <set>
 
 #include "lesson_text.h"
@@ -58,18 +57,20 @@ protected:
 
 TEST_F(TimetableExport, ReadsBackAsTheSameLessonsFromTheWeekOfTheExport) {
     const std::string text = timetable_calendar(typed_and_imported(), "lea", today, stamp);
-    const plumora::timetable::CalendarImport back = plumora::timetable::import_calendar(text, tiles, std::nullopt);
+    const plumora::timetable::CalendarImport back =
+        plumora::timetable::import_calendar(text, tiles, std::nullopt);
     ASSERT_EQ(back.refusal, "");
     EXPECT_TRUE(back.unmatched.empty());
-    EXPECT_EQ(lesson_texts(back.lessons), (std::vector<std::string>{
-        // Typed lessons start with the week of the export, 6 October.
-        "Mon 08:00-09:00 Maths 06/10/2025.. imported",
-        // Week B from the first week B on, to the end of the school year.
-        "Tue 10:00-11:00 Anglais B 07/10/2025..25/08/2026 imported",
-        "Thu 14:00-15:30 Histoire @Salle 2; étage 1, aile \"B\" 09/10/2025.. -16/10/2025 imported",
-        "Fri 09:00-10:00 Techno 05/09/2025..19/12/2025 imported",
-        "08/10/2025 13:00-15:00 Arts imported",
-    }));
+    EXPECT_EQ(lesson_texts(back.lessons),
+              (std::vector<std::string>{
+                  // Typed lessons start with the week of the export, 6 October.
+                  "Mon 08:00-09:00 Maths 06/10/2025.. imported",
+                  // Week B from the first week B on, to the end of the school year.
+                  "Tue 10:00-11:00 Anglais B 07/10/2025..25/08/2026 imported",
+                  "Thu 14:00-15:30 Histoire @Salle 2; étage 1, aile \"B\" 09/10/2025.. -16/10/2025 imported",
+                  "Fri 09:00-10:00 Techno 05/09/2025..19/12/2025 imported",
+                  "08/10/2025 13:00-15:00 Arts imported",
+              }));
 }
 
 TEST_F(TimetableExport, KeepsEachLessonsUidFromOneExportToTheNext) {
@@ -77,7 +78,8 @@ TEST_F(TimetableExport, KeepsEachLessonsUidFromOneExportToTheNext) {
     timetable.lessons.push_back(timetable.lessons[0]);  // the same lesson twice
     const auto uids = [](const std::string& text) {
         std::vector<std::string> found;
-        for (std::size_t at = text.find("\r\nUID:"); at != std::string::npos; at = text.find("\r\nUID:", at + 1))
+        for (std::size_t at = text.find("\r\nUID:"); at != std::string::npos;
+             at = text.find("\r\nUID:", at + 1))
             found.push_back(text.substr(at + 6, text.find("\r\n", at + 2) - at - 6));
         return found;
     };
@@ -107,7 +109,8 @@ TEST_F(TimetableExport, LeavesOutALessonThatHasNoDayLeft) {
     timetable.lessons = {ended};
     const std::string text = timetable_calendar(timetable, "lea", today, stamp);
     EXPECT_EQ(text.find("BEGIN:VEVENT"), std::string::npos);
-    EXPECT_TRUE(text.starts_with("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Plumora//Emploi du temps 2.0//FR\r\n"));
+    EXPECT_TRUE(
+        text.starts_with("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Plumora//Emploi du temps 2.0//FR\r\n"));
     EXPECT_TRUE(text.ends_with("END:VCALENDAR\r\n"));
 }
 

@@ -6,9 +6,9 @@
 
 using plumora::DateTime;
 using plumora::Timetable;
+using plumora::timetable::week_layout;
 using plumora::timetable::WeekLayout;
 using plumora::timetable::WeekLetter;
-using plumora::timetable::week_layout;
 
 namespace {
 
@@ -19,8 +19,8 @@ Days blocks_of(const WeekLayout& layout, const Timetable& timetable) {
     Days days;
     for (std::size_t d = 0; d < days.size(); ++d)
         for (const auto& block : layout.days[d])
-            days[d].push_back(timetable.lessons[block.lesson].subject + " " + std::to_string(block.column) + "/" +
-                              std::to_string(block.columns));
+            days[d].push_back(timetable.lessons[block.lesson].subject + " " + std::to_string(block.column) +
+                              "/" + std::to_string(block.columns));
     return days;
 }
 

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "store/json.h"
-#include "typed_records.h"
 #include "store/workspace_files.h"
+#include "typed_records.h"
 #include "workspace/rules/agenda.h"
 #include "workspace/rules/subjects.h"
 

@@ -35,7 +35,8 @@ inline Calendar read_calendar(const std::string& ics) {
             if (lines.empty()) fault("the first line is a continuation");
             else if (physical.size() > 1 && (static_cast<unsigned char>(physical[1]) & 0xC0) == 0x80)
                 fault("folded inside a character: " + physical);
-            else lines.back() += physical.substr(1);
+            else
+                lines.back() += physical.substr(1);
         } else {
             lines.push_back(physical);
         }
@@ -89,8 +90,10 @@ inline Table read_csv(const std::string& csv) {
         std::string& field = table.records.back().back();
         if (quoted) {
             if (ch == '"' && i + 1 < csv.size() && csv[i + 1] == '"') field += csv[++i];
-            else if (ch == '"') quoted = false;
-            else field += ch;
+            else if (ch == '"')
+                quoted = false;
+            else
+                field += ch;
         } else if (ch == '"') {
             if (!field.empty()) table.faults.push_back("a quote inside an unquoted field");
             quoted = true;

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
-
 #include <set>
 #include <string>
 #include <vector>
@@ -53,8 +52,9 @@ TEST(CalendarExport, OneAllDayEventPerDatedTask) {
     EXPECT_EQ(events[0].at("DTSTART;VALUE=DATE"), "20250305");
     EXPECT_EQ(events[0].at("DTEND;VALUE=DATE"), "20250306");
     EXPECT_EQ(events[0].at("DTSTAMP"), "20250305T133000Z");
-    EXPECT_EQ(events[1].at("SUMMARY"),
-              "Français : Rédaction « Été » ✍️ à rendre sans faute d'orthographe, relue deux fois");
+    EXPECT_EQ(
+        events[1].at("SUMMARY"),
+        "Français : Rédaction « Été » ✍️ à rendre sans faute d'orthographe, relue deux fois");
     EXPECT_EQ(events[1].at("DTEND;VALUE=DATE"), "20240229");
     EXPECT_EQ(events[2].at("SUMMARY"), "Arts : ligne\nsuivante");
     EXPECT_EQ(events[2].at("DTEND;VALUE=DATE"), "20260101");

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 #include <optional>
 
@@ -26,8 +25,12 @@ using Kind = NextTestGoal::Kind;
 // `scale` is appended to `grades` of `subject` (empty: all together).
 double appended_average(std::vector<Grade> grades, const std::string& subject, long tenths, int scale,
                         double coef = 1) {
-    grades.push_back(Grade{"01/01/2025", static_cast<double>(tenths) / 10, scale,
-                           subject.empty() ? "Maths" : subject, {}, coef});
+    grades.push_back(Grade{"01/01/2025",
+                           static_cast<double>(tenths) / 10,
+                           scale,
+                           subject.empty() ? "Maths" : subject,
+                           {},
+                           coef});
     const Average average = subject.empty() ? overall_average(grades) : subject_average(grades, subject);
     return *average.value();
 }
@@ -41,41 +44,157 @@ TEST(NextTestGoal, AnswersEachCaseOnTheGradebooksOwnAverage) {
         double target;
         int scale;
         Kind kind;
-        long needed_tenths;       // Needed
-        const char* average;      // AlreadyReached / OutOfReach, one decimal
+        long needed_tenths;         // Needed
+        const char* average;        // AlreadyReached / OutOfReach, one decimal
         std::optional<long> tests;  // OutOfReach
         bool beyond_limit;
         bool no_grade_yet;
     } cases[] = {
         // 10 and 14 make 12; 13.9 would give 11.95.
-        {R"([{"value": 10, "scale": 20, "subject": "Maths"}])", "Maths", 12, 20, Kind::Needed, 140, "", {}, false, false},
+        {R"([{"value": 10, "scale": 20, "subject": "Maths"}])",
+         "Maths",
+         12,
+         20,
+         Kind::Needed,
+         140,
+         "",
+         {},
+         false,
+         false},
         // On 30: a mark of 16/20 is 24/30.
-        {R"([{"value": 7, "scale": 10, "subject": "Maths"}])", "Maths", 15, 30, Kind::Needed, 240, "", {}, false, false},
-        {R"([{"value": 50, "scale": 100, "subject": "Maths"}])", "Maths", 12, 100, Kind::Needed, 700, "", {}, false, false},
+        {R"([{"value": 7, "scale": 10, "subject": "Maths"}])",
+         "Maths",
+         15,
+         30,
+         Kind::Needed,
+         240,
+         "",
+         {},
+         false,
+         false},
+        {R"([{"value": 50, "scale": 100, "subject": "Maths"}])",
+         "Maths",
+         12,
+         100,
+         Kind::Needed,
+         700,
+         "",
+         {},
+         false,
+         false},
         // 10/20 then 19.9 gives 14.95 < 15: rounding up to the next tenth reaches it.
-        {R"([{"value": 10, "scale": 20, "subject": "Maths"}])", "Maths", 14.96, 20, Kind::Needed, 200, "", {}, false, false},
+        {R"([{"value": 10, "scale": 20, "subject": "Maths"}])",
+         "Maths",
+         14.96,
+         20,
+         Kind::Needed,
+         200,
+         "",
+         {},
+         false,
+         false},
         // Other subjects do not count for a subject, and do for the overall one.
         {R"([{"value": 10, "scale": 20, "subject": "Maths"}, {"value": 20, "scale": 20, "subject": "Arts"}])",
-         "Maths", 12, 20, Kind::Needed, 140, "", {}, false, false},
+         "Maths",
+         12,
+         20,
+         Kind::Needed,
+         140,
+         "",
+         {},
+         false,
+         false},
         {R"([{"value": 10, "scale": 20, "subject": "Maths"}, {"value": 20, "scale": 20, "subject": "Arts"}])",
-         "", 15, 20, Kind::Needed, 150, "", {}, false, false},
+         "",
+         15,
+         20,
+         Kind::Needed,
+         150,
+         "",
+         {},
+         false,
+         false},
         // 0/20 once: one test reaches 10 at most, exactly with 20/20.
-        {R"([{"value": 0, "scale": 20, "subject": "Maths"}])", "Maths", 10, 20, Kind::Needed, 200, "", {}, false, false},
-        {R"([{"value": 0, "scale": 20, "subject": "Maths"}])", "Maths", just_above_10, 20, Kind::OutOfReach, 0, "10.0", 2, false, false},
+        {R"([{"value": 0, "scale": 20, "subject": "Maths"}])",
+         "Maths",
+         10,
+         20,
+         Kind::Needed,
+         200,
+         "",
+         {},
+         false,
+         false},
+        {R"([{"value": 0, "scale": 20, "subject": "Maths"}])", "Maths", just_above_10, 20, Kind::OutOfReach,
+         0, "10.0", 2, false, false},
         // Two zeros: 20j / (2 + j) reaches 15 at j = 6.
         {R"([{"value": 0, "scale": 20, "subject": "Maths"}, {"value": 0, "scale": 20, "subject": "Maths"}])",
          "Maths", 15, 20, Kind::OutOfReach, 0, "6.7", 6, false, false},
-        {R"([{"value": 0, "scale": 20, "subject": "Maths"}])", "Maths", 19.99, 20, Kind::OutOfReach, 0, "10.0",
-         full_mark_test_limit, true, false},
+        {R"([{"value": 0, "scale": 20, "subject": "Maths"}])", "Maths", 19.99, 20, Kind::OutOfReach, 0,
+         "10.0", full_mark_test_limit, true, false},
         // 18/20: a 0 leaves 9; just above 9 needs a tenth.
-        {R"([{"value": 18, "scale": 20, "subject": "Maths"}])", "Maths", 9, 20, Kind::AlreadyReached, 0, "9.0", {}, false, false},
-        {R"([{"value": 18, "scale": 20, "subject": "Maths"}])", "Maths", just_above_9, 20, Kind::Needed, 1, "", {}, false, false},
-        {R"([{"value": 18, "scale": 20, "subject": "Maths"}])", "Maths", 0, 20, Kind::AlreadyReached, 0, "9.0", {}, false, false},
+        {R"([{"value": 18, "scale": 20, "subject": "Maths"}])",
+         "Maths",
+         9,
+         20,
+         Kind::AlreadyReached,
+         0,
+         "9.0",
+         {},
+         false,
+         false},
+        {R"([{"value": 18, "scale": 20, "subject": "Maths"}])",
+         "Maths",
+         just_above_9,
+         20,
+         Kind::Needed,
+         1,
+         "",
+         {},
+         false,
+         false},
+        {R"([{"value": 18, "scale": 20, "subject": "Maths"}])",
+         "Maths",
+         0,
+         20,
+         Kind::AlreadyReached,
+         0,
+         "9.0",
+         {},
+         false,
+         false},
         // A negative grade: even a target of 0 needs something.
-        {R"([{"value": -5, "scale": 20, "subject": "Maths"}])", "Maths", 0, 20, Kind::Needed, 50, "", {}, false, false},
+        {R"([{"value": -5, "scale": 20, "subject": "Maths"}])",
+         "Maths",
+         0,
+         20,
+         Kind::Needed,
+         50,
+         "",
+         {},
+         false,
+         false},
         // A target of 20.
-        {R"([{"value": 20, "scale": 20, "subject": "Maths"}])", "Maths", 20, 20, Kind::Needed, 200, "", {}, false, false},
-        {R"([{"value": 19, "scale": 20, "subject": "Maths"}])", "Maths", 20, 20, Kind::OutOfReach, 0, "19.5", {}, false, false},
+        {R"([{"value": 20, "scale": 20, "subject": "Maths"}])",
+         "Maths",
+         20,
+         20,
+         Kind::Needed,
+         200,
+         "",
+         {},
+         false,
+         false},
+        {R"([{"value": 19, "scale": 20, "subject": "Maths"}])",
+         "Maths",
+         20,
+         20,
+         Kind::OutOfReach,
+         0,
+         "19.5",
+         {},
+         false,
+         false},
         // No grade that counts: the next test is the average.
         {"[]", "Maths", 12, 20, Kind::Needed, 120, "", {}, false, true},
         {"[]", "", 12.5, 10, Kind::Needed, 63, "", {}, false, true},
@@ -83,17 +202,34 @@ TEST(NextTestGoal, AnswersEachCaseOnTheGradebooksOwnAverage) {
         {"[]", "Maths", 25, 20, Kind::OutOfReach, 0, "20.0", {}, false, true},
         {R"([{"value": NaN, "scale": 20, "subject": "Maths"}, {"value": 12, "scale": 0, "subject": "Maths"},
              {"value": Infinity, "scale": 20, "subject": "Maths"}])",
-         "Maths", 12, 20, Kind::Needed, 120, "", {}, false, true},
+         "Maths",
+         12,
+         20,
+         Kind::Needed,
+         120,
+         "",
+         {},
+         false,
+         true},
         // The subject text is compared exactly.
-        {R"([{"value": 2, "scale": 20, "subject": "maths"}])", "Maths", 12, 20, Kind::Needed, 120, "", {}, false, true},
+        {R"([{"value": 2, "scale": 20, "subject": "maths"}])",
+         "Maths",
+         12,
+         20,
+         Kind::Needed,
+         120,
+         "",
+         {},
+         false,
+         true},
     };
     for (const auto& c : cases) {
         const auto grades = records_of<Grade>(c.grades);
         const std::string subject = c.subject;
         const Average current = subject.empty() ? overall_average(grades) : subject_average(grades, subject);
         const std::optional<NextTestGoal> goal = next_test_goal(current, c.target, c.scale);
-        SCOPED_TRACE(testing::Message() << c.grades << " " << c.subject << " target " << c.target
-                                        << " scale " << c.scale);
+        SCOPED_TRACE(testing::Message()
+                     << c.grades << " " << c.subject << " target " << c.target << " scale " << c.scale);
         ASSERT_TRUE(goal);
         EXPECT_EQ(goal->kind, c.kind);
         EXPECT_EQ(goal->no_grade_yet, c.no_grade_yet);
@@ -127,8 +263,8 @@ TEST(NextTestGoal, ANextTestOfCoefficient2WeighsTwice) {
         std::optional<long> tests;  // OutOfReach
     } cases[] = {
         {ten, 12, 1, Kind::Needed, 140, "", {}},
-        {ten, 12, 2, Kind::Needed, 130, "", {}},      // (10 + 2x) / 3 = 12
-        {ten, 12, 0.5, Kind::Needed, 160, "", {}},    // (10 + x / 2) / 1.5 = 12
+        {ten, 12, 2, Kind::Needed, 130, "", {}},       // (10 + 2x) / 3 = 12
+        {ten, 12, 0.5, Kind::Needed, 160, "", {}},     // (10 + x / 2) / 1.5 = 12
         {weighted, 15, 1, Kind::Needed, 160, "", {}},  // (44 + x) / 4 = 15
         {weighted, 15, 2, Kind::Needed, 155, "", {}},  // (44 + 2x) / 5 = 15
         {R"([{"value": 18, "scale": 20, "subject": "Maths"}])", 6, 2, Kind::AlreadyReached, 0, "6.0", {}},
@@ -176,13 +312,15 @@ TEST(NextTestGoal, NeededMarkIsTheSmallestTenthOnEveryTargetAroundAThreshold) {
 }
 
 TEST(NextTestGoal, NoAnswerForAScaleOf0OrATargetThatIsNotANumber) {
-    const Average current = subject_average(records_of<Grade>(R"([{"value": 10, "scale": 20, "subject": "M"}])"), "M");
+    const Average current =
+        subject_average(records_of<Grade>(R"([{"value": 10, "scale": 20, "subject": "M"}])"), "M");
     EXPECT_FALSE(next_test_goal(current, 12, 0));
     EXPECT_FALSE(next_test_goal(current, 12, -20));
     EXPECT_FALSE(next_test_goal(current, std::nan(""), 20));
     EXPECT_FALSE(next_test_goal(current, infinity, 20));
     EXPECT_FALSE(next_test_goal(current, -infinity, 20));
-    for (double coef : {0.0, 0.2, 2.3, 10.25, -1.0, std::nan("")}) EXPECT_FALSE(next_test_goal(current, 12, 20, coef)) << coef;
+    for (double coef : {0.0, 0.2, 2.3, 10.25, -1.0, std::nan("")})
+        EXPECT_FALSE(next_test_goal(current, 12, 20, coef)) << coef;
 }
 
 TEST(NextTestGoal, TenthsAreWrittenWithOneDecimal) {
@@ -204,7 +342,8 @@ TEST(SimulatedAverages, ChangeTheirSubjectAndTheOverallAverageAsAppendedGradesWo
     ASSERT_EQ(averages.subjects.size(), 3u);
     EXPECT_EQ(averages.subjects[0].subject, "Maths");
     EXPECT_EQ(fixed_decimals(*averages.subjects[0].before, 1), "14.0");
-    EXPECT_EQ(fixed_decimals(*averages.subjects[0].after, 1), "14.2");  // (16 + 12 + 10 + 19) / 4 = 14.25, the tie to the even digit
+    EXPECT_EQ(fixed_decimals(*averages.subjects[0].after, 1),
+              "14.2");  // (16 + 12 + 10 + 19) / 4 = 14.25, the tie to the even digit
     EXPECT_EQ(averages.subjects[1].subject, "Arts");
     EXPECT_FALSE(averages.subjects[1].before);
     EXPECT_EQ(*averages.subjects[1].after, 15.0);
@@ -242,10 +381,12 @@ TEST(SimulatedAverages, ASimulatedCoefficientWeighsAsAStoredOne) {
 }
 
 TEST(GoalSubjects, AreTheGroupsThenTheTilesWithoutAGrade) {
-    const auto grades = records_of<Grade>(R"([{"subject": "Anglais"}, {"subject": "maths"}, {"subject": "Anglais"}])");
+    const auto grades =
+        records_of<Grade>(R"([{"subject": "Anglais"}, {"subject": "maths"}, {"subject": "Anglais"}])");
     const auto tiles = records_of<Tile>(R"([{"name": "Maths"}, {"name": "Plumie"}, {"name": "Anglais"}])");
     EXPECT_EQ(goal_subjects(grades, tiles), (std::vector<std::string>{"Anglais", "maths", "Maths"}));
-    EXPECT_EQ(goal_subjects({}, records_of<Tile>(R"([{"name": "Plumie"}])")), (std::vector<std::string>{"Général"}));
+    EXPECT_EQ(goal_subjects({}, records_of<Tile>(R"([{"name": "Plumie"}])")),
+              (std::vector<std::string>{"Général"}));
 }
 
 TEST(NextTestGoal, TheWindowWritesMarksWithADecimalComma) {

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <random>
 #include <string>
 #include <vector>
@@ -79,8 +78,12 @@ TEST(GradeProgress, RunningAverageIsTheOverallAverageBoxOfEachSetOfGrades) {
         const double value = static_cast<double>(random() % 2000) / 97.0;
         const int scale = std::vector<int>{10, 20, 30, 50, 100}[random() % 5];
         const double coef = i % 3 == 0 ? 1 : static_cast<double>(1 + random() % 40) / 4;
-        grades.push_back(Grade{(day < 10 ? "0" : "") + std::to_string(day) + "/03/2025", value, scale,
-                               "S" + std::to_string(i % 7), {}, coef});
+        grades.push_back(Grade{(day < 10 ? "0" : "") + std::to_string(day) + "/03/2025",
+                               value,
+                               scale,
+                               "S" + std::to_string(i % 7),
+                               {},
+                               coef});
     }
     const Progress chart = progress(grades);
     ASSERT_EQ(chart.overall.size(), 28u);  // every day of the month has grades
@@ -103,7 +106,7 @@ TEST(GradeProgress, SubjectColourIsItsTilesUnlessThereIsNone) {
     const struct {
         const char* subject;
         const char* color;
-    } cases[] = {{"Maths", "#1f6aa5"}, {"Plumie", "#888888"}, {"Arts", "#888888"},
-                 {"Anglais", "#888888"}, {"maths", "#888888"}, {"Histoire", "#888888"}};
+    } cases[] = {{"Maths", "#1f6aa5"},   {"Plumie", "#888888"}, {"Arts", "#888888"},
+                 {"Anglais", "#888888"}, {"maths", "#888888"},  {"Histoire", "#888888"}};
     for (const auto& c : cases) EXPECT_EQ(subject_color(tiles, c.subject, "#888888"), c.color) << c.subject;
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include <gtest/gtest.h>
-
 #include <cmath>
+#include <gtest/gtest.h>
 #include <limits>
 
 #include "store/json.h"
@@ -45,10 +44,11 @@ TEST(GradeAverage, EveryGradeWeighsTheSameAndRoundsOnTheExactDouble) {
         int digits;
         const char* text;
     } rounding[] = {
-        {12.25, 1, "12.2"},  {12.35, 1, "12.3"},  // 12.35 is 12.3499999… as a double
-        {12.75, 1, "12.8"},  {0.125, 2, "0.12"},  {0.375, 2, "0.38"},
-        {2.675, 2, "2.67"},  {46.0 / 3.0, 2, "15.33"}, {20.0, 1, "20.0"},
-        {-0.25, 1, "-0.2"},  {1e20, 2, "100000000000000000000.00"},
+        {12.25, 1, "12.2"},       {12.35, 1, "12.3"},  // 12.35 is 12.3499999… as a double
+        {12.75, 1, "12.8"},       {0.125, 2, "0.12"},
+        {0.375, 2, "0.38"},       {2.675, 2, "2.67"},
+        {46.0 / 3.0, 2, "15.33"}, {20.0, 1, "20.0"},
+        {-0.25, 1, "-0.2"},       {1e20, 2, "100000000000000000000.00"},
     };
     for (const auto& r : rounding) EXPECT_EQ(fixed_decimals(r.value, r.digits), r.text) << r.value;
 }
@@ -62,9 +62,11 @@ TEST(GradeAverage, EachMarkWeighsItsCoefficient) {
         const char* average;
     } cases[] = {
         {R"([{"value": 8.0, "scale": 10}, {"value": 12.0, "scale": 20}])", 1, "14.0"},
-        {R"([{"value": 8.0, "scale": 10}, {"value": 12.0, "scale": 20}, {"value": 45.0, "scale": 50}])", 2, "15.33"},
+        {R"([{"value": 8.0, "scale": 10}, {"value": 12.0, "scale": 20}, {"value": 45.0, "scale": 50}])", 2,
+         "15.33"},
         {R"([{"value": 8.0, "scale": 10, "coef": 1.0}, {"value": 12.0, "scale": 20, "coef": 1},
-             {"value": 45.0, "scale": 50}])", 2, "15.33"},
+             {"value": 45.0, "scale": 50}])",
+         2, "15.33"},
         {R"([{"value": 12.0, "scale": 20}, {"value": 12.5, "scale": 20}])", 1, "12.2"},
         // (16 × 2 + 12) / 3
         {R"([{"value": 8.0, "scale": 10, "coef": 2}, {"value": 12.0, "scale": 20}])", 2, "14.67"},
@@ -107,7 +109,8 @@ TEST(GradeAverage, GradesThatCannotCountAreLeftOut) {
     EXPECT_FALSE(average_text(parsed(R"([{"value": 1.0, "scale": 0}])"), 1));
     EXPECT_FALSE(average_text({}, 1));
     // Marks that each fit but add up past the double's range.
-    EXPECT_FALSE(average_text(parsed(R"([{"value": 1.7e308, "scale": 20}, {"value": 1.7e308, "scale": 20}])"), 1));
+    EXPECT_FALSE(
+        average_text(parsed(R"([{"value": 1.7e308, "scale": 20}, {"value": 1.7e308, "scale": 20}])"), 1));
 }
 
 TEST(GradeRows, ValueInNumberTextScaleInDigits) {
@@ -115,20 +118,29 @@ TEST(GradeRows, ValueInNumberTextScaleInDigits) {
         const char* grade;
         const char* row;
     } cases[] = {
-        {R"({"date": "05/03/2025", "value": 15.0, "scale": 20, "subject": "Maths"})", "05/03/2025 | Note: 15.0/20"},
+        {R"({"date": "05/03/2025", "value": 15.0, "scale": 20, "subject": "Maths"})",
+         "05/03/2025 | Note: 15.0/20"},
         {R"({"date": "d", "value": 12.5, "scale": 20, "subject": "Maths"})", "d | Note: 12.5/20"},
         {R"({"date": "d", "value": 14, "scale": 20, "subject": "Maths"})", "d | Note: 14/20"},
         {R"({"date": "d", "value": 1e-05, "scale": 10, "subject": "Maths"})", "d | Note: 1e-05/10"},
         {R"({"date": "d", "value": 12.0, "scale": 0, "subject": "Maths"})", "d | Note: 12.0/0 (non comptée)"},
         {R"({"date": "d", "value": NaN, "scale": 20, "subject": "Maths"})", "d | Note: ?/20 (non comptée)"},
-        {R"({"date": "d", "value": -Infinity, "scale": 20, "subject": "Maths"})", "d | Note: ?/20 (non comptée)"},
-        {R"({"date": "d", "value": 15.0, "scale": 20, "subject": "Maths", "coef": 2})", "d | Note: 15.0/20 (coef. 2)"},
-        {R"({"date": "d", "value": 15.0, "scale": 20, "subject": "Maths", "coef": 0.5})", "d | Note: 15.0/20 (coef. 0,5)"},
-        {R"({"date": "d", "value": 15.0, "scale": 20, "subject": "Maths", "coef": 2.5})", "d | Note: 15.0/20 (coef. 2,5)"},
-        {R"({"date": "d", "value": 15.0, "scale": 20, "subject": "Maths", "coef": 0.25})", "d | Note: 15.0/20 (coef. 0,25)"},
-        {R"({"date": "d", "value": 15.0, "scale": 20, "subject": "Maths", "coef": 10.0})", "d | Note: 15.0/20 (coef. 10)"},
-        {R"({"date": "d", "value": 15.0, "scale": 20, "subject": "Maths", "coef": 1.0})", "d | Note: 15.0/20"},
-        {R"({"date": "d", "value": 12.0, "scale": 0, "subject": "Maths", "coef": 3})", "d | Note: 12.0/0 (coef. 3) (non comptée)"},
+        {R"({"date": "d", "value": -Infinity, "scale": 20, "subject": "Maths"})",
+         "d | Note: ?/20 (non comptée)"},
+        {R"({"date": "d", "value": 15.0, "scale": 20, "subject": "Maths", "coef": 2})",
+         "d | Note: 15.0/20 (coef. 2)"},
+        {R"({"date": "d", "value": 15.0, "scale": 20, "subject": "Maths", "coef": 0.5})",
+         "d | Note: 15.0/20 (coef. 0,5)"},
+        {R"({"date": "d", "value": 15.0, "scale": 20, "subject": "Maths", "coef": 2.5})",
+         "d | Note: 15.0/20 (coef. 2,5)"},
+        {R"({"date": "d", "value": 15.0, "scale": 20, "subject": "Maths", "coef": 0.25})",
+         "d | Note: 15.0/20 (coef. 0,25)"},
+        {R"({"date": "d", "value": 15.0, "scale": 20, "subject": "Maths", "coef": 10.0})",
+         "d | Note: 15.0/20 (coef. 10)"},
+        {R"({"date": "d", "value": 15.0, "scale": 20, "subject": "Maths", "coef": 1.0})",
+         "d | Note: 15.0/20"},
+        {R"({"date": "d", "value": 12.0, "scale": 0, "subject": "Maths", "coef": 3})",
+         "d | Note: 12.0/0 (coef. 3) (non comptée)"},
     };
     for (const auto& c : cases) EXPECT_EQ(row_text(grade_of(c.grade)), c.row) << c.grade;
 }
@@ -169,12 +181,15 @@ TEST(GradeGroups, TheGradeShownNextToADeletedOneIsNumberedAsOnceItIsGone) {
 TEST(GradeEquality, AllFourFieldsAsStoredAndTheCoefficient) {
     const auto grade = grade_of;
     const Grade a = grade(R"({"date": "d", "value": 12.5, "scale": 20, "subject": "Maths"})");
-    EXPECT_TRUE(same_grade(a, grade(R"({"subject": "Maths", "date": "d", "value": 12.5, "scale": 20, "x": 1})")));
+    EXPECT_TRUE(
+        same_grade(a, grade(R"({"subject": "Maths", "date": "d", "value": 12.5, "scale": 20, "x": 1})")));
     EXPECT_FALSE(same_grade(a, grade(R"({"date": "d", "value": 12.5, "scale": 10, "subject": "Maths"})")));
     EXPECT_FALSE(same_grade(a, grade(R"({"date": "d ", "value": 12.5, "scale": 20, "subject": "Maths"})")));
     EXPECT_FALSE(same_grade(a, grade(R"({"date": "d", "value": 12.5, "scale": 20, "subject": "maths"})")));
     const Grade nan = grade(R"({"date": "d", "value": NaN, "scale": 20, "subject": "Maths"})");
     EXPECT_TRUE(same_grade(nan, nan));
-    EXPECT_FALSE(same_grade(a, grade(R"({"date": "d", "value": 12.5, "scale": 20, "subject": "Maths", "coef": 2})")));
-    EXPECT_TRUE(same_grade(a, grade(R"({"date": "d", "value": 12.5, "scale": 20, "subject": "Maths", "coef": 1.0})")));
+    EXPECT_FALSE(
+        same_grade(a, grade(R"({"date": "d", "value": 12.5, "scale": 20, "subject": "Maths", "coef": 2})")));
+    EXPECT_TRUE(same_grade(
+        a, grade(R"({"date": "d", "value": 12.5, "scale": 20, "subject": "Maths", "coef": 1.0})")));
 }

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
-
 #include <string>
 
 #include "store/grade.h"
@@ -17,8 +16,11 @@ namespace {
 std::vector<Task> tasks(const std::string& letters_and_days) {
     std::vector<Task> list;
     for (std::size_t i = 0; i + 1 < letters_and_days.size(); i += 2)
-        list.push_back(Task{std::string(1, letters_and_days[i + 1]) + "/3/2025", "Maths",
-                            std::string(1, letters_and_days[i]), false, {}});
+        list.push_back(Task{std::string(1, letters_and_days[i + 1]) + "/3/2025",
+                            "Maths",
+                            std::string(1, letters_and_days[i]),
+                            false,
+                            {}});
     return list;
 }
 
@@ -63,7 +65,8 @@ TEST(PutBack, OldPlaceWhenUnchangedElseAppended) {
 }
 
 TEST(PutBack, UnchangedListComesBackWhole) {
-    const std::vector<Grade> stored = records_of<Grade>(R"([{"date": "x", "value": 12.5, "extra": [1, {"k": null}]},
+    const std::vector<Grade> stored =
+        records_of<Grade>(R"([{"date": "x", "value": 12.5, "extra": [1, {"k": null}]},
                                           {"date": "y", "value": 8}, {"date": "x", "value": 12.5}])");
     for (std::size_t i = 0; i < stored.size(); ++i) {
         std::vector<Grade> list = stored;

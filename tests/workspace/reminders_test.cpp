@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -38,23 +37,29 @@ TEST(Reminders, TodayThenTomorrowNotDoneAtMostFive) {
         Lines lines;
     } cases[] = {
         {"nothing due", due({"04/03/2025", "07/03/2025", "demain"}), {}},
-        {"today before tomorrow, list order within a day", due({"6/3/2025", "05/03/2025", "5/3/2025"}),
+        {"today before tomorrow, list order within a day",
+         due({"6/3/2025", "05/03/2025", "5/3/2025"}),
          {"Aujourd'hui : Maths : t1", "Aujourd'hui : Maths : t2", "Demain : Maths : t0"}},
-        {"done tasks left out", parsed(R"([
+        {"done tasks left out",
+         parsed(R"([
             {"date": "05/03/2025", "subject": "Maths", "task": "fait", "done": true},
             {"date": "06/03/2025", "subject": "Arts", "task": "à faire", "done": false}])"),
          {"Demain : Arts : à faire"}},
-        {"five exactly", due({"5/3/2025", "5/3/2025", "6/3/2025", "6/3/2025", "6/3/2025"}),
+        {"five exactly",
+         due({"5/3/2025", "5/3/2025", "6/3/2025", "6/3/2025", "6/3/2025"}),
          {"Aujourd'hui : Maths : t0", "Aujourd'hui : Maths : t1", "Demain : Maths : t2",
           "Demain : Maths : t3", "Demain : Maths : t4"}},
-        {"one more", due({"6/3/2025", "5/3/2025", "5/3/2025", "6/3/2025", "6/3/2025", "6/3/2025"}),
+        {"one more",
+         due({"6/3/2025", "5/3/2025", "5/3/2025", "6/3/2025", "6/3/2025", "6/3/2025"}),
          {"Aujourd'hui : Maths : t1", "Aujourd'hui : Maths : t2", "Demain : Maths : t0",
           "Demain : Maths : t3", "Demain : Maths : t4", "… et 1 autre"}},
-        {"three more", due({"5/3/2025", "5/3/2025", "5/3/2025", "5/3/2025", "5/3/2025", "6/3/2025",
-                            "6/3/2025", "6/3/2025"}),
+        {"three more",
+         due({"5/3/2025", "5/3/2025", "5/3/2025", "5/3/2025", "5/3/2025", "6/3/2025", "6/3/2025",
+              "6/3/2025"}),
          {"Aujourd'hui : Maths : t0", "Aujourd'hui : Maths : t1", "Aujourd'hui : Maths : t2",
           "Aujourd'hui : Maths : t3", "Aujourd'hui : Maths : t4", "… et 3 autres"}},
-        {"a line break stays on the line", parsed(R"([{"date": "5/3/2025", "subject": "Ma\nths", "task": "a\r\nb\tc"}])"),
+        {"a line break stays on the line",
+         parsed(R"([{"date": "5/3/2025", "subject": "Ma\nths", "task": "a\r\nb\tc"}])"),
          {"Aujourd'hui : Ma ths : a  b c"}},
     };
     for (const auto& c : cases) EXPECT_EQ(agenda::reminder_lines(c.tasks, today), c.lines) << c.name;

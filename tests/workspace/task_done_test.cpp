@@ -73,14 +73,26 @@ TEST(TaskDone, SetDoneActsOnTheFirstEqualTaskOnly) {
         bool found;
         std::vector<bool> after;
     } cases[] = {
-        {"first of two equal tasks", R"({"date": "5/3/2025", "subject": "Maths", "task": "a"})", true, true,
+        {"first of two equal tasks",
+         R"({"date": "5/3/2025", "subject": "Maths", "task": "a"})",
+         true,
+         true,
          {false, true, false}},
-        {"order kept though unsorted", R"({"date": "1/3/2025", "subject": "Maths", "task": "b"})", true, true,
+        {"order kept though unsorted",
+         R"({"date": "1/3/2025", "subject": "Maths", "task": "b"})",
+         true,
+         true,
          {true, false, false}},
-        {"changed elsewhere", R"({"date": "5/3/2025", "subject": "Arts", "task": "a"})", true, false,
+        {"changed elsewhere",
+         R"({"date": "5/3/2025", "subject": "Arts", "task": "a"})",
+         true,
+         false,
          {false, false, false}},
-        {"already ticked elsewhere", R"({"date": "5/3/2025", "subject": "Maths", "task": "a", "done": true})",
-         false, false, {false, false, false}},
+        {"already ticked elsewhere",
+         R"({"date": "5/3/2025", "subject": "Maths", "task": "a", "done": true})",
+         false,
+         false,
+         {false, false, false}},
     };
     for (const auto& c : cases) {
         std::vector<Task> tasks = records_of<Task>(list);

@@ -2,12 +2,11 @@
 // plumie: the homework bot in a terminal, for pupils who like one and for
 // scripts. It answers with the very function the window uses, and with
 // --user from that pupil's own agenda and grades, as the window does.
-#include <unistd.h>
-
 #include <iostream>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 #include <vector>
 
 #include "bot/cascade.h"
@@ -158,7 +157,8 @@ int main(int argc, char** argv) {
         if (first == "--help" || first == "-h" || first == "--version") {
             if (args.size() > 1) return usage_error("l'option " + std::string(first) + " s'emploie seule");
             if (first == "--version") std::cout << "plumie " << plumora::version << '\n';
-            else std::cout << usage;
+            else
+                std::cout << usage;
             return 0;
         }
     }

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pupil_session.h"
 
-#include <time.h>
-
 #include <algorithm>
+#include <time.h>
 
 #include "bot/unicode_text.h"
 #include "signin/rules/read_only_sign_in.h"
@@ -23,7 +22,8 @@ std::optional<json::Object> read_users(const DataFolder& folder, std::string& pr
     if (loaded.status == LoadedJson::Status::Missing) return json::Object();
     std::optional<std::string> reason;
     if (loaded.status != LoadedJson::Status::Ok) reason = loaded.error;
-    else reason = users_shape_error(loaded.value);
+    else
+        reason = users_shape_error(loaded.value);
     if (reason) {
         problem = "« " + folder.users_file().string() + " » est inutilisable (" + *reason +
                   ") ; rien n'a été lu ni modifié.";
@@ -45,14 +45,20 @@ DateTime system_now() {
     ::clock_gettime(CLOCK_REALTIME, &now);
     tm local{};
     ::localtime_r(&now.tv_sec, &local);
-    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-            std::min(local.tm_sec, 59), static_cast<int>(now.tv_nsec / 1000)};
+    return {local.tm_year + 1900,
+            local.tm_mon + 1,
+            local.tm_mday,
+            local.tm_hour,
+            local.tm_min,
+            std::min(local.tm_sec, 59),
+            static_cast<int>(now.tv_nsec / 1000)};
 }
 
 std::optional<PupilSession> sign_in_pupil(std::string_view typed_name, std::string& problem) {
     const std::string name(bot::trim_white_space(typed_name));
     if (name == "Admin") {
-        problem = "« Admin » est l'administrateur, qui n'a ni agenda ni notes : --user attend le nom d'un élève.";
+        problem =
+            "« Admin » est l'administrateur, qui n'a ni agenda ni notes : --user attend le nom d'un élève.";
         return std::nullopt;
     }
     const std::filesystem::path home = home_folder();
@@ -69,7 +75,8 @@ std::optional<PupilSession> sign_in_pupil(std::string_view typed_name, std::stri
     }
     const std::optional<json::Object> users = read_users(folder, problem);
     if (!users) return std::nullopt;
-    if (const std::optional<SignInRefusal> refusal = read_only_sign_in(*users, name, *password, system_now())) {
+    if (const std::optional<SignInRefusal> refusal =
+            read_only_sign_in(*users, name, *password, system_now())) {
         problem = refusal->title.empty() ? refusal->text : refusal->title + "\n" + refusal->text;
         return std::nullopt;
     }

@@ -10,8 +10,8 @@
 #include "store/command_line.h"
 #include "store/data_folder.h"
 #include "store/json_file.h"
-#include "store/passwords.h"
 #include "store/password_input.h"
+#include "store/passwords.h"
 #include "store/paths.h"
 #include "store/private_folder.h"
 #include "store/settings_file.h"
@@ -64,8 +64,7 @@ std::optional<Settings> read_settings(const fs::path& file, std::string& problem
     LoadedJson loaded = load_json_file(file);
     if (loaded.status == LoadedJson::Status::Missing) return Settings{default_settings(), false};
     std::optional<std::string> reason;
-    if (loaded.status != LoadedJson::Status::Ok)
-        reason = loaded.error;
+    if (loaded.status != LoadedJson::Status::Ok) reason = loaded.error;
     else
         reason = settings_shape_error(loaded.value);
     if (reason) {
@@ -78,8 +77,9 @@ std::optional<Settings> read_settings(const fs::path& file, std::string& problem
 
 std::optional<std::string> ask_password(std::string& problem) {
     if (!stdin_is_terminal()) {
-        problem = "l'entrée standard n'est pas un terminal ; pour fournir le mot de passe "
-                  "par un script, utilisez plumora-passwd --stdin";
+        problem =
+            "l'entrée standard n'est pas un terminal ; pour fournir le mot de passe "
+            "par un script, utilisez plumora-passwd --stdin";
         return std::nullopt;
     }
     auto first = read_hidden_line("Nouveau mot de passe administrateur : ");
@@ -98,8 +98,8 @@ std::optional<std::string> ask_password(std::string& problem) {
 
 // Changes only the credential, in the file as it is now: another copy of
 // Plumora may be writing its own settings at the same moment.
-bool change_credential(const DataFolder& folder, const std::optional<std::string>& hash,
-                       bool& changed, std::string& problem) {
+bool change_credential(const DataFolder& folder, const std::optional<std::string>& hash, bool& changed,
+                       std::string& problem) {
     const fs::path file = folder.settings_file();
     const ChangeResult result = change_shared_file(folder.settings(), [&](json::Value& content) {
         json::Object& values = *content.as_object();
@@ -143,8 +143,7 @@ int set_password(const DataFolder& folder, bool from_stdin) {
     if (!settings) return fail(problem);
 
     auto password = from_stdin ? read_stdin_line() : ask_password(problem);
-    if (!password)
-        return fail(problem.empty() ? "aucun mot de passe sur l'entrée standard" : problem);
+    if (!password) return fail(problem.empty() ? "aucun mot de passe sur l'entrée standard" : problem);
     if (password->empty()) return fail("le mot de passe ne peut pas être vide ; rien n'a été modifié");
     if (is_blank(*password))
         return fail("le mot de passe ne peut pas contenir que des espaces ; rien n'a été modifié");

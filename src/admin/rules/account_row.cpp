@@ -28,7 +28,8 @@ bool offers_unban(const Account& account) {
 }
 
 bool has_user_folder(std::string_view username) {
-    return is_path_safe(username) && fits_in_one_entry(std::string(DataFolder::user_folder_prefix) + std::string(username));
+    return is_path_safe(username) &&
+           fits_in_one_entry(std::string(DataFolder::user_folder_prefix) + std::string(username));
 }
 
 }  // namespace plumora

@@ -34,17 +34,14 @@ std::optional<std::int64_t> read_grade_scale(std::string_view text) {
     return scale;
 }
 
-GradeEntry build_admin_grade(const std::string& day, std::string_view value_text,
-                             std::string_view scale_text, std::string_view coef_text,
-                             const std::string& subject) {
+GradeEntry build_admin_grade(const std::string& day, std::string_view value_text, std::string_view scale_text,
+                             std::string_view coef_text, const std::string& subject) {
     const std::optional<double> value = read_grade_value(value_text);
     if (without_blanks(value_text).empty()) return {{}, "La note est vide : saisissez un nombre."};
     if (!value) return {{}, "La note " + quoted(value_text) + " n'est pas un nombre."};
     const std::optional<std::int64_t> scale = read_grade_scale(scale_text);
-    if (without_blanks(scale_text).empty())
-        return {{}, "Le barème est vide : saisissez un nombre entier."};
-    if (!scale)
-        return {{}, "Le barème " + quoted(scale_text) + " n'est pas un nombre entier utilisable."};
+    if (without_blanks(scale_text).empty()) return {{}, "Le barème est vide : saisissez un nombre entier."};
+    if (!scale) return {{}, "Le barème " + quoted(scale_text) + " n'est pas un nombre entier utilisable."};
     if (*scale <= 0) return {{}, "Le barème doit être un nombre entier supérieur à zéro."};
     const std::optional<double> coef = read_grade_coefficient(coef_text);
     if (!coef) return {{}, coefficient_refusal};

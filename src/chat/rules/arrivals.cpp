@@ -24,7 +24,8 @@ std::vector<std::string> arrival_texts(const json::Array& before, const json::Ar
     if (came.empty()) return {};
     if (!reading_older) {
         std::vector<std::string> said;
-        for (const json::Value* message : came) said.push_back(member(*message, "user") + " : " + member(*message, "text"));
+        for (const json::Value* message : came)
+            said.push_back(member(*message, "user") + " : " + member(*message, "text"));
         return said;
     }
     if (came.size() == 1) return {"Nouveau message de " + member(*came.front(), "user") + "."};

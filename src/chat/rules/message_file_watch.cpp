@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "chat/rules/message_file_watch.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 #include <string_view>
+#include <sys/stat.h>
 
 #include "chat/rules/messages.h"
 #include "store/json_file.h"
@@ -100,8 +99,7 @@ std::optional<FileStamp> file_stamp(const std::filesystem::path& file) {
     struct stat info {};
     if (::stat(file.c_str(), &info) != 0) return std::nullopt;
     return FileStamp{info.st_dev, info.st_ino, info.st_size,
-                     static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 +
-                         info.st_mtim.tv_nsec};
+                     static_cast<std::int64_t>(info.st_mtim.tv_sec) * 1'000'000'000 + info.st_mtim.tv_nsec};
 }
 
 void MessageFileWatch::forget() {
@@ -213,8 +211,7 @@ json::Array MessageFileWatch::expired(json::Array& held, const DateTime& now) {
     return kept;
 }
 
-std::optional<json::Array> MessageFileWatch::reload_if_count_changed(json::Array& held,
-                                                                     const DateTime& now) {
+std::optional<json::Array> MessageFileWatch::reload_if_count_changed(json::Array& held, const DateTime& now) {
     if (state_ != State::Ok || messages_.size() == held.size()) return std::nullopt;
     return expired(held, now);
 }

@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-#include <sys/types.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 #include "store/json.h"
@@ -72,10 +71,10 @@ public:
 private:
     // One message of the last good reading.
     struct Stored {
-        std::size_t begin = 0, size = 0;      // where its text lies
-        std::optional<std::size_t> held_at;   // its place in the held list built last
-        json::Value value;                    // else its value, null when not parsed yet
-        std::int64_t sent = 0;                // sent_microseconds, once parsed
+        std::size_t begin = 0, size = 0;     // where its text lies
+        std::optional<std::size_t> held_at;  // its place in the held list built last
+        json::Value value;                   // else its value, null when not parsed yet
+        std::int64_t sent = 0;               // sent_microseconds, once parsed
     };
     // Reads `spare_text_`, just read from the file; false when it is no good list.
     bool read_by_message();

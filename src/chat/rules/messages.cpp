@@ -23,8 +23,7 @@ bool has_expired(const json::Value& message, const DateTime& now) {
 json::Array readable_messages(const json::Value& content) {
     json::Array kept;
     if (const json::Array* messages = content.as_array())
-        std::copy_if(messages->begin(), messages->end(), std::back_inserter(kept),
-                     is_message);
+        std::copy_if(messages->begin(), messages->end(), std::back_inserter(kept), is_message);
     return kept;
 }
 

@@ -44,7 +44,8 @@ std::optional<std::string> account_refusal(const AccountRequest& request, const 
                std::to_string(longest_entry_name - (folder.size() - request.name.size())) +
                " octets au plus (une lettre accentuée en compte deux). Choisissez un nom plus court.";
     if (request.name == "Admin" || users.contains(request.name)) return "Nom d'utilisateur déjà pris.";
-    if (static_cast<long long>(current_year) - *year < minimum_age) return "Vous devez avoir au moins 10 ans.";
+    if (static_cast<long long>(current_year) - *year < minimum_age)
+        return "Vous devez avoir au moins 10 ans.";
     return std::nullopt;
 }
 

@@ -41,8 +41,7 @@ BanVerdict ban_verdict(const Account& account, const DateTime& now) {
     if (ban.kind == BanReading::Kind::ForGood)
         return {BanVerdict::State::Running, "Compte banni définitivement",
                 "Ce compte est BANNI DÉFINITIVEMENT.\n\nRaison: " + reason};
-    const std::string when = day_text(end) + " à " + two_digits(end.hour) + ":" +
-                             two_digits(end.minute);
+    const std::string when = day_text(end) + " à " + two_digits(end.hour) + ":" + two_digits(end.minute);
     return {BanVerdict::State::Running, "Compte suspendu", suspended_text(when, reason)};
 }
 

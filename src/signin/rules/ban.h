@@ -26,7 +26,7 @@ BanReading read_ban(const Account& account);
 struct BanVerdict {
     enum class State { None, Ended, Running };
     State state = State::None;
-    std::string title;   // the error box, when Running
+    std::string title;  // the error box, when Running
     std::string text;
 };
 

@@ -20,7 +20,8 @@ std::optional<SignInRefusal> read_only_sign_in(const json::Object& users, std::s
     }
     const BanVerdict ban = ban_verdict(*account, now);
     if (ban.state == BanVerdict::State::Running) return SignInRefusal{ban.title, ban.text};
-    if (account->app_banned.value_or(false)) return SignInRefusal{std::string(locked_title), std::string(locked_text)};
+    if (account->app_banned.value_or(false))
+        return SignInRefusal{std::string(locked_title), std::string(locked_text)};
     return std::nullopt;
 }
 

@@ -1,15 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timetable/rules/calendar_import.h"
 
-#include <libical/ical.h>
-#include <unicode/uchar.h>
-#include <unicode/unistr.h>
-
 #include <algorithm>
 #include <ctime>
+#include <libical/ical.h>
 #include <map>
 #include <memory>
 #include <set>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
 
 #include "store/json_file.h"
 #include "store/paths.h"
@@ -113,11 +112,11 @@ struct WallTime {
 // The local date and time of a place on the line of seconds.
 WallTime wall_time(std::time_t seconds, bool floating) {
     std::tm parts{};
-    if (floating)
-        ::gmtime_r(&seconds, &parts);
+    if (floating) ::gmtime_r(&seconds, &parts);
     else
         ::localtime_r(&seconds, &parts);
-    return {DateTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday}, parts.tm_hour * 60 + parts.tm_min};
+    return {DateTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday},
+            parts.tm_hour * 60 + parts.tm_min};
 }
 
 DateTime date_of(const icaltimetype& t) { return {t.year, t.month, t.day}; }
@@ -129,8 +128,7 @@ struct Excluded {
 
     void add(const icaltimetype& t, const icaltimetype& start) {
         if (icaltime_is_null_time(t)) return;
-        if (t.is_date)
-            days.insert(date_of(t));
+        if (t.is_date) days.insert(date_of(t));
         else
             moments.insert(seconds_of(on_clock_of(t, start)));
     }
@@ -147,7 +145,9 @@ std::string uid_of(icalcomponent* event) {
 bool is_cancelled(icalcomponent* event) { return icalcomponent_get_status(event) == ICAL_STATUS_CANCELLED; }
 
 // An exception stands for one occurrence of its series, which it replaces or cancels.
-bool is_exception(icalcomponent* event) { return !icaltime_is_null_time(icalcomponent_get_recurrenceid(event)); }
+bool is_exception(icalcomponent* event) {
+    return !icaltime_is_null_time(icalcomponent_get_recurrenceid(event));
+}
 
 struct Starts {
     std::vector<icaltimetype> times;
@@ -283,7 +283,8 @@ CalendarImport import_calendar(std::string_view text, const std::vector<std::str
     std::map<std::string, Excluded> replaced;  // by the UID of their series
     for (icalcomponent* event : events)
         if (is_exception(event))
-            replaced[uid_of(event)].add(icalcomponent_get_recurrenceid(event), icalcomponent_get_dtstart(event));
+            replaced[uid_of(event)].add(icalcomponent_get_recurrenceid(event),
+                                        icalcomponent_get_dtstart(event));
 
     const TileMatcher tiles(tile_names);
     Reading reading;

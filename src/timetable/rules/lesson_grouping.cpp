@@ -13,7 +13,8 @@ namespace {
 
 // Subject, weekday, times and room, then the day.
 auto order_key(const Occurrence& o) {
-    return std::make_tuple(std::cref(o.subject), iso_weekday(o.day), o.start, o.end, std::cref(o.room), o.day);
+    return std::make_tuple(std::cref(o.subject), iso_weekday(o.day), o.start, o.end, std::cref(o.room),
+                           o.day);
 }
 
 bool same_group(const Occurrence& a, const Occurrence& b) {

@@ -19,7 +19,8 @@ std::optional<DateTime> next_weekly(const Lesson& lesson, const DateTime& after,
     if (lesson.from && day < *lesson.from) day = *lesson.from;
     day = plus_days(day, (lesson.day - iso_weekday(day) + 7) % 7);
     const std::size_t tries = lesson.cancelled.size() + 2 * 53;
-    for (std::size_t i = 0; i < tries && (!lesson.until || day <= *lesson.until); ++i, day = plus_days(day, 7))
+    for (std::size_t i = 0; i < tries && (!lesson.until || day <= *lesson.until);
+         ++i, day = plus_days(day, 7))
         if (takes_place_on(lesson, day, week_a)) return day;
     return std::nullopt;
 }

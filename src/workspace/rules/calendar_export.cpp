@@ -43,15 +43,15 @@ Calendar calendar_of(const std::vector<Task>& tasks, std::string_view owner, con
         const std::string_view what = task.task;
         const int rank = ++seen[{date, subject, what}];
         append_folded(out, "BEGIN:VEVENT");
-        append_folded(out, "UID:" + digest({owner, date, subject, what}) + "-" +
-                               std::to_string(rank) + "@plumora");
+        append_folded(
+            out, "UID:" + digest({owner, date, subject, what}) + "-" + std::to_string(rank) + "@plumora");
         append_folded(out, "DTSTAMP:" + stamp);
         append_folded(out, "DTSTART;VALUE=DATE:" + date_value(*due));
         append_folded(out, "DTEND;VALUE=DATE:" + date_value(next_day(*due)));
         // A ticked task keeps its UID: the calendar shows the same event as done.
         const std::string done_mark = task.done ? "✓ " : "";
-        append_folded(out, "SUMMARY:" + escaped(done_mark + std::string(subject) + " : " +
-                                                std::string(what)));
+        append_folded(out,
+                      "SUMMARY:" + escaped(done_mark + std::string(subject) + " : " + std::string(what)));
         append_folded(out, "TRANSP:TRANSPARENT");
         append_folded(out, "END:VEVENT");
         ++calendar.events;

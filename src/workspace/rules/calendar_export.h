@@ -11,7 +11,7 @@
 namespace plumora::agenda {
 
 struct Calendar {
-    std::string text;        // iCalendar (RFC 5545), CRLF line ends
+    std::string text;         // iCalendar (RFC 5545), CRLF line ends
     std::size_t events = 0;   // tasks whose date reads
     std::size_t undated = 0;  // the others, left out
 };

@@ -58,8 +58,7 @@ std::vector<std::string> goal_subjects(const std::vector<Grade>& grades, const s
     return subjects;
 }
 
-std::optional<NextTestGoal> next_test_goal(const Average& current, double target, int scale,
-                                           double coef) {
+std::optional<NextTestGoal> next_test_goal(const Average& current, double target, int scale, double coef) {
     if (!std::isfinite(target) || scale <= 0 || !is_coefficient(coef)) return std::nullopt;
     const NextTest next{scale, coef};
     NextTestGoal goal;

@@ -46,8 +46,7 @@ std::vector<std::string> goal_subjects(const std::vector<Grade>& grades, const s
 // a `coef` that is not a coefficient. "Reaches" is decided on the average
 // exactly as the gradebook computes it after that grade has been appended,
 // never on a rounded figure.
-std::optional<NextTestGoal> next_test_goal(const Average& current, double target, int scale,
-                                           double coef = 1);
+std::optional<NextTestGoal> next_test_goal(const Average& current, double target, int scale, double coef = 1);
 
 // "12.5" for 125 tenths.
 std::string tenths_text(long tenths);

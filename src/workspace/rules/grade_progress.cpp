@@ -45,7 +45,8 @@ std::vector<ProgressPoint> running_average(const std::vector<Plotted>& by_day) {
         if (!std::isfinite(figure)) continue;
         // One point a day: where the average stood once that day's grades were in.
         if (!points.empty() && points.back().day == grade.day) points.back().mark = figure;
-        else points.push_back({grade.day, figure});
+        else
+            points.push_back({grade.day, figure});
     }
     return points;
 }

@@ -18,7 +18,7 @@ struct ProgressPoint {
 };
 
 struct SubjectProgress {
-    std::string subject;  // the stored `subject` text
+    std::string subject;                // the stored `subject` text
     std::vector<ProgressPoint> points;  // by day, grades of one day in list order
 };
 
@@ -38,7 +38,6 @@ Progress progress(const std::vector<Grade>& grades);
 
 // The colour of a subject's line: its tile's colour when that is a #rrggbb
 // text; `neutral` for a subject without a tile and for the bot tile's.
-std::string subject_color(const std::vector<Tile>& tiles, std::string_view subject,
-                          std::string_view neutral);
+std::string subject_color(const std::vector<Tile>& tiles, std::string_view subject, std::string_view neutral);
 
 }  // namespace plumora::grades

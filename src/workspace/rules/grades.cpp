@@ -10,7 +10,6 @@
 
 #include "store/number_text.h"
 
-
 namespace plumora::grades {
 
 std::optional<double> normalised_mark(const Grade& grade) {
@@ -45,8 +44,8 @@ std::optional<double> Average::value() const {
 std::string fixed_decimals(double value, int digits) {
     // Enough for the largest double written out in full, with its decimals.
     std::array<char, 400> buffer;
-    const auto result = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
-                                      std::chars_format::fixed, digits);
+    const auto result =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, digits);
     return std::string(buffer.data(), result.ptr);
 }
 
@@ -94,6 +93,5 @@ std::optional<std::size_t> shown_next_to(const std::vector<Grade>& grades, std::
     const std::size_t neighbour = std::next(at) != shown.end() ? *std::next(at) : *std::prev(at);
     return neighbour > removed ? neighbour - 1 : neighbour;
 }
-
 
 }  // namespace plumora::grades

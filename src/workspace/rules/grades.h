@@ -67,5 +67,4 @@ std::vector<SubjectGroup> subject_groups(const std::vector<Grade>& grades);
 // subject group, which is not list order.
 std::optional<std::size_t> shown_next_to(const std::vector<Grade>& grades, std::size_t removed);
 
-
 }  // namespace plumora::grades

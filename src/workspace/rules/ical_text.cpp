@@ -61,8 +61,8 @@ std::string date_value(const DateTime& day) {
 
 std::string local_time_value(const DateTime& t) {
     char text[32];
-    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d", t.year, t.month, t.day, t.hour,
-                  t.minute, t.second);
+    std::snprintf(text, sizeof text, "%04d%02d%02dT%02d%02d%02d", t.year, t.month, t.day, t.hour, t.minute,
+                  t.second);
     return text;
 }
 

@@ -13,8 +13,7 @@ namespace {
 std::string on_one_line(std::string_view text) {
     std::string out;
     out.reserve(text.size());
-    for (const char ch : text)
-        out += static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F ? ' ' : ch;
+    for (const char ch : text) out += static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F ? ' ' : ch;
     return out;
 }
 
@@ -23,9 +22,7 @@ Date day_after(const Date& day) {
     return {next.year, next.month, next.day};
 }
 
-std::string others_line(std::size_t count) {
-    return "… et " + count_text(count, "autre", "autres");
-}
+std::string others_line(std::size_t count) { return "… et " + count_text(count, "autre", "autres"); }
 
 }  // namespace
 

@@ -27,7 +27,8 @@ public:
     // unless one was sent that day already. Only a reminder with lines
     // counts as the day's: on a day that had nothing due at first, tasks
     // added later still bring one.
-    std::vector<std::string> to_send(const std::string& pupil, const std::vector<Task>& tasks, const Date& today);
+    std::vector<std::string> to_send(const std::string& pupil, const std::vector<Task>& tasks,
+                                     const Date& today);
 
 private:
     std::set<std::pair<std::string, Date>> reminded_;

@@ -28,16 +28,15 @@ std::string grade_text(const Grade& grade, std::string_view subject) {
 
 }  // namespace
 
-std::string task_row(const Task& task, const agenda::Urgency& urgency, bool done,
-                     std::size_t position, std::size_t count) {
+std::string task_row(const Task& task, const agenda::Urgency& urgency, bool done, std::size_t position,
+                     std::size_t count) {
     std::string text = place("Tâche", position, count) + task_text(task);
     if (!urgency.status.empty()) text += ", " + urgency.status;
     if (done) text += ", faite";
     return text;
 }
 
-std::string grade_row(const Grade& grade, std::string_view subject, std::size_t position,
-                      std::size_t count) {
+std::string grade_row(const Grade& grade, std::string_view subject, std::size_t position, std::size_t count) {
     std::string text = place("Note", position, count) + grade_text(grade, subject);
     if (!grade.date.empty()) text += ", le " + grade.date;
     if (!grades::normalised_mark(grade)) text += ", non comptée";

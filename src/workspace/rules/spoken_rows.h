@@ -15,17 +15,16 @@ namespace plumora::spoken {
 
 // "Tâche 2 sur 5 : Exercices page 12, Maths, pour le 12/03/2025, À faire
 // demain" (", faite" when ticked); a date that does not read is said as written.
-std::string task_row(const Task& task, const agenda::Urgency& urgency, bool done,
-                     std::size_t position, std::size_t count);
+std::string task_row(const Task& task, const agenda::Urgency& urgency, bool done, std::size_t position,
+                     std::size_t count);
 
 // "Note 3 sur 7 : 15/20 en Maths, le 12/03/2025" (", coefficient 2" after the
 // subject when it is not 1, ", non comptée" for a grade left out of the
 // averages); `subject` as the screen shows it.
-std::string grade_row(const Grade& grade, std::string_view subject, std::size_t position,
-                      std::size_t count);
+std::string grade_row(const Grade& grade, std::string_view subject, std::size_t position, std::size_t count);
 
 // What is said once the action is done.
-std::string task_added(const Task& task);                     // "Tâche ajoutée : …"
+std::string task_added(const Task& task);                               // "Tâche ajoutée : …"
 std::string grade_added(const Grade& grade, std::string_view subject);  // "Note ajoutée : …"
 // Read after the new row as the keyboard comes to it.
 inline constexpr std::string_view task_added_note = "Tâche ajoutée.";

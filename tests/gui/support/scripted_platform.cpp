@@ -1,11 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "scripted_platform.h"
+
 #include <QDir>
 #include <QFileInfo>
 
-#include "scripted_platform.h"
-
-void ScriptedPlatform::message_box(QWidget* parent, BoxKind kind, const QString& title,
-                                   const QString& text) {
+void ScriptedPlatform::message_box(QWidget* parent, BoxKind kind, const QString& title, const QString& text) {
     boxes.append({kind, title, text, parent, std::nullopt, {}, -1});
     if (on_box) on_box(boxes.last());
 }
@@ -33,8 +32,7 @@ std::optional<QString> ScriptedPlatform::choose_color(QWidget*, const QString&) 
     return colors.isEmpty() ? std::nullopt : colors.dequeue();
 }
 
-std::optional<QString> ScriptedPlatform::save_file(QWidget*, const QString&, const QString&,
-                                                   const QString&) {
+std::optional<QString> ScriptedPlatform::save_file(QWidget*, const QString&, const QString&, const QString&) {
     return saves.isEmpty() ? std::nullopt : saves.dequeue();
 }
 

@@ -3,10 +3,10 @@
 #include <QDateTime>
 #include <QList>
 #include <QPointer>
-#include <QWidget>
 #include <QQueue>
 #include <QString>
 #include <QTemporaryDir>
+#include <QWidget>
 #include <functional>
 #include <optional>
 
@@ -20,7 +20,7 @@ public:
         BoxKind kind;
         QString title;
         QString text;
-        QPointer<QWidget> parent = nullptr;  // the window it was shown over
+        QPointer<QWidget> parent = nullptr;           // the window it was shown over
         std::optional<DefaultAnswer> default_answer;  // questions only
         QStringList choices;                          // a question of several answers
         int default_choice = -1;
@@ -40,28 +40,27 @@ public:
     TrashResult trash = TrashResult::Trashed;
     QTemporaryDir trash_dir;
     QString trash_folder = trash_dir.path();
-    QStringList trashed;                    // paths given to move_to_trash
+    QStringList trashed;  // paths given to move_to_trash
     struct Notification {
         QString summary;
         QStringList lines;
     };
-    QList<Notification> notifications;      // every show_notification, in order
+    QList<Notification> notifications;  // every show_notification, in order
     // Runs for each notification after it is recorded (a test hands it to a bus).
     std::function<void(const Notification&)> on_notification;
     QDateTime clock = QDateTime(QDate(2025, 3, 5), QTime(14, 30, 0));
     // Runs while a box or a question is "open", i.e. before it returns.
     std::function<void(const Box&)> on_box;
 
-    void message_box(QWidget* parent, BoxKind kind, const QString& title,
-                     const QString& text) override;
+    void message_box(QWidget* parent, BoxKind kind, const QString& title, const QString& text) override;
     bool ask_yes_no(QWidget* parent, const QString& title, const QString& text,
                     DefaultAnswer default_answer) override;
     int ask_choice(QWidget* parent, const QString& title, const QString& text, const QStringList& choices,
                    int default_choice) override;
     std::optional<QString> open_file(QWidget* parent, const QString& title, const QString& filter) override;
     std::optional<QString> choose_color(QWidget* parent, const QString& initial) override;
-    std::optional<QString> save_file(QWidget* parent, const QString& title,
-                                     const QString& suggested, const QString& filter) override;
+    std::optional<QString> save_file(QWidget* parent, const QString& title, const QString& suggested,
+                                     const QString& filter) override;
     bool open_with_desktop(const QString& path) override;
     TrashResult move_to_trash(const QString& path) override;
     void show_notification(const QString& summary, const QStringList& lines) override;

@@ -15,9 +15,12 @@ template <class T>
 T* stand_in() {
     T* made = nullptr;
     if constexpr (std::is_default_constructible_v<T>) made = new T;
-    else if constexpr (std::is_constructible_v<T, QWidget*>) made = new T(nullptr);
-    else if constexpr (std::is_constructible_v<T, QString, QWidget*>) made = new T(QString(), nullptr);
-    else made = new T(QString(), Qt::ElideRight, nullptr);
+    else if constexpr (std::is_constructible_v<T, QWidget*>)
+        made = new T(nullptr);
+    else if constexpr (std::is_constructible_v<T, QString, QWidget*>)
+        made = new T(QString(), nullptr);
+    else
+        made = new T(QString(), Qt::ElideRight, nullptr);
     return made;
 }
 
