@@ -21,7 +21,9 @@ bool install_folder_application() {
     const QString script = desktop.filePath("file-manager.sh");
     QFile opener(script);
     if (!opener.open(QIODevice::WriteOnly)) return false;
-    opener.write(QString("#!/bin/sh\nprintf '%s' \"$1\" > '%1'\n").arg(marker()).toUtf8());
+    // Written aside and then renamed, so that the marker never stands half-written.
+    opener.write(
+        QString("#!/bin/sh\nprintf '%s' \"$1\" > '%1.tmp' && mv '%1.tmp' '%1'\n").arg(marker()).toUtf8());
     opener.close();
     opener.setPermissions(opener.permissions() | QFile::ExeOwner);
     if (!QDir().mkpath(desktop.filePath("data/applications")) || !QDir().mkpath(desktop.filePath("config")))
