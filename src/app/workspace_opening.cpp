@@ -18,29 +18,6 @@
 
 using namespace plumora;
 
-namespace {
-
-struct ListFile {
-    bool missing = false;
-    json::Array list;
-    std::optional<std::string> error;  // the French reason when damaged
-};
-
-ListFile read_list_file(const std::filesystem::path& file,
-                        std::optional<std::string> (*shape_error)(const json::Value&)) {
-    LoadedJson loaded = load_json_file(file);
-    switch (loaded.status) {
-    case LoadedJson::Status::Missing: return {true, {}, {}};
-    case LoadedJson::Status::Unreadable:
-    case LoadedJson::Status::Damaged: return {false, {}, loaded.error};
-    case LoadedJson::Status::Ok: break;
-    }
-    if (auto bad = shape_error(loaded.value)) return {false, {}, bad};
-    return {false, std::move(*loaded.value.as_array()), {}};
-}
-
-}  // namespace
-
 bool Plumora::open_workspace(const QString& username, const std::function<bool()>& once_current) {
     if (!is_path_safe(username.toStdString())) {
         platform_.error(this, "Erreur",
@@ -76,14 +53,18 @@ std::optional<Plumora::WorkspaceLists> Plumora::read_workspace_lists(const QStri
                                  QString::fromStdString(reason), username));
         return std::nullopt;
     };
-    ListFile tiles = read_list_file(folder / DataFolder::tiles_name, tiles_shape_error);
-    if (tiles.error) return refuse(DataFolder::tiles_name, *tiles.error);
-    ListFile grades = read_list_file(folder / DataFolder::grades_name, grades_shape_error);
-    if (grades.error) return refuse(DataFolder::grades_name, *grades.error);
+    using Status = LoadedJson::Status;
+    const LoadedJson tiles = read_shared_file(*DataFolder::user_folder_file(folder, DataFolder::tiles_name));
+    if (tiles.status == Status::Unreadable || tiles.status == Status::Damaged)
+        return refuse(DataFolder::tiles_name, tiles.error);
+    const LoadedJson grades =
+        read_shared_file(*DataFolder::user_folder_file(folder, DataFolder::grades_name));
+    if (grades.status == Status::Unreadable || grades.status == Status::Damaged)
+        return refuse(DataFolder::grades_name, grades.error);
 
     WorkspaceLists lists;
-    if (!tiles.missing) lists.tiles = record::read_list<Tile>(tiles.list);
-    lists.grades = record::read_list<Grade>(grades.list);
+    if (tiles.status == Status::Ok) lists.tiles = record::read_list<Tile>(*tiles.value.as_array());
+    if (grades.status == Status::Ok) lists.grades = record::read_list<Grade>(*grades.value.as_array());
     return lists;
 }
 

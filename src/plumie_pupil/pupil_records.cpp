@@ -4,6 +4,7 @@
 #include "store/data_folder.h"
 #include "store/json_file.h"
 #include "store/record_fields.h"
+#include "store/shared_file.h"
 #include "store/user_folder_check.h"
 
 namespace plumora::plumie {
@@ -13,26 +14,19 @@ namespace fs = std::filesystem;
 namespace {
 
 // One list file of a user folder, only read.
-struct ListFile {
-    enum class Status { Missing, Ok, Unreadable, Damaged };
-    Status status = Status::Missing;
-    json::Array list;
-    std::string reason;  // French, when Unreadable or Damaged
+LoadedJson read_list_file(const fs::path& user_folder, std::string_view name) {
+    return read_shared_file(*DataFolder::user_folder_file(user_folder, name));
+}
 
-    bool usable() const { return status == Status::Missing || status == Status::Ok; }
-};
+bool usable(const LoadedJson& file) {
+    return file.status == LoadedJson::Status::Missing || file.status == LoadedJson::Status::Ok;
+}
 
-ListFile read_list_file(const fs::path& file, std::optional<std::string> (*shape_error)(const json::Value&)) {
-    LoadedJson loaded = load_json_file(file);
-    switch (loaded.status) {
-    case LoadedJson::Status::Missing: return {};
-    case LoadedJson::Status::Unreadable: return {ListFile::Status::Unreadable, {}, loaded.error};
-    case LoadedJson::Status::Damaged: return {ListFile::Status::Damaged, {}, loaded.error};
-    case LoadedJson::Status::Ok: break;
-    }
-    if (std::optional<std::string> bad = shape_error(loaded.value))
-        return {ListFile::Status::Damaged, {}, std::move(*bad)};
-    return {ListFile::Status::Ok, std::move(*loaded.value.as_array()), {}};
+// The records of a usable file: a missing one holds none.
+template <class Record>
+std::vector<Record> records_of(const LoadedJson& file) {
+    if (file.status != LoadedJson::Status::Ok) return {};
+    return record::read_list<Record>(*file.value.as_array());
 }
 
 std::string unusable_text(const fs::path& file, const std::string& reason) {
@@ -40,13 +34,13 @@ std::string unusable_text(const fs::path& file, const std::string& reason) {
            " » est inutilisable : " + reason;
 }
 
-std::string agenda_refusal(const ListFile& agenda) {
+std::string agenda_refusal(const LoadedJson& agenda) {
     const std::string named = "« " + std::string(DataFolder::agenda_name) + " »";
-    if (agenda.status == ListFile::Status::Unreadable)
+    if (agenda.status == LoadedJson::Status::Unreadable)
         return "Plumie: Je ne peux pas lire votre agenda : le fichier " + named + " ne peut pas être lu (" +
-               agenda.reason + "). Je n'y ai rien changé.";
+               agenda.error + "). Je n'y ai rien changé.";
     return "Plumie: Je ne peux pas lire votre agenda : le fichier " + named + " est endommagé (" +
-           agenda.reason + "). Je n'y ai rien changé ; l'Agenda le mettra de côté à sa prochaine ouverture.";
+           agenda.error + "). Je n'y ai rien changé ; l'Agenda le mettra de côté à sa prochaine ouverture.";
 }
 
 }  // namespace
@@ -60,22 +54,21 @@ WorkspaceReading read_workspace(const fs::path& user_folder) {
     }
     const fs::path tiles_file = user_folder / DataFolder::tiles_name;
     const fs::path grades_file = user_folder / DataFolder::grades_name;
-    const ListFile tiles = read_list_file(tiles_file, tiles_shape_error);
-    const ListFile grades = read_list_file(grades_file, grades_shape_error);
-    if (!tiles.usable()) reading.refusal = unusable_text(tiles_file, tiles.reason);
-    else if (!grades.usable())
-        reading.refusal = unusable_text(grades_file, grades.reason);
+    const LoadedJson tiles = read_list_file(user_folder, DataFolder::tiles_name);
+    const LoadedJson grades = read_list_file(user_folder, DataFolder::grades_name);
+    if (!usable(tiles)) reading.refusal = unusable_text(tiles_file, tiles.error);
+    else if (!usable(grades))
+        reading.refusal = unusable_text(grades_file, grades.error);
     if (reading.refusal) return reading;
-    reading.tiles =
-        tiles.status == ListFile::Status::Missing ? default_tiles() : record::read_list<Tile>(tiles.list);
-    reading.grades = record::read_list<Grade>(grades.list);
+    reading.tiles = tiles.status == LoadedJson::Status::Missing ? default_tiles() : records_of<Tile>(tiles);
+    reading.grades = records_of<Grade>(grades);
     return reading;
 }
 
 AgendaReading read_agenda(const fs::path& user_folder) {
-    const ListFile agenda = read_list_file(user_folder / DataFolder::agenda_name, agenda_shape_error);
-    if (!agenda.usable()) return {{}, agenda_refusal(agenda)};
-    return {record::read_list<Task>(agenda.list), std::nullopt};
+    const LoadedJson agenda = read_list_file(user_folder, DataFolder::agenda_name);
+    if (!usable(agenda)) return {{}, agenda_refusal(agenda)};
+    return {records_of<Task>(agenda), std::nullopt};
 }
 
 }  // namespace plumora::plumie

@@ -20,6 +20,14 @@ ChangeResult failure(ChangeResult::Status status, std::string error) {
 
 }  // namespace
 
+LoadedJson read_shared_file(const SharedFile& target) {
+    LoadedJson loaded = load_json_file(target.file);
+    if (loaded.status == LoadedJson::Status::Ok && target.shape)
+        if (std::optional<std::string> bad = target.shape(loaded.value))
+            return {LoadedJson::Status::Damaged, {}, std::move(*bad)};
+    return loaded;
+}
+
 ChangeResult change_shared_file(const SharedFile& target, const FileChange& change,
                                 std::chrono::milliseconds lock_wait) {
     const fs::path folder = target.file.has_parent_path() ? target.file.parent_path() : fs::path(".");
@@ -42,16 +50,13 @@ ChangeResult change_shared_file(const SharedFile& target, const FileChange& chan
                                                            "sans doute par la restauration d'une sauvegarde");
 
     ChangeResult result;
-    LoadedJson loaded = load_json_file(target.file);
+    LoadedJson loaded = read_shared_file(target);
     std::optional<std::string> damage;
     switch (loaded.status) {
     case LoadedJson::Status::Missing: result.value = target.when_missing; break;
     case LoadedJson::Status::Unreadable: return failure(ChangeResult::Status::Unreadable, loaded.error);
     case LoadedJson::Status::Damaged: damage = loaded.error; break;
-    case LoadedJson::Status::Ok:
-        if (target.shape) damage = target.shape(loaded.value);
-        if (!damage) result.value = std::move(loaded.value);
-        break;
+    case LoadedJson::Status::Ok: result.value = std::move(loaded.value); break;
     }
     if (damage) {
         if (target.when_damaged == WhenDamaged::Refuse)

@@ -8,6 +8,7 @@
 
 #include "store/folder_lock.h"
 #include "store/json.h"
+#include "store/json_file.h"
 
 namespace plumora {
 
@@ -78,6 +79,12 @@ struct ChangeResult {
 };
 
 inline constexpr std::chrono::milliseconds default_lock_wait{2000};
+
+// The file as it is now, held to its shape: a content of another shape is
+// Damaged, with the shape's French reason. Takes no lock: a change reads it so
+// under its lock, and a reader that only shows the file may read it so at any
+// time, since every save replaces the file whole. Nothing is ever written.
+LoadedJson read_shared_file(const SharedFile& target);
 
 // Lock the folder, read the file afresh, apply `change`, write atomically (the
 // layout of the JSON conventions), release the lock.

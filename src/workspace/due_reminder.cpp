@@ -5,6 +5,7 @@
 #include "context/screen_context.h"
 #include "store/json_file.h"
 #include "store/record_fields.h"
+#include "store/shared_file.h"
 #include "ui/clock.h"
 #include "ui/platform.h"
 #include "workspace/dashboard_screen.h"
@@ -23,9 +24,8 @@ void Dashboard::remind_due_tasks() {
     const std::string pupil = current_user->toStdString();
     if (reminded_days_.sent(pupil, today)) return;
     // Only read: a file the agenda cannot use is reported when the pupil opens it.
-    const SharedFile agenda_file = context_.files().folder.agenda(pupil);
-    const LoadedJson loaded = load_json_file(agenda_file.file);
-    if (loaded.status != LoadedJson::Status::Ok || agenda_file.shape(loaded.value)) return;
+    const LoadedJson loaded = read_shared_file(context_.files().folder.agenda(pupil));
+    if (loaded.status != LoadedJson::Status::Ok) return;
     QStringList lines;
     for (const std::string& line :
          reminded_days_.to_send(pupil, record::read_list<Task>(*loaded.value.as_array()), today))
