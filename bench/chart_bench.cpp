@@ -7,18 +7,15 @@
 #include <QApplication>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <string>
 
 #include "app/plumora.h"
 #include "store/json.h"
 #include "store/json_file.h"
-#include "ui/look.h"
-#include "ui/qt_platform.h"
+#include "window_main.h"
 
 using namespace plumora;
 
@@ -45,20 +42,8 @@ json::Array grades_of(int count) {
 }
 
 void write_pupil(const std::filesystem::path& data) {
-    user_folder = data / "user_lea";
-    std::filesystem::create_directories(user_folder);
-    json::Object settings;
-    settings.set("remember_me", true);
-    settings.set("saved_user", "lea");
-    json::Object account;
-    account.set("password_hash", "unused");
-    account.set("birth_year", 2008);
-    account.set("tutorial_done", true);
-    json::Object users;
-    users.set("lea", account);
-    if (!save_json_file(data / "settings.json", settings) || !save_json_file(data / "users.json", users) ||
-        !save_json_file(user_folder / "notes.json", grades_of(20)))
-        std::abort();
+    user_folder = write_remembered_lea(data);
+    if (!save_json_file(user_folder / "notes.json", grades_of(20))) std::abort();
     // Every build records a visit; a log that cannot be written leaves the builds alone to be measured.
     std::filesystem::create_directories(user_folder / "activity.json" / "blocked");
 }
@@ -111,24 +96,4 @@ BENCHMARK(BM_ChartOpen)->Arg(2000)->Arg(20000)->Unit(benchmark::kMillisecond)->U
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    write_pupil(std::filesystem::path(home.path().toStdString()) / "Documents" / "Plumora");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-
-    QApplication app(argc, argv);
-    look::apply(app);
-    QtPlatform platform;
-    auto main_window = std::make_unique<Plumora>(platform);
-    if (!main_window->started()) return 1;
-    window = main_window.get();
-    window->show();
-    settle();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return run_window_benchmarks(argc, argv, write_pupil, window); }

@@ -11,17 +11,14 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 
 #include "app/plumora.h"
 #include "store/json.h"
 #include "store/json_file.h"
-#include "ui/look.h"
-#include "ui/qt_platform.h"
+#include "window_main.h"
 
 using namespace plumora;
 
@@ -33,18 +30,8 @@ std::filesystem::path user_folder;
 // A pupil whose agenda and gradebook are full, remembered so that the
 // program opens on the dashboard.
 void write_pupil(const std::filesystem::path& data) {
-    user_folder = data / "user_lea";
+    user_folder = write_remembered_lea(data);
     const std::filesystem::path& user = user_folder;
-    std::filesystem::create_directories(user);
-    json::Object settings;
-    settings.set("remember_me", true);
-    settings.set("saved_user", "lea");
-    json::Object account;
-    account.set("password_hash", "unused");
-    account.set("birth_year", 2008);
-    account.set("tutorial_done", true);
-    json::Object users;
-    users.set("lea", account);
     json::Array tasks, grades;
     for (int i = 0; i < 2000; ++i) {
         const std::string date = std::to_string(1 + i % 28) + "/" + std::to_string(1 + i % 12) + "/2025";
@@ -60,8 +47,7 @@ void write_pupil(const std::filesystem::path& data) {
         grade.set("subject", "Matière " + std::to_string(i % 24));
         grades.push_back(grade);
     }
-    if (!save_json_file(data / "settings.json", settings) || !save_json_file(data / "users.json", users) ||
-        !save_json_file(user / "agenda.json", tasks) || !save_json_file(user / "notes.json", grades))
+    if (!save_json_file(user / "agenda.json", tasks) || !save_json_file(user / "notes.json", grades))
         std::abort();
     // Every build records a visit; a log that cannot be written leaves the
     // builds themselves to be measured, the same for every screen.
@@ -187,24 +173,4 @@ BENCHMARK(BM_grade_add_window)->Arg(24)->Arg(2000)->Arg(20000)->Unit(benchmark::
 
 }  // namespace
 
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QTemporaryDir home;
-    qputenv("HOME", home.path().toUtf8());
-    write_pupil(std::filesystem::path(home.path().toStdString()) / "Documents" / "Plumora");
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-
-    QApplication app(argc, argv);
-    look::apply(app);
-    QtPlatform platform;
-    auto main_window = std::make_unique<Plumora>(platform);
-    if (!main_window->started()) return 1;
-    window = main_window.get();
-    window->show();
-    QApplication::processEvents();
-
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return run_window_benchmarks(argc, argv, write_pupil, window); }
